@@ -1,0 +1,81 @@
+#pragma once
+// Event<Args...>: multicast for code. Callback<Args...>: nullable single-use callback.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Handlers may subscribe, unsubscribe or raise again during a raise; a handler
+// added during a raise is first called by the next raise.
+template <class... Args>
+class Event {
+ public:
+  using Handler = std::function<void(Args...)>;
+  using Token = std::uint64_t;
+
+  Token subscribe(Handler handler) {
+    auto slot = std::make_shared<Slot>(Slot{++lastToken_, std::move(handler), true});
+    slots_.push_back(slot);
+    return slot->token;
+  }
+  // Unsubscribing an unknown or spent token does nothing.
+  void unsubscribe(Token token) {
+    for (auto it = slots_.begin(); it != slots_.end(); ++it) {
+      if ((*it)->token == token) {
+        (*it)->live = false;
+        slots_.erase(it);
+        return;
+      }
+    }
+  }
+  void clear() {
+    for (auto& s : slots_) s->live = false;
+    slots_.clear();
+  }
+  void raise(Args... args) {
+    auto snapshot = slots_;
+    for (auto& s : snapshot)
+      if (s->live) s->handler(args...);
+  }
+  void operator()(Args... args) { raise(args...); }
+  std::size_t size() const { return slots_.size(); }
+  bool empty() const { return slots_.empty(); }
+
+ private:
+  struct Slot {
+    Token token;
+    Handler handler;
+    bool live;
+  };
+  std::vector<std::shared_ptr<Slot>> slots_;
+  Token lastToken_ = 0;
+};
+
+// A single-use callback: calling it runs the target once and empties it; calling
+// an empty one does nothing.
+template <class... Args>
+class Callback {
+ public:
+  Callback() = default;
+  Callback(std::nullptr_t) {}
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
+                                              !std::is_same_v<std::decay_t<F>, Callback>>>
+  Callback(F&& f) : fn_(std::forward<F>(f)) {}
+
+  explicit operator bool() const { return static_cast<bool>(fn_); }
+  void operator()(Args... args) {
+    if (!fn_) return;
+    auto fn = std::move(fn_);
+    fn_ = nullptr;
+    fn(args...);
+  }
+  void reset() { fn_ = nullptr; }
+
+ private:
+  std::function<void(Args...)> fn_;
+};
+
+}  // namespace engine
