@@ -1,0 +1,60 @@
+#include "support/World.h"
+
+#include <atomic>
+#include <random>
+
+#include <unistd.h>
+
+namespace engine::testing {
+
+std::filesystem::path makeTempDir(const std::string& prefix) {
+  static std::atomic<int> counter{0};
+  std::random_device rd;
+  for (;;) {
+    auto p = std::filesystem::temp_directory_path() /
+             (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+              std::to_string(rd() % 100000));
+    std::error_code ec;
+    if (std::filesystem::create_directories(p, ec)) return p;
+  }
+}
+
+World::World(std::uint64_t seed) : dataDir_(makeTempDir("se-world")), seed_(seed) { boot(); }
+
+World::~World() {
+  engine_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+void World::boot() {
+  EngineOptions o;
+  o.dataDir = dataDir_.string();
+  o.seed = seed_;
+  engine_ = std::make_unique<Engine>(o);
+  engine_->console().setCapture(true);
+}
+
+void World::kill() { engine_.reset(); }
+
+void World::frames(int n, double dt) {
+  for (int i = 0; i < n; ++i) engine_->frame(dt);
+}
+
+void World::advance(double seconds, double dt) {
+  double end = engine_->time().realTime + seconds - 1e-9;
+  while (engine_->time().realTime < end) engine_->frame(dt);
+}
+
+void World::relaunch() {
+  kill();
+  boot();
+}
+
+void World::restart() {
+  engine_->quit();
+  engine_.reset();
+  boot();
+}
+
+}  // namespace engine::testing

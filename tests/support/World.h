@@ -1,0 +1,50 @@
+#pragma once
+// The test world: a fresh engine per test on a temporary data folder, with a
+// captured console and explicit frame stepping. No test sleeps.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace engine::testing {
+
+class World {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  explicit World(std::uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Engine& engine() { return *engine_; }
+  Console& console() { return engine_->console(); }
+  Random& random() { return engine_->random(); }
+  Time& time() { return engine_->time(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  void frame(double dt = kFrame) { engine_->frame(dt); }
+  void frames(int n, double dt = kFrame);
+  // Frames of `dt` until at least `seconds` of real time have passed.
+  void advance(double seconds, double dt = kFrame);
+
+  // Ends the "process" without the quit path (a kill: uncommitted writes are
+  // dropped) and starts a fresh engine on the same data folder.
+  void relaunch();
+  // Quits cleanly (the quit path runs), then starts a fresh engine on the same folder.
+  void restart();
+
+ private:
+  void boot();
+  void kill();
+
+  std::filesystem::path dataDir_;
+  std::uint64_t seed_;
+  std::unique_ptr<Engine> engine_;
+};
+
+// A fresh empty directory under the system temporary folder, removed by the owner.
+std::filesystem::path makeTempDir(const std::string& prefix);
+
+}  // namespace engine::testing
