@@ -57,9 +57,15 @@ void route(LogLevel level, std::string_view text) {
     printLine(level, text);
 }
 }  // namespace
-void info(std::string_view text) { route(LogLevel::Info, text); }
-void warning(std::string_view text) { route(LogLevel::Warning, text); }
-void error(std::string_view text) { route(LogLevel::Error, text); }
+void info(std::string_view text) {
+  route(LogLevel::Info, text);
+}
+void warning(std::string_view text) {
+  route(LogLevel::Warning, text);
+}
+void error(std::string_view text) {
+  route(LogLevel::Error, text);
+}
 }  // namespace console
 
 }  // namespace engine

@@ -19,6 +19,11 @@
 
 namespace engine {
 
+class SceneManager;
+class Scheduler;
+class Templates;
+class Input;
+
 struct EngineOptions {
   std::string dataDir;    // persistent data (the key-value store lives here)
   std::string assetsDir;  // data assets and resources; defaults to the source tree's assets/
@@ -32,7 +37,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& current();         // aborts when there is none
+  static Engine& current();  // aborts when there is none
   static Engine* currentOrNull();
 
   const EngineOptions& options() const { return options_; }
@@ -40,6 +45,11 @@ class Engine {
   Time& time() { return time_; }
   Random& random() { return random_; }
   MainThreadQueue& mainThread() { return mainThread_; }
+  SceneManager& scenes() { return *scenes_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  Templates& templates() { return *templates_; }
+  Input& input() { return *input_; }
+  bool inFrame() const { return inFrame_; }
 
   // Per-engine module state, made on first use (T(Engine&) or T()), destroyed
   // with the engine in reverse order of creation.
@@ -50,7 +60,9 @@ class Engine {
 
   // Hooks into the frame loop at a phase; they run in the order they were added.
   using Hook = std::function<void()>;
-  void addHook(Phase phase, Hook hook) { hooks_[static_cast<int>(phase)].push_back(std::move(hook)); }
+  void addHook(Phase phase, Hook hook) {
+    hooks_[static_cast<int>(phase)].push_back(std::move(hook));
+  }
 
   // One frame of `realDt` seconds of real time (see FrameLoop.h for the order).
   void frame(double realDt);
@@ -75,6 +87,11 @@ class Engine {
   std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
   double physicsAccumulator_ = 0;
   bool quitRequested_ = false;
+  bool inFrame_ = false;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Templates> templates_;
+  std::unique_ptr<Input> input_;
 
   struct ServiceSlot {
     std::type_index type;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Guard.h"
+
 namespace engine {
 
 void MainThreadQueue::postAfter(double realSeconds, Task task) {
@@ -15,7 +17,7 @@ void MainThreadQueue::run(double realNow, std::int64_t frame) {
   // Take what is due first: tasks posted while these run wait for a later frame.
   std::vector<Task> due;
   for (auto it = tasks_.begin(); it != tasks_.end();) {
-    if (it->first.due > realNow) break;
+    if (it->first.due > realNow + 1e-9) break;
     if (it->second.frame >= frame) {
       ++it;
       continue;
@@ -24,7 +26,7 @@ void MainThreadQueue::run(double realNow, std::int64_t frame) {
     it = tasks_.erase(it);
   }
   for (auto& task : due)
-    if (task) task();
+    if (task) guarded(nullptr, task);
 }
 
 }  // namespace engine

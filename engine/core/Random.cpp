@@ -12,7 +12,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::setSeed(std::uint64_t seed) {
@@ -31,7 +33,9 @@ std::uint64_t Random::next() {
   return result;
 }
 
-double Random::unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::unit() {
+  return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
 bool Random::takeScripted(double& out) {
   ++draws_;
@@ -44,7 +48,8 @@ bool Random::takeScripted(double& out) {
 float Random::value() {
   double v;
   if (takeScripted(v)) return static_cast<float>(v);
-  return static_cast<float>(static_cast<double>(next() >> 40) / static_cast<double>((1u << 24) - 1));
+  return static_cast<float>(static_cast<double>(next() >> 40) /
+                            static_cast<double>((1u << 24) - 1));
 }
 
 float Random::range(float min, float max) {

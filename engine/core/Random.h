@@ -13,11 +13,11 @@ class Random {
   explicit Random(std::uint64_t seed = 1) { setSeed(seed); }
   void setSeed(std::uint64_t seed);
 
-  float value();                           // uniform in [0, 1]
-  float range(float min, float max);       // uniform in [min, max]
-  int range(int min, int max);             // uniform in [min, max); min when max <= min
-  glm::vec3 onUnitSphere();                // a point on the unit sphere
-  std::string guid();                      // lower-case 8-4-4-4-12
+  float value();                      // uniform in [0, 1]
+  float range(float min, float max);  // uniform in [min, max]
+  int range(int min, int max);        // uniform in [min, max); min when max <= min
+  glm::vec3 onUnitSphere();           // a point on the unit sphere
+  std::string guid();                 // lower-case 8-4-4-4-12
 
   // The next draws return these values as they are (an int draw truncates), in order.
   void script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }

@@ -19,7 +19,9 @@ std::filesystem::path makeTempDir(const std::string& prefix) {
   }
 }
 
-World::World(std::uint64_t seed) : dataDir_(makeTempDir("se-world")), seed_(seed) { boot(); }
+World::World(std::uint64_t seed) : dataDir_(makeTempDir("se-world")), seed_(seed) {
+  boot();
+}
 
 World::~World() {
   engine_.reset();
@@ -35,7 +37,9 @@ void World::boot() {
   engine_->console().setCapture(true);
 }
 
-void World::kill() { engine_.reset(); }
+void World::kill() {
+  engine_.reset();
+}
 
 void World::frames(int n, double dt) {
   for (int i = 0; i < n; ++i) engine_->frame(dt);

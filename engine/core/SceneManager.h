@@ -1,0 +1,152 @@
+#pragma once
+// Owns every scene object and runs the life cycle; loads scenes by name.
+//
+// Loading replaces the current scene at the end of the frame: non-persistent
+// objects are destroyed (with their sequences and scheduled calls), then the new
+// scene's builder runs. Objects built by a builder or a template wake and enable
+// in creation order when the build ends; their starts run at the next start step.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Engine;
+class Component;
+class SceneObject;
+
+// An asynchronous scene load: progress stops at 0.9 while activation is held.
+class SceneLoad {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowSceneActivation = true;
+  const std::string& sceneName() const { return scene_; }
+
+ private:
+  friend class SceneManager;
+  std::string scene_;
+  float progress_ = 0;
+  bool done_ = false;
+  std::int64_t requestedFrame_ = 0;
+};
+
+class SceneManager {
+ public:
+  using Builder = std::function<void()>;
+  explicit SceneManager(Engine& engine);
+  ~SceneManager();
+
+  void registerScene(const std::string& name, Builder builder);
+  bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+  const std::string& activeSceneName() const { return active_; }
+  // Switches at the end of this frame (an unknown name logs an error and does nothing).
+  void loadScene(const std::string& name);
+  std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+  // Switches now; only between frames (program start-up, tests).
+  void loadSceneNow(const std::string& name);
+
+  // Queries over live objects of every scene, in creation order.
+  template <class T>
+  T* findObjectOfType() const;  // first active and enabled one
+  template <class T>
+  std::vector<T*> findObjectsOfType() const;
+  SceneObject* findObject(std::string_view name) const;  // first active one by name
+  std::size_t objectCount() const;
+
+  // While a build scope is open, new objects and components get no callbacks;
+  // when the outermost closes, they wake and enable in creation order.
+  class BuildScope {
+   public:
+    explicit BuildScope(SceneManager& m);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    SceneManager& m_;
+  };
+
+  // Frame loop.
+  void runStarts();   // step 4, before updates
+  void runUpdates();  // step 4
+  void runFixedUpdates();
+  void runLateUpdates();
+  void runGui();
+  void endOfFrame();  // step 9: deferred destroys, then a pending scene switch
+  void deliverPause(bool paused);
+  void deliverFocus(bool focused);
+  void deliverQuit();
+  // Engine teardown: destroys everything without starting new work.
+  void teardown();
+  bool tearingDown() const { return tearingDown_; }
+
+  // Used by SceneObject and Component.
+  void adopt(std::unique_ptr<SceneObject> object);
+  void componentAdded(Component& c);
+  void requestDestroy(Object* target);
+  void setActive(SceneObject& object, bool on);
+  void reparented(SceneObject& object);
+  void setEnabled(Component& c, bool on);
+  bool building() const { return buildDepth_ > 0; }
+  SceneObject& prototypeHolder();
+
+ private:
+  void activateTree(SceneObject& o);
+  void deactivateTree(SceneObject& o);
+  void refreshHierarchy(SceneObject& o, bool parentActive);
+  void enableComponent(Component& c);
+  void disableComponent(Component& c);
+  void destroyNow(std::vector<SceneObject*>& objects, std::vector<Component*>& components);
+  void flushDestroys();
+  void switchScene(const std::string& name);
+  void compact();
+
+  Engine& engine_;
+  std::map<std::string, Builder> scenes_;
+  std::string active_;
+  std::string pendingScene_;
+  std::shared_ptr<SceneLoad> pendingLoad_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null once gone
+  std::vector<Component*> behaviours_;                 // update order; null once gone
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Ref<SceneObject>> built_;
+  int buildDepth_ = 0;
+  bool dirty_ = false;
+  bool tearingDown_ = false;
+  SceneObject* prototypes_ = nullptr;
+};
+
+}  // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+template <class T>
+T* SceneManager::findObjectOfType() const {
+  for (auto& o : objects_) {
+    if (!o || !o->activeInHierarchy() || o->destroyRequested()) continue;
+    for (auto& c : o->components())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneManager::findObjectsOfType() const {
+  std::vector<T*> out;
+  for (auto& o : objects_) {
+    if (!o || !o->activeInHierarchy()) continue;
+    for (auto& c : o->components())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace engine

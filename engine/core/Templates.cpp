@@ -1,0 +1,49 @@
+#include "engine/core/Templates.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+void Templates::define(const std::string& name, Builder builder) {
+  builders_[name] = std::move(builder);
+  prototypes_.erase(name);
+}
+
+SceneObject* Templates::instantiate(const std::string& name, SceneObject* parent) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    console::error("Template '" + name + "' not found");
+    return nullptr;
+  }
+  SceneObject* root = nullptr;
+  {
+    SceneManager::BuildScope scope(engine_.scenes());
+    guarded(nullptr, [&] { root = &it->second(parent); });
+    if (root) {
+      root->template_ = name;
+      root->setName(name + "(Clone)");
+    }
+  }
+  return root;
+}
+
+SceneObject* Templates::prototype(const std::string& name) {
+  if (auto p = prototypes_.find(name); p != prototypes_.end() && p->second) return p->second.get();
+  auto it = builders_.find(name);
+  if (it == builders_.end()) return nullptr;
+  SceneObject* root = nullptr;
+  {
+    SceneManager::BuildScope scope(engine_.scenes());
+    guarded(nullptr, [&] { root = &it->second(&engine_.scenes().prototypeHolder()); });
+    if (root) {
+      root->template_ = name;
+      root->setName(name);
+    }
+  }
+  prototypes_[name] = Ref<SceneObject>(root);
+  return root;
+}
+
+}  // namespace engine

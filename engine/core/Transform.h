@@ -1,0 +1,64 @@
+#pragma once
+// Transform: placement in the hierarchy (parent, ordered children) and in space.
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Transform : public Component {
+  ENGINE_TYPE(Transform, Component)
+
+ public:
+  Transform();
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  // Re-parents; keeps the world placement when `worldPositionStays`. Null makes it a root.
+  void setParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* child(int index) const;  // null when out of range
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* find(std::string_view name) const;  // direct child by name; "a/b" walks a path
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  void setAsLastSibling();
+  bool isChildOf(const Transform& ancestor) const;  // itself counts
+  Transform& root();
+
+  // Local placement.
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale{1.0f};
+
+  // World placement through the parents.
+  glm::mat4 localToWorld() const;
+  glm::mat4 worldToLocal() const;
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& world);
+  glm::quat rotation() const;
+  void setRotation(const glm::quat& world);
+  glm::vec3 lossyScale() const;
+  glm::vec3 transformPoint(const glm::vec3& local) const;
+  glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 transformDirection(const glm::vec3& local) const;
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  void translate(const glm::vec3& delta) { localPosition += delta; }
+
+ private:
+  friend class SceneObject;
+  friend class SceneManager;
+  void detach();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine
