@@ -1,8 +1,53 @@
+// surprise-eggs: runs the game headless.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "app/Options.h"
 #include "engine/core/Engine.h"
 
-int main() {
-  engine::Engine e;
-  for (int i = 0; i < 60; ++i) e.frame(1.0 / 60);
-  e.quit();
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = app::parseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "surprise-eggs: %s\n%s", error.c_str(), app::usage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::usage(), stdout);
+    return 0;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(options->dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "surprise-eggs: cannot create the data folder %s: %s\n",
+                 options->dataDir.c_str(), ec.message().c_str());
+    return 1;
+  }
+
+  engine::EngineOptions eo;
+  eo.dataDir = options->dataDir;
+  eo.seed = options->seed;
+  engine::Engine engine(eo);
+  engine.console().setPrint(true, engine::LogLevel::Info);
+  engine.console().info("surprise-eggs: data in " + options->dataDir);
+
+  constexpr double kFrame = 1.0 / 60.0;
+  auto next = std::chrono::steady_clock::now();
+  while (!engine.quitRequested()) {
+    if (options->seconds > 0 && engine.time().gameTime >= options->seconds - 1e-9) break;
+    if (options->realtime) {
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+    }
+    engine.frame(kFrame);
+    if (options->seconds <= 0 && !options->realtime && engine.time().frameCount > 60 * 60 * 60)
+      break;
+  }
+  engine.quit();
+  engine.console().info("surprise-eggs: quit after " + std::to_string(engine.time().frameCount) +
+                        " frames");
   return 0;
 }

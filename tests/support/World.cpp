@@ -50,6 +50,38 @@ void World::advance(double seconds, double dt) {
   while (engine_->time().realTime < end) engine_->frame(dt);
 }
 
+void World::physicsSteps(int n) {
+  Time& t = engine_->time();
+  for (int i = 0; i < n; ++i) engine_->frame(t.fixedStep / t.timeScale);
+}
+
+void World::pointerDown(float x, float y) {
+  engine_->input().pointerDown({x, y});
+  frame();
+}
+
+void World::pointerMove(float x, float y) {
+  engine_->input().pointerMove({x, y});
+  frame();
+}
+
+void World::pointerUp() {
+  engine_->input().pointerUp();
+  frame();
+}
+
+void World::tap(float x, float y) {
+  pointerDown(x, y);
+  pointerUp();
+}
+
+void World::key(KeyCode k) {
+  engine_->input().keyDown(k);
+  frame();
+  engine_->input().keyUp(k);
+  frame();
+}
+
 void World::relaunch() {
   kill();
   boot();

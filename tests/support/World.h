@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 
 namespace engine::testing {
 
@@ -28,6 +29,15 @@ class World {
   void frames(int n, double dt = kFrame);
   // Frames of `dt` until at least `seconds` of real time have passed.
   void advance(double seconds, double dt = kFrame);
+
+  // Exactly `n` physics steps (frames of one fixed step each; time scale must be > 0).
+  void physicsSteps(int n);
+  // Pointer and keys: the event is injected, then one frame runs.
+  void pointerDown(float x, float y);
+  void pointerMove(float x, float y);
+  void pointerUp();
+  void tap(float x, float y);  // down in one frame, up in the next
+  void key(KeyCode k);         // pressed in one frame, released in the next
 
   // Ends the "process" without the quit path (a kill: uncommitted writes are
   // dropped) and starts a fresh engine on the same data folder.

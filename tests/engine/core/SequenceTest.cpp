@@ -177,7 +177,9 @@ TEST_F(SequenceWaits, SelfStopFinishesTheCurrentStepAndMissingReferenceEndsWithO
   }(missing));
   w.frames(2);
   EXPECT_TRUE(broken.ended());
-  EXPECT_EQ(w.console().count(LogLevel::Error, "host (Component): sequence ended: a referenced object is missing"), 1);
+  EXPECT_EQ(w.console().count(LogLevel::Error,
+                              "host (Component): sequence ended: a referenced object is missing"),
+            1);
 }
 
 TEST(FrameLoop, PhysicsStepsComeFromScaledTimeAndSeeThisFramesPresses) {

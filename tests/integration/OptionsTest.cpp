@@ -1,0 +1,43 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(ProgramOptions, ParsesValuesAndRejectsBadOnes) {
+  std::string err;
+  auto o = app::parseOptions({"--data", "/tmp/x", "--seed", "42", "--seconds", "2.5", "--realtime"},
+                             err);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->dataDir, "/tmp/x");
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_DOUBLE_EQ(o->seconds, 2.5);
+  EXPECT_TRUE(o->realtime);
+
+  struct Bad {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  for (const Bad& b :
+       {Bad{{"--seed", "-1"}, "--seed needs"}, Bad{{"--seconds", "abc"}, "--seconds needs"},
+        Bad{{"--data"}, "--data needs a value"}, Bad{{"--frobnicate"}, "unknown option"}}) {
+    err.clear();
+    EXPECT_FALSE(app::parseOptions(b.args, err)) << b.message;
+    EXPECT_NE(err.find(b.message), std::string::npos) << err;
+  }
+}
+
+TEST(ProgramOptions, DefaultDataFolderFollowsXdg) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", "/srv/data", 1);
+  EXPECT_EQ(app::defaultDataDir(), "/srv/data/surprise-eggs");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", getenv("HOME") ? getenv("HOME") : "/root", 1);
+  EXPECT_EQ(app::defaultDataDir(), std::string(getenv("HOME")) + "/.local/share/surprise-eggs");
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
