@@ -56,7 +56,8 @@ TEST_F(ReachabilityTest, FollowsAnyAnswerOfTheProbe) {
   closing.mode = LoopbackRoute::Mode::Close;
   server.route("/probe", closing);
   std::size_t before = probes();
-  w.frames(10);  // under the 0.5 s interval
+  std::int64_t target = w.time().frameCount + 25;  // under the 0.5 s interval
+  ASSERT_TRUE(stepUntil(w, [&] { return w.time().frameCount >= target; }));
   EXPECT_EQ(probes(), before);
   ASSERT_TRUE(nextProbe());
   EXPECT_EQ(reach().state(), NetworkReachability::NotReachable);
@@ -79,13 +80,28 @@ TEST_F(ReachabilityTest, OverridePausesProbesUntilCleared) {
   ASSERT_TRUE(nextProbe());
   reach().setReachable(false);
   std::size_t before = probes();
-  w.advance(1.0);  // several intervals
-  EXPECT_EQ(probes(), before);
+  // Many intervals of frames, with real time for a stray probe to reach the server.
+  EXPECT_FALSE(stepUntil(
+      w, [&] { return probes() > before; }, 0.5));
   EXPECT_FALSE(reach().isReachable());
 
   reach().clearOverride();
   ASSERT_TRUE(nextProbe());
   EXPECT_TRUE(reach().isReachable());
+}
+
+TEST_F(ReachabilityTest, ClearingTheOverrideProbesAtOnce) {
+  server.route("/probe", {200, "", {}});
+  reach().setProbe({server.url("/probe"), 1000, 1.0});
+  ASSERT_TRUE(nextProbe());
+  reach().setReachable(true);
+  LoopbackRoute closing;
+  closing.mode = LoopbackRoute::Mode::Close;
+  server.route("/probe", closing);
+
+  reach().clearOverride();  // long before the interval is over
+  ASSERT_TRUE(nextProbe());
+  EXPECT_FALSE(reach().isReachable());
 }
 
 }  // namespace
