@@ -53,8 +53,12 @@ Engine* Engine::currentOrNull() {
 }
 
 void Engine::runHooks(Phase phase) {
+  // A hook may add hooks (a module made on first use): keep the running one alive.
   auto& list = hooks_[static_cast<int>(phase)];
-  for (std::size_t i = 0; i < list.size(); ++i) list[i]();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto hook = list[i];
+    (*hook)();
+  }
 }
 
 void Engine::frame(double realDt) {

@@ -61,7 +61,7 @@ class Engine {
   // Hooks into the frame loop at a phase; they run in the order they were added.
   using Hook = std::function<void()>;
   void addHook(Phase phase, Hook hook) {
-    hooks_[static_cast<int>(phase)].push_back(std::move(hook));
+    hooks_[static_cast<int>(phase)].push_back(std::make_shared<Hook>(std::move(hook)));
   }
 
   // One frame of `realDt` seconds of real time (see FrameLoop.h for the order).
@@ -84,7 +84,7 @@ class Engine {
   Time time_;
   Random random_;
   MainThreadQueue mainThread_;
-  std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+  std::vector<std::shared_ptr<Hook>> hooks_[static_cast<int>(Phase::Count)];
   double physicsAccumulator_ = 0;
   bool quitRequested_ = false;
   bool inFrame_ = false;
