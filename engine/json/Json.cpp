@@ -1,0 +1,133 @@
+#include "engine/json/Json.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+
+#include "engine/core/Console.h"
+
+namespace engine {
+
+namespace {
+
+// Deepest bracket nesting outside strings; stops counting once past the limit.
+bool nestedTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return true;
+    } else if (c == ']' || c == '}') {
+      if (depth > 0) --depth;
+    }
+  }
+  return false;
+}
+
+int saturate(double v) {
+  if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
+  if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(v);  // truncates toward zero
+}
+
+}  // namespace
+
+std::optional<Json> parseJson(std::string_view text, std::string_view what) {
+  if (nestedTooDeep(text)) {
+    console::error("JSON of " + std::string(what) + " is nested deeper than " +
+                   std::to_string(kMaxJsonDepth) + " levels");
+    return std::nullopt;
+  }
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const std::exception& e) {
+    console::error("JSON of " + std::string(what) + " does not parse: " + e.what());
+  }
+  return std::nullopt;
+}
+
+std::string dump(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json* member(const Json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+Json* member(Json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+int asInt(const Json& value, int fallback) {
+  if (value.is_number_unsigned()) {
+    auto u = value.get<std::uint64_t>();
+    return u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+               ? std::numeric_limits<int>::max()
+               : static_cast<int>(u);
+  }
+  if (value.is_number_integer()) {
+    auto i = value.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (i > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(i);
+  }
+  if (value.is_number_float()) {
+    double d = value.get<double>();
+    return std::isnan(d) ? fallback : saturate(d);
+  }
+  return fallback;
+}
+
+float asFloat(const Json& value, float fallback) {
+  if (value.is_number_unsigned()) return static_cast<float>(value.get<std::uint64_t>());
+  if (value.is_number_integer()) return static_cast<float>(value.get<std::int64_t>());
+  if (value.is_number_float()) {
+    double d = value.get<double>();
+    if (std::isnan(d)) return fallback;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(d < -kMax ? -kMax : d > kMax ? kMax : d);
+  }
+  return fallback;
+}
+
+bool asBool(const Json& value, bool fallback) {
+  return value.is_boolean() ? value.get<bool>() : fallback;
+}
+
+std::string asString(const Json& value, std::string_view fallback) {
+  return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+int asInt(const Json* value, int fallback) {
+  return value ? asInt(*value, fallback) : fallback;
+}
+float asFloat(const Json* value, float fallback) {
+  return value ? asFloat(*value, fallback) : fallback;
+}
+bool asBool(const Json* value, bool fallback) {
+  return value ? asBool(*value, fallback) : fallback;
+}
+std::string asString(const Json* value, std::string_view fallback) {
+  return value ? asString(*value, fallback) : std::string(fallback);
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/World.h"
+
+namespace {
+
+using engine::Json;
+
+TEST(Json, KeepsMemberOrderAndPrintsCompact) {
+  Json doc = Json::object();
+  doc["b"] = 1;
+  doc["a"] = Json::array({1, 2});
+  doc["c"]["z"] = true;
+  doc["c"]["y"] = nullptr;
+  doc["b"] = "again";  // replacing keeps the first position
+  EXPECT_EQ(engine::dump(doc), R"({"b":"again","a":[1,2],"c":{"z":true,"y":null}})");
+
+  engine::testing::World w;
+  auto parsed = engine::parseJson("{ \"z\" : 1,\n \"a\" : [ 2 , { \"q\" : \"x y\" } ] }", "doc");
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(engine::dump(*parsed), R"({"z":1,"a":[2,{"q":"x y"}]})");
+}
+
+TEST(Json, NumberText) {
+  struct Row {
+    Json value;
+    const char* text;
+  };
+  const std::vector<Row> rows = {
+      {Json(2), "2"},
+      {Json(-7), "-7"},
+      {Json(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
+      {Json(2.0), "2.0"},
+      {Json(-0.5), "-0.5"},
+      {Json(1e20), "1e+20"},
+      {Json(static_cast<double>(0.1f)), "0.10000000149011612"},
+      {Json(std::nan("")), "null"},
+      {Json(std::numeric_limits<double>::infinity()), "null"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(engine::dump(row.value), row.text) << row.text;
+
+  engine::testing::World w;
+  EXPECT_EQ(engine::dump(*engine::parseJson("[3,3.0,3e0,-0]", "numbers")), "[3,3.0,3.0,0]");
+}
+
+TEST(Json, InvalidUtf8PrintsAsReplacementCharacter) {
+  Json s = std::string(
+      "a\xff"
+      "b");
+  EXPECT_EQ(engine::dump(s),
+            "\"a\xEF\xBF\xBD"
+            "b\"");
+}
+
+TEST(Json, BadTextGivesNoneAndOneLineNamingIt) {
+  engine::testing::World w;
+  const std::vector<std::string> bad = {
+      "",
+      "{",
+      R"({"a":})",
+      "[1,2",
+      "nul",
+      R"({"a":1}x)",
+      "{'a':1}",
+      "\"a\xff\"",
+      std::string(100000, '['),
+      std::string(engine::kMaxJsonDepth + 1, '[') + std::string(engine::kMaxJsonDepth + 1, ']'),
+  };
+  for (const auto& text : bad) {
+    w.console().clear();
+    EXPECT_FALSE(engine::parseJson(text, "CommonSettingsData")) << text.substr(0, 20);
+    EXPECT_EQ(w.console().count(engine::LogLevel::Error, "CommonSettingsData"), 1)
+        << text.substr(0, 20);
+    EXPECT_EQ(w.console().lines().size(), 1u);
+  }
+
+  // Brackets inside strings do not count as nesting; the deepest allowed document parses.
+  w.console().clear();
+  EXPECT_TRUE(engine::parseJson("[\"" + std::string(2000, '[') + "\\\"\"]", "strings"));
+  std::string deepest =
+      std::string(engine::kMaxJsonDepth, '[') + std::string(engine::kMaxJsonDepth, ']');
+  EXPECT_TRUE(engine::parseJson(deepest, "deepest"));
+  EXPECT_TRUE(w.console().lines().empty());
+}
+
+TEST(Json, MemberFindsOnlyObjectMembers) {
+  Json doc = {{"a", 1}, {"b", {{"c", "x"}}}};
+  ASSERT_NE(engine::member(doc, "a"), nullptr);
+  EXPECT_EQ(engine::asInt(engine::member(doc, "a")), 1);
+  EXPECT_EQ(engine::member(doc, "missing"), nullptr);
+  EXPECT_EQ(engine::member(Json::array({1}), "0"), nullptr);
+  EXPECT_EQ(engine::member(Json("a"), "a"), nullptr);
+  EXPECT_EQ(engine::asString(engine::member(*engine::member(doc, "b"), "c")), "x");
+
+  *engine::member(doc, "a") = 5;
+  EXPECT_EQ(engine::dump(doc), R"({"a":5,"b":{"c":"x"}})");
+}
+
+TEST(Json, CoercionTable) {
+  constexpr int kIntMax = std::numeric_limits<int>::max();
+  constexpr int kIntMin = std::numeric_limits<int>::min();
+  constexpr float kFloatMax = std::numeric_limits<float>::max();
+  // Fallbacks used below: int 99, float 9.5, text "fb"; a bool of nullopt means the fallback.
+  struct Row {
+    const char* name;
+    Json value;
+    int asInt;
+    float asFloat;
+    std::optional<bool> asBool;
+    const char* asString;
+  };
+  const std::vector<Row> rows = {
+      {"int", Json(7), 7, 7.0f, std::nullopt, "fb"},
+      {"negative int", Json(-7), -7, -7.0f, std::nullopt, "fb"},
+      {"int above int32", Json(std::int64_t{3000000000}), kIntMax, 3e9f, std::nullopt, "fb"},
+      {"int below int32", Json(std::int64_t{-3000000000}), kIntMin, -3e9f, std::nullopt, "fb"},
+      {"largest unsigned", Json(std::numeric_limits<std::uint64_t>::max()), kIntMax, 1.8446744e19f,
+       std::nullopt, "fb"},
+      {"float truncates", Json(2.9), 2, 2.9f, std::nullopt, "fb"},
+      {"negative float truncates", Json(-2.9), -2, -2.9f, std::nullopt, "fb"},
+      {"float above int32", Json(1e20), kIntMax, 1e20f, std::nullopt, "fb"},
+      {"float below int32", Json(-1e20), kIntMin, -1e20f, std::nullopt, "fb"},
+      {"float above float", Json(1e300), kIntMax, kFloatMax, std::nullopt, "fb"},
+      {"float below float", Json(-1e300), kIntMin, -kFloatMax, std::nullopt, "fb"},
+      {"nan", Json(std::nan("")), 99, 9.5f, std::nullopt, "fb"},
+      {"true", Json(true), 99, 9.5f, true, "fb"},
+      {"false", Json(false), 99, 9.5f, false, "fb"},
+      {"numeric text", Json("5"), 99, 9.5f, std::nullopt, "5"},
+      {"bool text", Json("true"), 99, 9.5f, std::nullopt, "true"},
+      {"empty text", Json(""), 99, 9.5f, std::nullopt, ""},
+      {"null", Json(nullptr), 99, 9.5f, std::nullopt, "fb"},
+      {"array", Json::array({1}), 99, 9.5f, std::nullopt, "fb"},
+      {"object", Json::object({{"a", 1}}), 99, 9.5f, std::nullopt, "fb"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(engine::asInt(row.value, 99), row.asInt);
+    EXPECT_FLOAT_EQ(engine::asFloat(row.value, 9.5f), row.asFloat);
+    if (row.asBool) {
+      EXPECT_EQ(engine::asBool(row.value, !*row.asBool), *row.asBool);
+    } else {
+      EXPECT_TRUE(engine::asBool(row.value, true));
+      EXPECT_FALSE(engine::asBool(row.value, false));
+    }
+    EXPECT_EQ(engine::asString(row.value, "fb"), row.asString);
+    // The pointer forms read the same.
+    EXPECT_EQ(engine::asInt(&row.value, 99), row.asInt);
+    EXPECT_EQ(engine::asString(&row.value, "fb"), row.asString);
+  }
+
+  const Json* absent = nullptr;
+  EXPECT_EQ(engine::asInt(absent, 99), 99);
+  EXPECT_FLOAT_EQ(engine::asFloat(absent, 9.5f), 9.5f);
+  EXPECT_TRUE(engine::asBool(absent, true));
+  EXPECT_EQ(engine::asString(absent, "fb"), "fb");
+  EXPECT_EQ(engine::asInt(absent), 0);
+  EXPECT_EQ(engine::asString(absent), "");
+}
+
+}  // namespace
