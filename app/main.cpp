@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/KeyValueStore.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   engine::Engine engine(eo);
   engine.console().setPrint(true, engine::LogLevel::Info);
   engine.console().info("surprise-eggs: data in " + options->dataDir);
+  engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
 
   constexpr double kFrame = 1.0 / 60.0;
   auto next = std::chrono::steady_clock::now();

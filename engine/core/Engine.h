@@ -16,6 +16,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/storage/KeyValueStoreOptions.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ struct EngineOptions {
   std::string dataDir;    // persistent data (the key-value store lives here)
   std::string assetsDir;  // data assets and resources; defaults to the source tree's assets/
   std::uint64_t seed = 1;
+  KeyValueStoreOptions store;  // the journal is always WAL; the sync level is a setting
 };
 
 class Engine {

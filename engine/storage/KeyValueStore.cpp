@@ -86,7 +86,7 @@ KeyValueStore::KeyValueStore(Engine& engine) : engine_(&engine) {
     log(LogLevel::Warning, "KeyValueStore: no data folder; keeping values in memory for this run");
   } else {
     path_ = (fs::path(dir) / kFileName).string();
-    open({});
+    open(engine.options().store);
   }
   pauseToken_ = engine.onPause.subscribe([this](bool paused) {
     if (paused) commit();

@@ -20,6 +20,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Event.h"
+#include "engine/storage/KeyValueStoreOptions.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,10 +29,6 @@ namespace engine {
 
 class Engine;
 
-struct KeyValueStoreOptions {
-  enum class Sync { Off, Normal, Full, Extra };  // SQLite's synchronous levels
-  Sync sync = Sync::Full;
-};
 
 class KeyValueStore {
  public:
