@@ -1,0 +1,36 @@
+#pragma once
+// The record of every call a stand-in receives, in order, with its arguments.
+// Each call is also one console info line, so a person can follow a run.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace sdk {
+
+struct RecordedCall {
+  std::string name;  // "<service>.<operation>", e.g. "admob.loadInterstitial"
+  engine::Json args;  // an object; member order as passed
+};
+
+class Recorder {
+ public:
+  explicit Recorder(std::string service) : service_(std::move(service)) {}
+
+  void record(std::string_view operation, engine::Json args = engine::Json::object());
+  const std::vector<RecordedCall>& calls() const { return calls_; }
+  std::vector<RecordedCall> calls(std::string_view operation) const;  // of one operation
+  std::size_t count(std::string_view operation) const;
+  std::vector<std::string> names() const;  // operations in call order
+  void clear() { calls_.clear(); }
+  void setLogging(bool on) { log_ = on; }
+
+ private:
+  std::string service_;
+  std::vector<RecordedCall> calls_;
+  bool log_ = true;
+};
+
+}  // namespace sdk
