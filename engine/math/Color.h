@@ -23,6 +23,13 @@ struct Color {
   Vector4 toVector4() const { return {r, g, b, a}; }
   static Color fromVector4(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
 
+  // Per channel.
+  friend Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+  friend Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+  friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+  friend Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
+  friend Color operator*(float k, Color x) { return x * k; }
+  friend Color operator/(Color x, float k) { return {x.r / k, x.g / k, x.b / k, x.a / k}; }
   bool operator==(const Color&) const = default;  // exact; see approxEqual
 };
 
@@ -32,25 +39,6 @@ struct Color32 {
   Color toColor() const;  // each channel / 255
   bool operator==(const Color32&) const = default;
 };
-
-inline Color operator+(const Color& x, const Color& y) {
-  return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
-}
-inline Color operator-(const Color& x, const Color& y) {
-  return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
-}
-inline Color operator*(const Color& x, const Color& y) {
-  return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
-}
-inline Color operator*(const Color& x, float k) {
-  return {x.r * k, x.g * k, x.b * k, x.a * k};
-}
-inline Color operator*(float k, const Color& x) {
-  return x * k;
-}
-inline Color operator/(const Color& x, float k) {
-  return {x.r / k, x.g / k, x.b / k, x.a / k};
-}
 
 Color lerp(const Color& from, const Color& to, float t);  // per channel, t clamped to [0, 1]
 bool approxEqual(const Color& x, const Color& y);         // squared distance < 1e-10

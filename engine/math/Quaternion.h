@@ -17,15 +17,14 @@ Quaternion euler(float x, float y, float z);  // from Euler degrees (Z, X, Y)
 Quaternion euler(const Vector3& degrees);
 Vector3 eulerAngles(const Quaternion& q);                  // Euler degrees in [0, 360)
 Quaternion angleAxis(float degrees, const Vector3& axis);  // identity for a zero axis
-Quaternion fromToRotation(const Vector3& from,
-                          const Vector3& to);  // shortest turn; identity for zero
+// The shortest turn taking from's direction to to's; identity for a zero vector.
+Quaternion fromToRotation(const Vector3& from, const Vector3& to);
 Quaternion lookRotation(const Vector3& forward, const Vector3& up = vec3::up);  // +z to forward
 Quaternion inverse(const Quaternion& q);                                        // the opposite turn
 Vector3 rotate(const Quaternion& q, const Vector3& v);  // v turned by q (same as q * v)
-Quaternion lerp(const Quaternion& a, const Quaternion& b,
-                float t);  // normalised, shortest, t clamped
-Quaternion slerp(const Quaternion& a, const Quaternion& b,
-                 float t);                                   // spherical, shortest, t clamped
+// Both take the shorter way round and clamp t to [0, 1]; lerp is normalised linear.
+Quaternion lerp(const Quaternion& a, const Quaternion& b, float t);
+Quaternion slerp(const Quaternion& a, const Quaternion& b, float t);
 float angle(const Quaternion& a, const Quaternion& b);       // degrees between two rotations
 bool approxEqual(const Quaternion& a, const Quaternion& b);  // dot product > 0.999999
 Quaternion normalise(const Quaternion& q);                   // identity for a zero quaternion

@@ -40,13 +40,13 @@ Vector2 lerp(const Vector2& a, const Vector2& b, float t);  // t clamped to [0, 
 Vector3 lerp(const Vector3& a, const Vector3& b, float t);
 Vector2 lerpUnclamped(const Vector2& a, const Vector2& b, float t);
 Vector3 lerpUnclamped(const Vector3& a, const Vector3& b, float t);
-Vector3 moveTowards(const Vector3& current, const Vector3& target,
-                    float maxDistance);  // no overshoot
+// A step of at most maxDistance towards target, never past it.
+Vector3 moveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 
 float angle(const Vector2& from, const Vector2& to);  // degrees in [0, 180]; 0 for a zero vector
 float angle(const Vector3& from, const Vector3& to);
 float signedAngle(const Vector2& from, const Vector2& to);  // degrees, counter-clockwise positive
-float signedAngle(const Vector3& from, const Vector3& to,
-                  const Vector3& axis);  // sign from the axis
+// Negative when from x to points away from the axis.
+float signedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
 
 }  // namespace engine

@@ -22,8 +22,8 @@ enum class PlatformKind { Android, IPhonePlayer, Editor };
 const char* platformName(PlatformKind kind);  // "Android", "IPhonePlayer", "Editor"
 
 enum class PermissionAnswer { Granted, Denied, DeniedDontAskAgain };
-const char* permissionAnswerName(
-    PermissionAnswer answer);  // "granted", "denied", "denied, don't ask again"
+// "granted", "denied", "denied, don't ask again"
+const char* permissionAnswerName(PermissionAnswer answer);
 
 // A pending permission request; sequences can co_await it (done once answered).
 class PermissionRequest {
@@ -61,17 +61,16 @@ class Device {
   bool isAndroid() const { return platform_ == PlatformKind::Android; }
   int androidSdkLevel() const { return isAndroid() ? sdkLevel_ : 0; }  // 0 off Android
   void setAndroidSdkLevel(int level) { sdkLevel_ = level; }
-  const std::string& secureId()
-      const;  // the Android secure id (16 lower-case hex digits); "" off Android
+  // The Android secure id, 16 lower-case hex digits; "" off Android.
+  const std::string& secureId() const;
   void setSecureId(std::string id) { secureId_ = std::move(id); }
   int screenWidth() const { return screenWidth_; }    // pixels
   int screenHeight() const { return screenHeight_; }  // pixels
   bool isPortrait() const { return screenHeight_ >= screenWidth_; }
   void setScreenSize(int width, int height);  // both above 0, else one warning and kept
   void setHasVibrator(bool has) { hasVibrator_ = has; }
-  void installPackage(std::string packageName) {
-    installed_.insert(std::move(packageName));
-  }  // besides this app
+  // Another app that launchApp can start (this app always can).
+  void installPackage(std::string packageName) { installed_.insert(std::move(packageName)); }
 
   // Calls
   // Asks for a runtime permission; the answer comes at step 1 of a later frame (never
@@ -80,12 +79,12 @@ class Device {
   PermissionRequest requestPermission(std::string_view permission,
                                       std::function<void(PermissionAnswer)> onAnswer = {});
   bool hasPermission(std::string_view permission) const;  // granted so far (not a call)
-  bool launchApp(std::string_view packageName);  // starts its launch intent; false if not installed
-                                                 // or off Android
-  bool openSettings(
-      std::string_view action);  // starts a settings intent ("android.settings.WIRELESS_SETTINGS")
-  bool vibrate(
-      std::int64_t milliseconds);  // false when it fails: no vibrator, scripted failure, ms <= 0
+  // Starts the package's launch intent; false when it is not installed or off Android.
+  bool launchApp(std::string_view packageName);
+  // Starts a settings intent such as "android.settings.WIRELESS_SETTINGS"; false off Android.
+  bool openSettings(std::string_view action);
+  // False when it fails: no vibrator, a scripted failure, or a duration of 0 ms or less.
+  bool vibrate(std::int64_t milliseconds);
   void openUrl(std::string_view url);  // recorded only: nothing is opened
   void setKeepAwake(bool on);          // screen never sleeps while on
   bool keepAwake() const { return keepAwake_; }
@@ -93,14 +92,12 @@ class Device {
   int targetFrameRate() const { return targetFrameRate_; }
 
   // Scripting (tests)
-  void scriptPermission(std::string_view permission,
-                        PermissionAnswer answer);  // queued for its next request
-  void setDefaultPermissionAnswer(PermissionAnswer answer) {
-    defaultAnswer_ = answer;
-  }  // Granted at first
-  void scriptVibrationFailures(int count) {
-    vibrationFailures_ += count > 0 ? count : 0;
-  }  // next ones fail
+  // The next request of that permission gets this answer (queued per permission).
+  void scriptPermission(std::string_view permission, PermissionAnswer answer);
+  // The answer to unscripted requests; Granted at first.
+  void setDefaultPermissionAnswer(PermissionAnswer answer) { defaultAnswer_ = answer; }
+  // The next `count` vibrations fail.
+  void scriptVibrationFailures(int count) { vibrationFailures_ += count > 0 ? count : 0; }
 
   // The record of calls, in order.
   const std::vector<DeviceCall>& calls() const { return calls_; }
