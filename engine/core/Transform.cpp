@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine {
 
@@ -132,6 +133,19 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 
 glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
   return rotation() * local;
+}
+
+glm::vec3 Transform::eulerAngles() const {
+  return engine::eulerAngles(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+  setRotation(euler(degrees));
+}
+glm::vec3 Transform::localEulerAngles() const {
+  return engine::eulerAngles(localRotation);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation = euler(degrees);
 }
 
 }  // namespace engine

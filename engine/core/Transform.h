@@ -52,6 +52,11 @@ class Transform : public Component {
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   void translate(const glm::vec3& delta) { localPosition += delta; }
+  // Euler degrees (applied Z, X, Y; read back in [0, 360)).
+  glm::vec3 eulerAngles() const;
+  void setEulerAngles(const glm::vec3& degrees);
+  glm::vec3 localEulerAngles() const;
+  void setLocalEulerAngles(const glm::vec3& degrees);
 
  private:
   friend class SceneObject;

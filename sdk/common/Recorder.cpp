@@ -18,7 +18,9 @@ std::vector<RecordedCall> Recorder::calls(std::string_view operation) const {
   return out;
 }
 
-std::size_t Recorder::count(std::string_view operation) const { return calls(operation).size(); }
+std::size_t Recorder::count(std::string_view operation) const {
+  return calls(operation).size();
+}
 
 std::vector<std::string> Recorder::names() const {
   std::vector<std::string> out;

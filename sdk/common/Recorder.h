@@ -11,7 +11,7 @@
 namespace sdk {
 
 struct RecordedCall {
-  std::string name;  // "<service>.<operation>", e.g. "admob.loadInterstitial"
+  std::string name;   // "<service>.<operation>", e.g. "admob.loadInterstitial"
   engine::Json args;  // an object; member order as passed
 };
 

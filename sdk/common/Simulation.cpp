@@ -9,7 +9,8 @@ namespace {
 struct SimulationFile {
   explicit SimulationFile(engine::Engine& e) {
     if (auto text = e.service<engine::Resources>().loadText("sdk/simulation.json"))
-      if (auto parsed = engine::parseJson(*text, "sdk/simulation.json"); parsed && parsed->is_object())
+      if (auto parsed = engine::parseJson(*text, "sdk/simulation.json");
+          parsed && parsed->is_object())
         json = std::move(*parsed);
   }
   engine::Json json = engine::Json::object();

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "engine/platform/Clock.h"
+
 namespace engine::testing {
 
 std::filesystem::path makeTempDir(const std::string& prefix) {
@@ -35,6 +37,10 @@ void World::boot() {
   o.seed = seed_;
   engine_ = std::make_unique<Engine>(o);
   engine_->console().setCapture(true);
+  // No test reads the wall clock: the device clock starts at a fixed time in UTC.
+  auto& clock = engine_->service<Clock>();
+  clock.setTime(kStartUnixMs);
+  clock.setZoneOffset(0);
 }
 
 void World::kill() {

@@ -13,6 +13,7 @@ namespace engine::testing {
 class World {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
+  static constexpr std::int64_t kStartUnixMs = 1768478400000;  // 2026-01-15 12:00:00 UTC
 
   explicit World(std::uint64_t seed = 1);
   ~World();

@@ -53,7 +53,7 @@ TEST(Clock, LocalDateChangesAtMidnightOfTheZone) {
 TEST(Clock, RefusesZoneOffsetsOfADayOrMore) {
   engine::testing::World w;
   auto& clock = w.engine().service<engine::Clock>();
-  EXPECT_TRUE(clock.followsWallClock());  // until a test sets the time
+  EXPECT_FALSE(clock.followsWallClock());  // the test world pins it
   clock.setZoneOffset(3600);
   clock.setZoneOffset(90000);
   EXPECT_EQ(clock.zoneOffsetSeconds(), 3600);
