@@ -12,7 +12,9 @@ namespace {
 // A sequence awaits a request; stopping it mid-wait leaves the request to run on.
 TEST(HttpInSequence, AwaitResumesWithTheAnswerAndStopFreesTheWait) {
   LoopbackServer server;
-  server.route("/time", LoopbackRoute{200, "1767225600"});
+  LoopbackRoute time;
+  time.body = "1767225600";
+  server.route("/time", time);
   LoopbackRoute slow;
   slow.delay = 0.3;
   server.route("/slow", slow);
