@@ -145,7 +145,8 @@ void Animator::switchTo(std::string_view state, double normalizedTime, double fa
   lastPlayed_ = std::string(state);
   ++plays_;
   auto run = std::make_shared<Run>(Run{lastPlayed_, clip, normalizedTime * clip->length, true});
-  const double fade = fadeDuration * clip->length;
+  // A normalised transition is a fraction of the state being left.
+  const double fade = current_ && current_->clip ? fadeDuration * current_->clip->length : 0;
   if (current_ && fade > 0) {
     next_ = std::move(run);
     transitionElapsed_ = 0;

@@ -66,10 +66,10 @@ struct AnimatorFixture : ::testing::Test {
 
 using AnimatorPlayback = AnimatorFixture;
 
-TEST_F(AnimatorPlayback, CrossFadeLastsAFractionOfTheDestinationAndStartsAtTheOffset) {
+TEST_F(AnimatorPlayback, CrossFadeLastsAFractionOfTheStateLeftAndStartsAtTheOffset) {
   ASSERT_TRUE(anim.isName("Idle"));
-  // Idle lasts 1 s, Open 2 s: a quarter of the destination is 0.5 s.
-  anim.crossFade("Open", 0.25f, -1, 0.25f);
+  // Idle lasts 1 s, Open 2 s: a half of the state left is 0.5 s.
+  anim.crossFade("Open", 0.5f, -1, 0.25f);
   EXPECT_TRUE(anim.isName("Idle"));
   EXPECT_EQ(anim.nextStateName(), "Open");
   EXPECT_EQ(anim.lastPlayedState(), "Open");
@@ -82,6 +82,13 @@ TEST_F(AnimatorPlayback, CrossFadeLastsAFractionOfTheDestinationAndStartsAtTheOf
   EXPECT_TRUE(anim.isName("Open"));
   EXPECT_FLOAT_EQ(anim.normalizedTime(), (0.5f + 0.5f) / 2);
   EXPECT_FLOAT_EQ(anim.length(), 2);
+
+  // Back from Open (2 s): 0.25 of it is again 0.5 s.
+  anim.crossFade("Idle", 0.25f);
+  for (int i = 0; i < 3; ++i) anim.update(0.125f);
+  EXPECT_TRUE(anim.isInTransition());
+  anim.update(0.125f);
+  EXPECT_TRUE(anim.isName("Idle"));
 
   // No transition switches during the call; the frame loop advances by game time.
   anim.crossFade("Idle", 0);
@@ -275,9 +282,9 @@ TEST_F(AnimatorEvents, ReachEveryComponentWithTheOperationWithItsArgument) {
 }
 
 TEST_F(AnimatorEvents, BothStatesFireDuringACrossFadeTheSourceUntilItEnds) {
-  // Idle loops with events at 0.5 and 0.625; Open has one at 1.0. Fade over 0.25 x 2 s.
+  // Idle (1 s) loops with events at 0.5 and 0.625; Open has one at 1.0. Fade over 0.5 x 1 s.
   idle->events = {{0.5f, "Say", std::string("idle")}, {0.625f, "Say", std::string("late")}};
-  anim.crossFade("Open", 0.25f, -1, 0.375f);  // Open starts at 0.75 s
+  anim.crossFade("Open", 0.5f, -1, 0.375f);  // Open starts at 0.75 s
   anim.update(0.25f);                         // Open reaches 1.0 first, Idle 0.25
   EXPECT_EQ(log, (Log{"hit"}));
   anim.update(0.5f);  // the fade ends as Idle reaches 0.5: its later event is not reached
