@@ -179,9 +179,9 @@ void TweenRunner::step(TweenJob& t, double dt) {
     finish(t);
     return;
   }
-  double k = std::floor((t.elapsed + kEpsilon) / span);
+  double k = std::floor((t.elapsed + kEpsilon) / span);  // runs done
   float f = static_cast<float>(std::clamp((t.elapsed - k * span) / span, 0.0, 1.0));
-  if (t.settings.loop == LoopType::PingPong && std::fmod(k, 2.0) >= 1.0) f = 1.0f - f;
+  if (t.settings.loop == LoopType::PingPong && (static_cast<std::int64_t>(k) & 1)) f = 1.0f - f;
   write(t, f);
   if (!t.ended) fire(t, t.settings.onUpdate);
 }
