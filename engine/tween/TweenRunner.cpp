@@ -146,6 +146,9 @@ bool TweenRunner::fire(TweenJob& t, const std::function<void()>& fn) {
     return true;
   } catch (const std::exception& e) {
     console::error("tween on " + (t.owner ? t.owner->name() : std::string("?")) + ": " + e.what());
+  } catch (...) {
+    console::error("tween on " + (t.owner ? t.owner->name() : std::string("?")) +
+                   ": unknown exception");
   }
   t.ended = true;
   return false;
