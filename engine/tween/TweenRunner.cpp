@@ -104,7 +104,7 @@ float sane(float v, const char* what, const SceneObject& o) {
 }  // namespace
 
 TweenRunner::TweenRunner(Engine& engine)
-    : engine_(engine), shakeRandom_(engine.options().seed ^ 0x5eedfaceULL) {
+    : engine_(engine) {
   engine.addHook(Phase::Tweens, [this] { advance(); });
 }
 
@@ -267,8 +267,9 @@ void TweenRunner::write(TweenJob& t, float fraction) {
     case TweenKind::ShakePosition:
     case TweenKind::ShakeRotation:
     case TweenKind::ShakeScale: {
-      Vector3 offset(shakeRandom_.range(-1.0f, 1.0f), shakeRandom_.range(-1.0f, 1.0f),
-                     shakeRandom_.range(-1.0f, 1.0f));
+      Random& random = engine_.random();  // the one random source
+      Vector3 offset(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f),
+                     random.range(-1.0f, 1.0f));
       offset *= t.to * (1.0f - e);
       if (t.kind == TweenKind::ShakePosition)
         writePosition(tr, space, t.from + offset);

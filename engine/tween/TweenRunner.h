@@ -84,7 +84,6 @@ class TweenRunner {
   Engine& engine_;
   std::vector<std::unique_ptr<TweenJob>> tweens_;  // in id order
   std::uint64_t nextId_ = 0;
-  Random shakeRandom_;  // its own stream: shakes never consume the game's draws
   std::map<std::string, Ref<TweenPath>, std::less<>> paths_;
 };
 

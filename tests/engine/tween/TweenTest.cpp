@@ -180,7 +180,7 @@ TEST_F(TweenKinds, ShakesStayWithinAFadingAmountAndEndWhereTheyBegan) {
   EXPECT_EQ(t.localPosition, Vector3(1, 2, 3));
   expectRotation(t.localRotation, {0, 30, 0});
   EXPECT_EQ(scaled.transform().localScale, Vector3(1, 1, 1));
-  EXPECT_EQ(w.random().draws(), drawsBefore);  // the game's random stream is left alone
+  EXPECT_GT(w.random().draws(), drawsBefore);  // shakes draw from the one random source
 }
 
 TEST_F(TweenKinds, ValueTweensReportEveryStep) {
