@@ -34,6 +34,7 @@ Engine::~Engine() {
     serviceIndex_.erase(services_.back().type);
     services_.pop_back();
   }
+  statics_.clear();
   templates_.reset();
   scenes_.reset();
   scheduler_.reset();

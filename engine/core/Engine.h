@@ -60,6 +60,10 @@ class Engine {
   template <class T>
   T* findService();
 
+  // The value of a game "static" in this engine (see PerEngine.h).
+  template <class T>
+  T& staticSlot(const void* key, const T& initial);
+
   // Hooks into the frame loop at a phase; they run in the order they were added.
   using Hook = std::function<void()>;
   void addHook(Phase phase, Hook hook) {
@@ -100,6 +104,7 @@ class Engine {
     std::shared_ptr<void> ptr;
   };
   std::vector<ServiceSlot> services_;
+  std::unordered_map<const void*, std::shared_ptr<void>> statics_;
   std::unordered_map<std::type_index, void*> serviceIndex_;
   Engine* previous_ = nullptr;
 };
@@ -116,6 +121,13 @@ T& Engine::service() {
   services_.push_back({std::type_index(typeid(T)), std::move(made)});
   serviceIndex_[std::type_index(typeid(T))] = raw;
   return *raw;
+}
+
+template <class T>
+T& Engine::staticSlot(const void* key, const T& initial) {
+  auto& slot = statics_[key];
+  if (!slot) slot = std::make_shared<T>(initial);
+  return *static_cast<T*>(slot.get());
 }
 
 template <class T>
