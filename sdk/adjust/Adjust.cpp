@@ -73,14 +73,7 @@ void Adjust::trackAdRevenue(const AdjustAdRevenue& r) {
 }
 
 void Adjust::write(engine::Json record) {
-  if (!opened_) {
-    opened_ = true;
-    if (std::string path = dataFile("attribution.jsonl"); !path.empty()) out_.open(path);
-  }
-  if (!out_.isOpen()) return;
-  engine::Json line = {{"time", engine_.time().realTime}};
-  line.update(record);
-  out_.append(line);
+  out_.append(record);
 }
 
 }  // namespace sdk::adjust

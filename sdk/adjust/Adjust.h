@@ -69,8 +69,7 @@ class Adjust {
   AdjustSimulator& sim_;
   AdjustConfig config_;
   bool initialised_ = false;
-  JsonLines out_;
-  bool opened_ = false;
+  DataLog out_{"attribution.jsonl"};
 };
 
 }  // namespace sdk::adjust

@@ -34,4 +34,15 @@ std::string dataFile(const std::string& name) {
   return (std::filesystem::path(e->options().dataDir) / name).string();
 }
 
+void DataLog::append(const engine::Json& record) {
+  if (!opened_) {
+    opened_ = true;
+    if (std::string path = dataFile(fileName_); !path.empty()) out_.open(path);
+  }
+  if (!out_.isOpen()) return;
+  engine::Json line = {{"time", engine::Engine::current().time().realTime}};
+  line.update(record);
+  out_.append(line);
+}
+
 }  // namespace sdk

@@ -29,4 +29,17 @@ class JsonLines {
 // The output file `name` in the current engine's data folder; closed when there is none.
 std::string dataFile(const std::string& name);
 
+// A JSON-lines file of the data folder, opened on first use (nothing is written
+// without a data folder); each record is stamped with the engine's real time first.
+class DataLog {
+ public:
+  explicit DataLog(std::string fileName) : fileName_(std::move(fileName)) {}
+  void append(const engine::Json& record);
+
+ private:
+  std::string fileName_;
+  bool opened_ = false;
+  JsonLines out_;
+};
+
 }  // namespace sdk

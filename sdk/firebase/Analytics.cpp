@@ -24,8 +24,7 @@ engine::Json paramJson(const Parameter& p) {
 
 }  // namespace
 
-Analytics::Analytics(engine::Engine& engine)
-    : engine_(engine), sim_(engine.service<FirebaseSimulator>()) {}
+Analytics::Analytics(engine::Engine& engine) : sim_(engine.service<FirebaseSimulator>()) {}
 
 void Analytics::logEvent(std::string_view name) {
   logEvent(name, std::vector<Parameter>{});
@@ -72,14 +71,7 @@ void Analytics::setAnalyticsCollectionEnabled(bool enabled) {
 
 void Analytics::send(engine::Json record) {
   if (!collection_) return;
-  if (!opened_) {
-    opened_ = true;
-    if (std::string path = dataFile("analytics.jsonl"); !path.empty()) out_.open(path);
-  }
-  if (!out_.isOpen()) return;
-  engine::Json line = {{"time", engine_.time().realTime}};
-  line.update(record);
-  out_.append(line);
+  out_.append(record);
 }
 
 }  // namespace sdk::firebase

@@ -56,11 +56,9 @@ class Analytics {
  private:
   void send(engine::Json record);
 
-  engine::Engine& engine_;
   FirebaseSimulator& sim_;
   bool collection_ = true;
-  JsonLines out_;
-  bool opened_ = false;
+  DataLog out_{"analytics.jsonl"};
 };
 
 }  // namespace sdk::firebase

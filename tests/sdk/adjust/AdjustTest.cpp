@@ -5,24 +5,13 @@
 #include <fstream>
 
 #include "sdk/adjust/AdjustSimulator.h"
+#include "support/JsonLinesFile.h"
 #include "support/World.h"
 
 namespace sdk::adjust {
 namespace {
 
 using Log = std::vector<std::string>;
-
-std::vector<engine::Json> readLines(const std::filesystem::path& path) {
-  std::vector<engine::Json> out;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    auto j = engine::parseJson(line, "attribution line");
-    EXPECT_TRUE(j && j->is_object()) << line;
-    if (j) out.push_back(*j);
-  }
-  return out;
-}
 
 TEST(Adjust, ScriptedAnswersArriveLaterWithTheirCodeAndMessage) {
   engine::testing::World w;
@@ -79,7 +68,7 @@ TEST(Adjust, CallsAreRecordedInOrderAndWrittenAsAttributionLines) {
   EXPECT_EQ(w.console().count("abcd********"), 1);
   EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "without a key"), 1);
 
-  auto lines = readLines(w.dataDir() / "attribution.jsonl");
+  auto lines = engine::testing::readJsonLines(w.dataDir() / "attribution.jsonl");
   ASSERT_EQ(lines.size(), 4u);
   for (auto& l : lines) {
     EXPECT_TRUE(l["time"].is_number());

@@ -5,24 +5,13 @@
 #include <fstream>
 
 #include "sdk/firebase/FirebaseSimulator.h"
+#include "support/JsonLinesFile.h"
 #include "support/World.h"
 
 namespace sdk::firebase {
 namespace {
 
 using Log = std::vector<std::string>;
-
-std::vector<engine::Json> readLines(const std::filesystem::path& path) {
-  std::vector<engine::Json> out;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    auto j = engine::parseJson(line, "analytics line");
-    EXPECT_TRUE(j && j->is_object()) << line;
-    if (j) out.push_back(*j);
-  }
-  return out;
-}
 
 engine::Json param(const char* name, const char* type, engine::Json value) {
   return {{"name", name}, {"type", type}, {"value", std::move(value)}};
@@ -56,7 +45,7 @@ TEST(Analytics, EveryEventAndUserPropertyIsRecordedAndWrittenAsOneTypedLine) {
                  "analytics.setAnalyticsCollectionEnabled", "analytics.logEvent"}));
   EXPECT_EQ(w.console().count("[sdk] firebase.analytics."), 12);
 
-  auto lines = readLines(w.dataDir() / "analytics.jsonl");
+  auto lines = engine::testing::readJsonLines(w.dataDir() / "analytics.jsonl");
   ASSERT_EQ(lines.size(), 8u);
   for (auto& l : lines) {
     EXPECT_TRUE(l["time"].is_number());
