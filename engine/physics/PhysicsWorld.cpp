@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
@@ -67,6 +68,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
   world_->setGravity(toBt(gravity_));
+  // Static placements update their bounds when they move (placeStandalone).
+  world_->setForceUpdateAllAabbs(false);
   engine_.addHook(Phase::PhysicsStep, [this] { step(); });
 }
 
@@ -101,8 +104,7 @@ void PhysicsWorld::setGravity(const glm::vec3& g) {
 
 Rigidbody* PhysicsWorld::findBody(const Collider& c) const {
   for (const SceneObject* o = &c.gameObject(); o; o = o->parent())
-    for (auto& comp : o->components())
-      if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->world_ == this) return b;
+    if (auto it = bodyOf_.find(o); it != bodyOf_.end()) return it->second;
   return nullptr;
 }
 
@@ -164,6 +166,7 @@ void PhysicsWorld::add(Rigidbody& b) {
   if (b.world_) return;
   b.world_ = this;
   bodies_.push_back(&b);
+  bodyOf_[&b.gameObject()] = &b;
   b.appliedKinematic_ = b.isKinematic;
   b.shapeDirty_ = true;
   configure(b);
@@ -185,6 +188,7 @@ void PhysicsWorld::remove(Rigidbody& b) {
   for (Collider* c : attached) detach(*c);
   removeBodyFromWorld(b);
   bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &b));
+  bodyOf_.erase(&b.gameObject());
   b.world_ = nullptr;
   // Its colliders stay: static now, or part of a body further up.
   for (Collider* c : attached) {
@@ -240,11 +244,6 @@ void PhysicsWorld::syncBody(Rigidbody& b) {
   for (Collider* c : b.attached_) updateCollider(*c);
   if (b.shapeDirty_) rebuild(b);
   syncPose(b, false);
-}
-
-void PhysicsWorld::teleport(Rigidbody& b) {
-  syncBody(b);
-  syncPose(b, true);
 }
 
 void PhysicsWorld::applySettings(Rigidbody& b) {
@@ -363,6 +362,8 @@ void PhysicsWorld::makeStandalone(Collider& c) {
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (c.appliedTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
+  // Like a static body in Bullet: pairs with sleeping bodies are then skipped.
+  o.setActivationState(ISLAND_SLEEPING);
   placeStandalone(c, true);
   if (c.appliedTrigger_) {
     world_->addCollisionObject(&o, kTriggerGroup, kTriggerMask);
@@ -404,7 +405,7 @@ void PhysicsWorld::rebuild(Rigidbody& b) {
   int solids = 0;
   for (Collider* c : b.attached_) {
     if (!c->solid_ || !c->shape_) continue;
-    float v = c->volume(c->dims_);
+    float v = std::max(0.0f, c->volume(c->dims_));
     weighted += c->pos_ * v;
     plain += c->pos_;
     volume += v;
@@ -435,9 +436,9 @@ void PhysicsWorld::syncPose(Rigidbody& b, bool force) {
   glm::quat q = unit(rot);
   btTransform f = frame(pos + q * b.com_, q);
   btRigidBody& body = *b.body_;
+  // A teleport, for kinematic bodies too: what it lands in is pushed out, not struck.
   body.setWorldTransform(f);
-  // A kinematic body that moves keeps its previous frame: its velocity comes from the move.
-  if (!b.appliedKinematic_ || force) body.setInterpolationWorldTransform(f);
+  body.setInterpolationWorldTransform(f);
   if (!b.appliedKinematic_) {
     b.framePos_ = toGlm(f.getOrigin());
     b.frameRot_ = toGlm(f.getRotation());
@@ -462,6 +463,8 @@ void PhysicsWorld::writeBack() {
     if (b->appliedKinematic_) continue;
     const btTransform& f = b->body_->getWorldTransform();
     glm::vec3 pos = toGlm(f.getOrigin());
+    // A sleeping body is not integrated; the step that put it to sleep moved it.
+    if (!b->body_->isActive() && pos == b->framePos_) continue;
     glm::quat rot = toGlm(f.getRotation());
     if (pos == b->framePos_ && rot == b->frameRot_) continue;
     b->framePos_ = pos;

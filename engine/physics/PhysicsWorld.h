@@ -3,9 +3,9 @@
 // when the first collider or body enters it. Queries are in Physics.h.
 //
 // Each engine physics step (FrameLoop.h step 2, the PhysicsStep hook, after fixed updates):
-//   1. the world takes the scene: kinematic bodies and static colliders take their
-//      transforms' world placement, dynamic bodies whose transform was set are teleported,
-//      changed shapes, fields and attachments are applied;
+//   1. the world takes the scene: static colliders and kinematic bodies take their
+//      transforms' world placement, a dynamic body whose transform was set since is
+//      teleported there; changed shapes, fields and attachments are applied;
 //   2. one simulation step of Time::fixedStep (no substeps);
 //   3. dynamic bodies write their placement back to their transforms;
 //   4. trigger enters: for each pair of a trigger collider and another collider (trigger or
@@ -13,12 +13,14 @@
 //      to a body (kinematic or dynamic), onTriggerEnter runs once on every component of each
 //      side's object, with the other collider as argument; also on the components of each
 //      side's body object when the collider sits below it. Disabled components get it too.
+//      Pairs go in the order their colliders entered the world, the trigger's side first.
 //      A collider that leaves the world (disabled, deactivated, destroyed) and comes back
 //      while still overlapping begins a new overlap: one more enter.
 // Then sequences waiting for a physics step resume.
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,7 @@ class btCollisionObject;
 namespace engine {
 
 class Engine;
+class SceneObject;
 
 class PhysicsWorld {
  public:
@@ -82,7 +85,6 @@ class PhysicsWorld {
   void step();
   void sync();
   void syncBody(Rigidbody& b);
-  void teleport(Rigidbody& b);
   void applySettings(Rigidbody& b);
   void configure(Rigidbody& b);
   void attach(Collider& c, Rigidbody* body);
@@ -109,6 +111,7 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::vector<Collider*> colliders_;  // in the world, in order of entry
   std::vector<Rigidbody*> bodies_;
+  std::unordered_map<const SceneObject*, Rigidbody*> bodyOf_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> overlapping_;  // epoch pairs, last step
   std::uint64_t nextEpoch_ = 1;
   int triggers_ = 0;  // standalone trigger objects in the world

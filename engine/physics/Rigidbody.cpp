@@ -81,7 +81,7 @@ glm::vec3 Rigidbody::position() const {
 void Rigidbody::setPosition(const glm::vec3& world) {
   if (!checkFinite(*this, world, "position")) return;
   transform().setPosition(world);
-  if (world_) world_->teleport(*this);
+  if (world_) world_->syncBody(*this);
 }
 
 glm::quat Rigidbody::rotation() const {
@@ -95,7 +95,7 @@ void Rigidbody::setRotation(const glm::quat& world) {
     return;
   }
   transform().setRotation(world);
-  if (world_) world_->teleport(*this);
+  if (world_) world_->syncBody(*this);
 }
 
 glm::vec3 Rigidbody::centerOfMass() const {

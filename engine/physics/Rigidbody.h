@@ -4,11 +4,14 @@
 //
 // The colliders on its object and below it (down to the next body) make its shape; its
 // centre of mass is their volume-weighted centre. In the world while enabled and active.
-// A dynamic body writes its placement to its transform after every physics step; setting
-// the transform of a dynamic body (or moving its parent) teleports it at the next step or
-// query, velocities kept. A kinematic body follows its transform and pushes dynamic ones;
-// forces do nothing to it. Bodies start awake and fall asleep after resting for 2 s.
-// Settings (the fields) are read at the next step, query or call on the body.
+// A dynamic body writes its placement to its transform after every physics step. Setting
+// the transform of a body (or moving its parent) teleports it at the next step, query or
+// call on it: a dynamic body keeps its velocities; a kinematic body, which follows its
+// transform, gets no velocity from the jump, and dynamic bodies it lands in are pushed out.
+// setPosition and setRotation teleport at once. Forces do nothing to a kinematic body, nor
+// to a body outside the world. Bodies start awake and fall asleep after 2 s below 0.1
+// units/s and 0.1 rad/s; a push, a teleport, a changed setting or shape, or losing what
+// they rest on wakes them. Settings (the fields) are read at the next step, query or call.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -64,7 +67,6 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class Collider;
   void refresh() const;    // brings this body up to date with its fields and transform
   bool simulated() const;  // in the world and dynamic
 

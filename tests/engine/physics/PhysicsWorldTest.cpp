@@ -147,5 +147,35 @@ TEST_F(Triggers, ACallbackThatDestroysTheOtherSideIsSafe) {
   EXPECT_EQ(w.engine().scenes().findObject("part"), nullptr);
 }
 
+// A pile of boxes knocked about: the same run twice ends in the same placements, bit for bit.
+TEST(PhysicsWorld, TheSameRunGivesTheSameResult) {
+  auto run = [] {
+    World w;
+    auto& ground = SceneObject::create("ground");
+    ground.transform().localPosition = {0, -0.5f, 0};
+    ground.addComponent<BoxCollider>().size = {20, 1, 20};
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 12; ++i) {
+      auto& o = SceneObject::create("box" + std::to_string(i));
+      o.transform().localPosition = {(i % 3) * 0.6f, 0.5f + i * 0.9f, (i % 2) * 0.3f};
+      o.addComponent<BoxCollider>();
+      bodies.push_back(&o.addComponent<Rigidbody>());
+    }
+    w.physicsSteps(30);
+    for (auto* b : bodies)
+      b->addForceAtPosition({1, 2, 0}, b->position() + glm::vec3(0, 0.4f, 0), ForceMode::Impulse);
+    w.physicsSteps(120);
+    std::vector<float> out;
+    for (auto* b : bodies) {
+      glm::vec3 p = b->position();
+      glm::quat q = b->rotation();
+      out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+    }
+    return out;
+  };
+  auto first = run();
+  EXPECT_EQ(first, run());
+}
+
 }  // namespace
 }  // namespace engine::testing
