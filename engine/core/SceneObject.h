@@ -39,6 +39,7 @@ class SceneObject : public Object {
   SceneObject* childObject(std::size_t index) const;
 
   // Adds a component; on an object active in hierarchy its wake and enable run now.
+  // A type declaring `static constexpr bool kUnique = true;` returns the existing one.
   template <class T, class... A>
   T& addComponent(A&&... args);
   template <class T>
@@ -100,6 +101,11 @@ SceneObject& SceneObject::createWith(std::string name, SceneObject* parent) {
 template <class T, class... A>
 T& SceneObject::addComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
+  // A type that allows one per object (a rigid body) hands back the one it has.
+  if constexpr (requires { T::kUnique; }) {
+    if constexpr (T::kUnique)
+      if (T* existing = getComponent<T>()) return *existing;
+  }
   return static_cast<T&>(attach(std::make_unique<T>(std::forward<A>(args)...)));
 }
 
