@@ -50,45 +50,36 @@ void send(SceneObject* o, Call call) {
   }
 }
 
-// Draw order of one canvas's targets under the ray, bottom first.
-void collectHits(SceneObject& o, bool groupsAllow, const ScreenRay& ray, bool isRoot,
-                 std::vector<Graphic*>& hits) {
-  if (!o.activeInHierarchy()) return;
-  for (auto& c : o.components()) {
-    if (auto* nested = dynamic_cast<Canvas*>(c.get()); nested && !isRoot && !nested->enabled())
-      return;
-    auto* g = dynamic_cast<CanvasGroup*>(c.get());
-    if (!g || !g->enabled()) continue;
-    groupsAllow = g->ignoreParentGroups ? g->blocksRaycasts : groupsAllow && g->blocksRaycasts;
-  }
-  if (groupsAllow) {
-    for (auto& c : o.components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->enabled() || !g->raycastTarget) continue;
-      RectTransform* rt = g->rectTransform();
-      if (!rt) continue;
-      // A graphic turned away from the viewer is not hit.
-      if (glm::dot(rt->forward(), ray.direction) <= 0) continue;
-      std::optional<Vector2> p = rt->localPointOnPlane(ray);
-      if (p && rt->rect().contains(*p)) hits.push_back(g);
+// Canvas groups between the graphic and the first group that ignores its parents let
+// raycasts through, and no disabled canvas below its root canvas hides it.
+bool passesFilters(const Graphic& g, const SceneObject& rootCanvasObject) {
+  for (const SceneObject* o = &g.gameObject(); o && o != &rootCanvasObject; o = o->parent())
+    for (Canvas* c : o->getComponents<Canvas>())
+      if (!c->enabled()) return false;
+  for (const SceneObject* o = &g.gameObject(); o; o = o->parent()) {
+    bool stop = false;
+    for (CanvasGroup* group : o->getComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (!group->blocksRaycasts) return false;
+      stop = stop || group->ignoreParentGroups;
     }
+    if (stop) break;
   }
-  for (std::size_t i = 0, n = o.childCount(); i < n; ++i)
-    collectHits(*o.childObject(i), groupsAllow, ray, false, hits);
+  return true;
 }
 
-// Whether a CanvasGroup above `o` (within the canvas) switches raycasts on again below
-// a parent that switched them off is decided on the way down; start from the top.
-bool groupsAllowAbove(const SceneObject& canvasObject) {
-  bool allow = true;
-  std::vector<const SceneObject*> chain;
-  for (const SceneObject* p = canvasObject.parent(); p; p = p->parent()) chain.push_back(p);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (CanvasGroup* g : (*it)->getComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      allow = g->ignoreParentGroups ? g->blocksRaycasts : allow && g->blocksRaycasts;
-    }
-  return allow;
+// Sibling indices from the root canvas down to the graphic, then its component index
+// below every sibling index (an object draws before its children): comparing two of
+// them compares their places in hierarchy (draw) order.
+std::vector<int> drawPath(const Graphic& g, const SceneObject& rootCanvasObject) {
+  std::vector<int> path;
+  const auto& comps = g.gameObject().components();
+  for (std::size_t i = 0; i < comps.size(); ++i)
+    if (comps[i].get() == &g) path.push_back(static_cast<int>(i) - (1 << 30));
+  for (const SceneObject* o = &g.gameObject(); o && o != &rootCanvasObject; o = o->parent())
+    path.push_back(o->transform().siblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
 }
 
 bool above(const Canvas& a, const Canvas& b) {
@@ -125,17 +116,60 @@ std::vector<Canvas*> EventSystem::canvases() const {
   return out;
 }
 
+void EventSystem::add(Graphic& g) {
+  g.registryIndex_ = graphics_.size();
+  graphics_.push_back(&g);
+}
+
+void EventSystem::remove(Graphic& g) {
+  std::size_t i = g.registryIndex_;
+  if (i >= graphics_.size() || graphics_[i] != &g) return;
+  graphics_[i] = graphics_.back();
+  graphics_[i]->registryIndex_ = i;
+  graphics_.pop_back();
+}
+
 std::vector<Graphic*> EventSystem::raycastAll(Vector2 screen) const {
-  std::vector<Graphic*> out;
-  for (Canvas* c : canvases()) {
-    // Nested canvases are walked with their root.
-    if (!c->isRootCanvas()) continue;
-    std::optional<ScreenRay> ray = c->screenRay(screen);
+  struct Hit {
+    Graphic* graphic;
+    std::size_t rank;  // of its root canvas, 0 on top
+    std::vector<int> path;
+  };
+  std::vector<Canvas*> order = canvases();
+  std::vector<std::optional<ScreenRay>> rays(order.size());
+  std::vector<bool> rayMade(order.size(), false);
+  std::vector<Hit> hits;
+  for (Graphic* g : graphics_) {
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    RectTransform* rt = g->rectTransform();
+    if (!rt) continue;
+    // Its root canvas: the outermost enabled one above it.
+    std::size_t rank = order.size();
+    for (SceneObject* o = &g->gameObject(); o; o = o->parent())
+      for (std::size_t i = 0; i < order.size(); ++i)
+        if (&order[i]->gameObject() == o) rank = i;
+    if (rank == order.size()) continue;
+    if (!rayMade[rank]) {
+      rays[rank] = order[rank]->screenRay(screen);
+      rayMade[rank] = true;
+    }
+    const std::optional<ScreenRay>& ray = rays[rank];
     if (!ray) continue;
-    std::vector<Graphic*> hits;
-    collectHits(c->gameObject(), groupsAllowAbove(c->gameObject()), *ray, true, hits);
-    out.insert(out.end(), hits.rbegin(), hits.rend());
+    // A graphic turned away from the viewer is not hit.
+    if (glm::dot(rt->forward(), ray->direction) <= 0) continue;
+    std::optional<Vector2> p = rt->localPointOnPlane(*ray);
+    if (!p || !rt->rect().contains(*p)) continue;
+    const SceneObject& root = order[rank]->gameObject();
+    if (!passesFilters(*g, root)) continue;
+    hits.push_back({g, rank, drawPath(*g, root)});
   }
+  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return std::lexicographical_compare(b.path.begin(), b.path.end(), a.path.begin(), a.path.end());
+  });
+  std::vector<Graphic*> out;
+  out.reserve(hits.size());
+  for (const Hit& h : hits) out.push_back(h.graphic);
   return out;
 }
 

@@ -50,10 +50,12 @@ class EventSystem {
   // Enabled canvases, topmost first.
   std::vector<Canvas*> canvases() const;
 
-  // Used by Canvas.
+  // Used by Canvas and Graphic.
   void add(Canvas& c);
   void remove(Canvas& c);
   std::uint64_t nextSerial() { return ++serial_; }
+  void add(Graphic& g);
+  void remove(Graphic& g);
 
  private:
   void frame();
@@ -65,6 +67,7 @@ class EventSystem {
 
   Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Graphic*> graphics_;         // alive; a graphic removes itself when destroyed
   std::vector<Ref<SceneObject>> hovered_;  // from the deepest object up
   PointerEventData data_;
   bool tracking_ = false;  // the pointer was held when last seen

@@ -1,14 +1,30 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
+Graphic::Graphic() {
+  Engine::current().service<EventSystem>().add(*this);
+}
+
+Graphic::~Graphic() {
+  if (Engine* e = Engine::currentOrNull())
+    if (EventSystem* events = e->findService<EventSystem>()) events->remove(*this);
+}
+
 RectTransform* Graphic::rectTransform() const {
-  return dynamic_cast<RectTransform*>(&transform());
+  // An object keeps the transform it was made with.
+  if (!rectKnown_) {
+    rect_ = dynamic_cast<RectTransform*>(&transform());
+    rectKnown_ = true;
+  }
+  return rect_;
 }
 
 Canvas* Graphic::canvas() const {

@@ -1,6 +1,8 @@
 #pragma once
 // Graphic: the base of everything a canvas draws (images, texts); a raycast target
 // while raycastTarget is on (see EventSystem.h for the hit rules).
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -13,6 +15,9 @@ class Graphic : public Component {
   ENGINE_TYPE(Graphic, Component)
 
  public:
+  Graphic();  // every graphic is known to the event system from here to its destructor
+  ~Graphic() override;
+
   // Fields.
   Color color = Color::white();
   bool raycastTarget = true;
@@ -21,6 +26,12 @@ class Graphic : public Component {
   Canvas* canvas() const;                // the nearest canvas at or above it
 
   void awake() override;  // warns once when there is no rect transform
+
+ private:
+  friend class EventSystem;
+  mutable RectTransform* rect_ = nullptr;
+  mutable bool rectKnown_ = false;
+  std::size_t registryIndex_ = 0;
 };
 
 }  // namespace engine

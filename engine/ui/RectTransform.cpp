@@ -24,7 +24,9 @@ RectTransform* RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
   Vector2 parentSize{0.0f};
-  if (RectTransform* p = parentRect()) parentSize = p->rect().size();
+  // Anchors at one point: the parent's size plays no part.
+  if (anchorMin_ != anchorMax_)
+    if (RectTransform* p = parentRect()) parentSize = p->rect().size();
   Vector2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
