@@ -97,7 +97,7 @@ TEST(BannerView, ANewerLoadReplacesOneUnderWay) {
   EXPECT_EQ(log.events, (std::vector<std::string>{"loaded", "impression", "paid 1000"}));
 }
 
-// Heights at the default density of 3 pixels per dp on a 1080 x 1920 portrait screen
+// Heights at a density of 3 pixels per dp on a 1080 x 1920 portrait screen
 // (360 x 640 dp), and on a tall tablet screen.
 TEST(BannerView, HeightsFollowSizeAndScreen) {
   struct Row {
@@ -116,6 +116,7 @@ TEST(BannerView, HeightsFollowSizeAndScreen) {
   for (const Row& r : rows) {
     engine::testing::World w;
     w.engine().service<engine::Device>().setScreenSize(r.screenW, r.screenH);
+    simulator().setDensity(3);
     auto view = BannerView::create("u", r.size, AdPosition::Bottom);
     EXPECT_EQ(view->size().width, r.widthDp) << sizeTypeName(r.size.type) << " " << r.screenW;
     EXPECT_EQ(view->size().height, r.heightDp) << sizeTypeName(r.size.type) << " " << r.screenW;

@@ -59,6 +59,17 @@ void show(FullScreenAd& ad, std::vector<std::string>& log) {
     static_cast<AppOpenAd&>(ad).show();
 }
 
+// An ad of `format` that pays `micros`, loaded at once.
+std::shared_ptr<FullScreenAd> loadNow(engine::testing::World& w, AdFormat format,
+                                      const AdRequest& request = AdRequest(),
+                                      std::int64_t micros = 1000) {
+  simulator().scriptLoad(format, LoadOutcome::filled().after(0).paying(micros));
+  Loaded out;
+  load(format, "unit", request, out);
+  w.frame();
+  return out.ad;
+}
+
 class FullScreenFormats : public ::testing::TestWithParam<AdFormat> {};
 
 TEST_P(FullScreenFormats, ScriptedFillArrivesAfterItsLatencyNeverInsideTheCall) {
@@ -106,17 +117,15 @@ TEST_P(FullScreenFormats, ScriptedNoFillArrivesWithItsCodeAndMessage) {
 TEST_P(FullScreenFormats, ShowOpensPaysAndClosesOnLaterFrames) {
   engine::testing::World w;
   AdFormat format = GetParam();
-  simulator().scriptLoad(format, LoadOutcome::filled().after(0).paying(2500));
   simulator().scriptShow(format, ShowOutcome::success().withClick().closedAfter(4));
-  Loaded out;
-  load(format, "unit-3", AdRequest(), out);
-  w.frame();
-  ASSERT_TRUE(out.ad);
+  simulator().setReward("Reward", 1);
+  auto ad = loadNow(w, format, AdRequest(), 2500);
+  ASSERT_TRUE(ad);
   std::vector<std::string> log;
-  listen(*out.ad, log);
-  show(*out.ad, log);
+  listen(*ad, log);
+  show(*ad, log);
   EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(out.ad->canShowAd());
+  EXPECT_FALSE(ad->canShowAd());
   w.frame();
   EXPECT_EQ(log, (std::vector<std::string>{"opened", "paid 2500"}));
   w.advance(4);
@@ -129,19 +138,16 @@ TEST_P(FullScreenFormats, ShowOpensPaysAndClosesOnLaterFrames) {
 TEST_P(FullScreenFormats, ScriptedShowFailureAndASecondShowFail) {
   engine::testing::World w;
   AdFormat format = GetParam();
-  simulator().scriptLoad(format, LoadOutcome::filled().after(0));
   simulator().scriptShow(format, ShowOutcome::failure(3, "App not in foreground."));
-  Loaded out;
-  load(format, "unit-4", AdRequest(), out);
-  w.frame();
-  ASSERT_TRUE(out.ad);
+  auto ad = loadNow(w, format);
+  ASSERT_TRUE(ad);
   std::vector<std::string> log;
-  listen(*out.ad, log);
-  show(*out.ad, log);
+  listen(*ad, log);
+  show(*ad, log);
   EXPECT_TRUE(log.empty());
   w.frame();
   EXPECT_EQ(log, std::vector<std::string>{"failed 3 App not in foreground."});
-  show(*out.ad, log);  // an ad is shown at most once
+  show(*ad, log);  // an ad is shown at most once
   w.advance(10);
   EXPECT_EQ(log, (std::vector<std::string>{"failed 3 App not in foreground.",
                                            "failed 1 The ad has already been shown."}));
@@ -150,20 +156,17 @@ TEST_P(FullScreenFormats, ScriptedShowFailureAndASecondShowFail) {
 TEST_P(FullScreenFormats, ADestroyedAdHearsNothingMore) {
   engine::testing::World w;
   AdFormat format = GetParam();
-  simulator().scriptLoad(format, LoadOutcome::filled().after(0).paying(1000));
   simulator().scriptShow(format, ShowOutcome::success().closedAfter(2));
-  Loaded out;
-  load(format, "unit-5", AdRequest(), out);
-  w.frame();
+  auto ad = loadNow(w, format);
   std::vector<std::string> log;
-  listen(*out.ad, log);
-  show(*out.ad, log);
+  listen(*ad, log);
+  show(*ad, log);
   w.frame();
-  out.ad->destroy();
+  ad->destroy();
   w.advance(3);
   EXPECT_EQ(log, (std::vector<std::string>{"opened", "paid 1000"}));
-  EXPECT_FALSE(out.ad->canShowAd());
-  EXPECT_EQ(out.ad->getResponseInfo(), nullptr);
+  EXPECT_FALSE(ad->canShowAd());
+  EXPECT_EQ(ad->getResponseInfo(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(AdMob, FullScreenFormats,
@@ -173,14 +176,11 @@ INSTANTIATE_TEST_SUITE_P(AdMob, FullScreenFormats,
 
 TEST(RewardedAd, NoRewardEarnedMeansOnlyTheClose) {
   engine::testing::World w;
-  simulator().scriptLoad(AdFormat::Rewarded, LoadOutcome::filled().after(0).paying(1000));
   simulator().scriptShow(AdFormat::Rewarded, ShowOutcome::success().withoutReward().closedAfter(1));
-  Loaded out;
-  load(AdFormat::Rewarded, "unit-r", AdRequest(), out);
-  w.frame();
+  auto ad = loadNow(w, AdFormat::Rewarded);
   std::vector<std::string> log;
-  listen(*out.ad, log);
-  show(*out.ad, log);
+  listen(*ad, log);
+  show(*ad, log);
   w.advance(2);
   EXPECT_EQ(log, (std::vector<std::string>{"opened", "paid 1000", "closed"}));
 }
@@ -197,12 +197,9 @@ TEST(AdMobRecorder, HoldsTheCallsInOrderWithOrderedExtras) {
   MobileAds::initialize(nullptr);
   AdRequest request;
   request.addExtra("npa", "1").addExtra("is_designed_for_families", "true").addExtra("rdp", "0");
-  simulator().scriptLoad(AdFormat::Interstitial, LoadOutcome::filled().after(0));
-  Loaded out;
-  load(AdFormat::Interstitial, "inter-unit", request, out);
-  w.frame();
-  static_cast<InterstitialAd&>(*out.ad).show();
-  out.ad->destroy();
+  auto ad = loadNow(w, AdFormat::Interstitial, request);
+  static_cast<InterstitialAd&>(*ad).show();
+  ad->destroy();
 
   const Recorder& rec = simulator().recorder();
   EXPECT_EQ(rec.names(),
@@ -214,7 +211,7 @@ TEST(AdMobRecorder, HoldsTheCallsInOrderWithOrderedExtras) {
             R"("tagForUnderAgeOfConsent":"True","testDeviceIds":["ABC123"]})");
   EXPECT_EQ(
       engine::dump(rec.calls()[3].args),
-      R"({"adUnitId":"inter-unit","extras":{"npa":"1","is_designed_for_families":"true","rdp":"0"}})");
+      R"({"adUnitId":"unit","extras":{"npa":"1","is_designed_for_families":"true","rdp":"0"}})");
   EXPECT_EQ(w.console().count("[sdk] admob.interstitial.load"), 1);
 }
 
@@ -245,6 +242,10 @@ TEST(MobileAds, InitializationReportsTheAdaptersAfterItsLatency) {
 TEST(AdSimulator, UnscriptedOutcomesFollowTheSeed) {
   auto run = [](std::uint64_t seed) {
     engine::testing::World w(seed);
+    FormatProfile& p = simulator().profile(AdFormat::Interstitial);
+    p.fillRate = 0.85;
+    p.latencyMin = 1, p.latencyMax = 2;
+    p.microsMin = 3000, p.microsMax = 15000;
     std::vector<std::string> out;
     for (int i = 0; i < 200; ++i) {
       AdSimulator::Load l = simulator().nextLoad(AdFormat::Interstitial);
@@ -275,11 +276,14 @@ TEST(AdSimulator, SettingsReplaceDefaultsAndBadMembersKeepThem) {
                              "rewardRate": 2, "showFailRate": 0}}})",
                                     "settings");
   ASSERT_TRUE(settings);
+  simulator().setDensity(2.5f);
+  simulator().profile(AdFormat::Rewarded).rewardRate = 0.5;
+  simulator().setAdSources({"Solo"});
   simulator().configure(*settings);
   EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "\"density\""), 1);
   EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "\"formats.rewarded.rewardRate\""), 1);
-  EXPECT_EQ(simulator().density(), 3.0f);
-  EXPECT_EQ(simulator().profile(AdFormat::Rewarded).rewardRate, 0.95);
+  EXPECT_EQ(simulator().density(), 2.5f);
+  EXPECT_EQ(simulator().profile(AdFormat::Rewarded).rewardRate, 0.5);
   auto draws = w.random().draws();
   AdSimulator::Load l = simulator().nextLoad(AdFormat::Rewarded);
   EXPECT_EQ(w.random().draws(), draws);  // nothing left to chance

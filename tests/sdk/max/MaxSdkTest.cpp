@@ -130,6 +130,8 @@ TEST_P(MaxFullScreen, ScriptedFillThenShowWithPlacementOnLaterFrames) {
   AdFormat f = GetParam();
   simulator().scriptLoad(f, LoadOutcome::filled().after(0.5).from("Sample Network").paying(0.0125));
   simulator().scriptShow(f, ShowOutcome::success().withClick().closedAfter(6));
+  simulator().setReward("Reward", 1);
+  simulator().configure(*engine::parseJson(R"({"revenuePrecision": "exact"})", "settings"));
   EventLog log;
   listenTo(f, log);
   load(f, "unit-1");

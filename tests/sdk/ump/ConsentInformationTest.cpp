@@ -14,8 +14,10 @@ std::string describe(const std::optional<FormError>& e) {
   return e ? std::to_string(e->errorCode) + " " + e->message : "none";
 }
 
-// Fixed latencies, so nothing is left to the random source.
-void pinLatencies() {
+// The EEA, a consenting user and fixed latencies, so nothing is left to settings or chance.
+void pinSimulator() {
+  simulator().setGeography(Geography::EEA);
+  simulator().setFormAnswer(FormAnswer::Consent);
   simulator().setUpdateLatency(0.5);
   simulator().setFormLoadLatency(0.25);
   simulator().setAnswerSeconds(3);
@@ -36,8 +38,7 @@ struct ConsentStep {
 
 TEST(Consent, RequiredInTheEeaOnceThenObtainedAndNotAskedAfterARelaunch) {
   engine::testing::World w;
-  simulator().setGeography(Geography::EEA);
-  pinLatencies();
+  pinSimulator();
   EXPECT_EQ(ConsentInformation::getConsentStatus(), ConsentStatus::Unknown);
   ConsentStep step;
   step.run();
@@ -60,7 +61,7 @@ TEST(Consent, RequiredInTheEeaOnceThenObtainedAndNotAskedAfterARelaunch) {
 
   w.engine().pause(true);  // the store commits
   w.relaunch();
-  pinLatencies();
+  pinSimulator();
   EXPECT_EQ(ConsentInformation::getConsentStatus(), ConsentStatus::Obtained);
   EXPECT_TRUE(ConsentInformation::canRequestAds());
   ConsentStep again;
@@ -72,13 +73,13 @@ TEST(Consent, RequiredInTheEeaOnceThenObtainedAndNotAskedAfterARelaunch) {
 
 TEST(Consent, AnswerLostInAKillBeforeACommitIsAskedAgain) {
   engine::testing::World w;
-  pinLatencies();
+  pinSimulator();
   ConsentStep step;
   step.run();
   w.advance(4);
   ASSERT_EQ(ConsentInformation::getConsentStatus(), ConsentStatus::Obtained);
   w.relaunch();
-  pinLatencies();
+  pinSimulator();
   EXPECT_EQ(ConsentInformation::getConsentStatus(), ConsentStatus::Unknown);
   ConsentStep again;
   again.run();
@@ -143,7 +144,7 @@ TEST(Consent, GeographyDebugSettingsAndScriptsDecideTheStatus) {
   };
   for (const Row& r : rows) {
     engine::testing::World w;
-    pinLatencies();
+    pinSimulator();
     simulator().setGeography(r.geography);
     if (r.scripted) simulator().scriptUpdate({.status = r.scripted});
     ConsentRequestParameters params;
@@ -159,7 +160,7 @@ TEST(Consent, GeographyDebugSettingsAndScriptsDecideTheStatus) {
 
 TEST(Consent, ScriptedFailuresArriveWithCodeAndMessage) {
   engine::testing::World w;
-  pinLatencies();
+  pinSimulator();
   std::vector<std::string> heard;
   simulator().scriptUpdate({.error = FormError{2, "No internet."}});
   ConsentInformation::update({}, [&](auto e) { heard.push_back("update " + describe(e)); });
@@ -200,7 +201,7 @@ TEST(Consent, ScriptedFailuresArriveWithCodeAndMessage) {
 
 TEST(Consent, ADismissedFormLeavesConsentRequiredAndResetForgetsIt) {
   engine::testing::World w;
-  pinLatencies();
+  pinSimulator();
   simulator().scriptFormAnswer(FormAnswer::Dismiss);
   simulator().scriptFormAnswer(FormAnswer::DoNotConsent);
   ConsentStep first;
@@ -226,7 +227,7 @@ TEST(Consent, ADismissedFormLeavesConsentRequiredAndResetForgetsIt) {
 
 TEST(Consent, RecordsTheRequestParameters) {
   engine::testing::World w;
-  pinLatencies();
+  pinSimulator();
   ConsentRequestParameters params;
   params.tagForUnderAgeOfConsent = false;
   params.consentDebugSettings = ConsentDebugSettings{DebugGeography::EEA, {"ABCDEF"}};
