@@ -385,8 +385,7 @@ void MaxSimulator::show(AdFormat format, const std::string& adUnitId,
   ShowOutcome outcome = nextShow(format);
   AdInfo info = unit.info;
   std::uint64_t generation = unit.generation;
-  // Deliveries are dropped once the unit has moved on (destroyed state cannot happen for
-  // full-screen units, but a new load can).
+  // A delivery is dropped once a newer load has taken the unit over.
   auto deliver = [format, adUnitId, generation, what](double at, const char* event,
                                                       std::function<void(MaxSimulator&)> raise) {
     simulator().post(at, [format, adUnitId, generation, what, event, raise = std::move(raise)] {
