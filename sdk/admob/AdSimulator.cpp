@@ -1,5 +1,7 @@
 #include "sdk/admob/AdSimulator.h"
 
+#include "sdk/common/SimulationSettings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,51 +17,7 @@ namespace {
 constexpr const char* kFormatNames[kFormatCount] = {"banner", "interstitial", "rewarded", "appOpen",
                                                     "native"};
 
-void badSetting(const std::string& where, const char* expected) {
-  engine::console::warning("admob simulation: \"" + where + "\" is not " + expected +
-                           "; the default stays");
-}
-
-// A number in [0, 1].
-void readRate(const engine::Json& obj, const char* key, const std::string& where, double& out) {
-  const engine::Json* v = engine::member(obj, key);
-  if (!v) return;
-  if (v->is_number() && v->get<double>() >= 0 && v->get<double>() <= 1)
-    out = v->get<double>();
-  else
-    badSetting(where + key, "a rate from 0 to 1");
-}
-
-// A number, or [min, max], neither below 0.
-void readRange(const engine::Json& obj, const char* key, const std::string& where, double& min,
-               double& max) {
-  const engine::Json* v = engine::member(obj, key);
-  if (!v) return;
-  if (v->is_number() && v->get<double>() >= 0) {
-    min = max = v->get<double>();
-  } else if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number() &&
-             (*v)[0].get<double>() >= 0 && (*v)[0].get<double>() <= (*v)[1].get<double>()) {
-    min = (*v)[0].get<double>();
-    max = (*v)[1].get<double>();
-  } else {
-    badSetting(where + key, "a number or [min, max] from 0 up");
-  }
-}
-
-// {"code": int, "message": text}
-void readError(const engine::Json& obj, const char* key, const std::string& where, int& code,
-               std::string& message) {
-  const engine::Json* v = engine::member(obj, key);
-  if (!v) return;
-  const engine::Json* c = engine::member(*v, "code");
-  const engine::Json* m = engine::member(*v, "message");
-  if (c && c->is_number_integer() && m && m->is_string()) {
-    code = engine::asInt(c);
-    message = engine::asString(m);
-  } else {
-    badSetting(where + key, "{\"code\": integer, \"message\": text}");
-  }
-}
+const SettingsReader kSettings("admob");
 
 std::vector<std::string> readNames(const engine::Json& obj, const char* key, bool& ok) {
   std::vector<std::string> out;
@@ -137,7 +95,7 @@ AdSimulator::AdSimulator(engine::Engine& engine) : engine_(engine) {
 }
 
 void AdSimulator::configure(const engine::Json& s) {
-  readRange(s, "initLatency", "", initLatencyMin_, initLatencyMax_);
+  kSettings.range(s, "initLatency", "", initLatencyMin_, initLatencyMax_);
   if (const engine::Json* a = engine::member(s, "adapters")) {
     std::vector<AdapterStatus> list;
     bool ok = a->is_array();
@@ -156,18 +114,18 @@ void AdSimulator::configure(const engine::Json& s) {
     if (ok)
       adapters_ = std::move(list);
     else
-      badSetting("adapters",
-                 "a list of {\"className\", \"state\": Ready | NotReady, \"description\"}");
+      kSettings.bad("adapters",
+                    "a list of {\"className\", \"state\": Ready | NotReady, \"description\"}");
   }
   bool ok = true;
   auto sources = readNames(s, "adSources", ok);
-  if (!ok) badSetting("adSources", "a list of names");
+  if (!ok) kSettings.bad("adSources", "a list of names");
   if (!sources.empty() && ok) sources_ = std::move(sources);
   if (const engine::Json* c = engine::member(s, "currency")) {
     if (c->is_string() && !c->get<std::string>().empty())
       currency_ = c->get<std::string>();
     else
-      badSetting("currency", "a currency code");
+      kSettings.bad("currency", "a currency code");
   }
   if (const engine::Json* p = engine::member(s, "precision")) {
     bool found = false;
@@ -177,13 +135,13 @@ void AdSimulator::configure(const engine::Json& s) {
         precision_ = kind;
         found = true;
       }
-    if (!found) badSetting("precision", "Unknown, Estimated, PublisherProvided or Precise");
+    if (!found) kSettings.bad("precision", "Unknown, Estimated, PublisherProvided or Precise");
   }
   if (const engine::Json* d = engine::member(s, "density")) {
     if (d->is_number() && d->get<double>() > 0)
       density_ = static_cast<float>(d->get<double>());
     else
-      badSetting("density", "a number above 0");
+      kSettings.bad("density", "a number above 0");
   }
   if (const engine::Json* r = engine::member(s, "reward")) {
     const engine::Json* type = engine::member(*r, "type");
@@ -192,7 +150,7 @@ void AdSimulator::configure(const engine::Json& s) {
       rewardType_ = type->get<std::string>();
       rewardAmount_ = amount->get<double>();
     } else {
-      badSetting("reward", "{\"type\": text, \"amount\": number}");
+      kSettings.bad("reward", "{\"type\": text, \"amount\": number}");
     }
   }
   const engine::Json* formats = engine::member(s, "formats");
@@ -202,16 +160,16 @@ void AdSimulator::configure(const engine::Json& s) {
     if (!f) continue;
     std::string where = std::string("formats.") + kFormatNames[i] + ".";
     FormatProfile& p = profiles_[i];
-    readRate(*f, "fillRate", where, p.fillRate);
-    readRange(*f, "latency", where, p.latencyMin, p.latencyMax);
-    readError(*f, "noFill", where, p.noFillCode, p.noFillMessage);
-    readRate(*f, "showFailRate", where, p.showFailRate);
-    readError(*f, "showFail", where, p.showFailCode, p.showFailMessage);
-    readRate(*f, "clickRate", where, p.clickRate);
-    readRate(*f, "rewardRate", where, p.rewardRate);
-    readRange(*f, "onScreen", where, p.onScreenMin, p.onScreenMax);
+    kSettings.rate(*f, "fillRate", where, p.fillRate);
+    kSettings.range(*f, "latency", where, p.latencyMin, p.latencyMax);
+    kSettings.error(*f, "noFill", where, p.noFillCode, p.noFillMessage);
+    kSettings.rate(*f, "showFailRate", where, p.showFailRate);
+    kSettings.error(*f, "showFail", where, p.showFailCode, p.showFailMessage);
+    kSettings.rate(*f, "clickRate", where, p.clickRate);
+    kSettings.rate(*f, "rewardRate", where, p.rewardRate);
+    kSettings.range(*f, "onScreen", where, p.onScreenMin, p.onScreenMax);
     double lo = static_cast<double>(p.microsMin), hi = static_cast<double>(p.microsMax);
-    readRange(*f, "revenueMicros", where, lo, hi);
+    kSettings.range(*f, "revenueMicros", where, lo, hi);
     p.microsMin = static_cast<std::int64_t>(lo);
     p.microsMax = static_cast<std::int64_t>(hi);
   }
@@ -237,17 +195,6 @@ void AdSimulator::setDensity(float pixelsPerDp) {
 void AdSimulator::setReward(std::string type, double amount) {
   rewardType_ = std::move(type);
   rewardAmount_ = amount;
-}
-
-bool AdSimulator::chance(double rate) {
-  if (rate <= 0) return false;
-  if (rate >= 1) return true;
-  return engine_.random().value() < rate;
-}
-
-double AdSimulator::between(double min, double max) {
-  if (max <= min) return min;
-  return min + (max - min) * engine_.random().value();
 }
 
 AdSimulator::Load AdSimulator::nextLoad(AdFormat format) {

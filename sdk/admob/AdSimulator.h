@@ -137,9 +137,6 @@ class AdSimulator {
   double startedAt = 0;  // real time the adapters report
 
  private:
-  bool chance(double rate);
-  double between(double min, double max);
-
   engine::Engine& engine_;
   Recorder recorder_{"admob"};
   std::array<FormatProfile, kFormatCount> profiles_;

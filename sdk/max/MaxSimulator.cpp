@@ -1,5 +1,7 @@
 #include "sdk/max/MaxSimulator.h"
 
+#include "sdk/common/SimulationSettings.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -13,47 +15,13 @@ constexpr const char* kFormatNames[kFormatCount] = {"banner", "interstitial", "r
                                                     "appOpen"};
 constexpr const char* kFormatLabels[kFormatCount] = {"BANNER", "INTER", "REWARDED", "APPOPEN"};
 
-void badSetting(const std::string& where, const char* expected) {
-  engine::console::warning("max simulation: \"" + where + "\" is not " + expected +
-                           "; the default stays");
-}
-
-void readRate(const engine::Json& obj, const char* key, const std::string& where, double& out) {
-  const engine::Json* v = engine::member(obj, key);
-  if (!v) return;
-  if (v->is_number() && v->get<double>() >= 0 && v->get<double>() <= 1)
-    out = v->get<double>();
-  else
-    badSetting(where + key, "a rate from 0 to 1");
-}
-
-void readRange(const engine::Json& obj, const char* key, const std::string& where, double& min,
-               double& max) {
-  const engine::Json* v = engine::member(obj, key);
-  if (!v) return;
-  if (v->is_number() && v->get<double>() >= 0) {
-    min = max = v->get<double>();
-  } else if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number() &&
-             (*v)[0].get<double>() >= 0 && (*v)[0].get<double>() <= (*v)[1].get<double>()) {
-    min = (*v)[0].get<double>();
-    max = (*v)[1].get<double>();
-  } else {
-    badSetting(where + key, "a number or [min, max] from 0 up");
-  }
-}
+const SettingsReader kSettings("max");
 
 void readError(const engine::Json& obj, const char* key, const std::string& where, ErrorCode& code,
                std::string& message) {
-  const engine::Json* v = engine::member(obj, key);
-  if (!v) return;
-  const engine::Json* c = engine::member(*v, "code");
-  const engine::Json* m = engine::member(*v, "message");
-  if (c && c->is_number_integer() && m && m->is_string()) {
-    code = static_cast<ErrorCode>(engine::asInt(c));
-    message = engine::asString(m);
-  } else {
-    badSetting(where + key, "{\"code\": integer, \"message\": text}");
-  }
+  int c = static_cast<int>(code);
+  kSettings.error(obj, key, where, c, message);
+  code = static_cast<ErrorCode>(c);
 }
 
 FormatProfile defaultProfile(AdFormat format) {
@@ -121,24 +89,24 @@ MaxSimulator::MaxSimulator(engine::Engine& engine) : engine_(engine) {
 }
 
 void MaxSimulator::configure(const engine::Json& s) {
-  readRange(s, "initLatency", "", initMin_, initMax_);
+  kSettings.range(s, "initLatency", "", initMin_, initMax_);
   if (const engine::Json* c = engine::member(s, "countryCode")) {
     if (c->is_string() && c->get<std::string>().size() == 2)
       countryCode_ = c->get<std::string>();
     else
-      badSetting("countryCode", "a two-letter code");
+      kSettings.bad("countryCode", "a two-letter code");
   }
   if (const engine::Json* t = engine::member(s, "tablet")) {
     if (t->is_boolean())
       tablet_ = t->get<bool>();
     else
-      badSetting("tablet", "true or false");
+      kSettings.bad("tablet", "true or false");
   }
   if (const engine::Json* r = engine::member(s, "bannerRefreshSeconds")) {
     if (r->is_number() && r->get<double>() > 0)
       bannerRefresh_ = r->get<double>();
     else
-      badSetting("bannerRefreshSeconds", "a number above 0");
+      kSettings.bad("bannerRefreshSeconds", "a number above 0");
   }
   if (const engine::Json* n = engine::member(s, "networks")) {
     std::vector<std::string> names;
@@ -148,14 +116,14 @@ void MaxSimulator::configure(const engine::Json& s) {
     if (!names.empty() && names.size() == n->size())
       networks_ = std::move(names);
     else
-      badSetting("networks", "a list of names");
+      kSettings.bad("networks", "a list of names");
   }
   if (const engine::Json* p = engine::member(s, "revenuePrecision")) {
     std::string v = engine::asString(p);
     if (v == "exact" || v == "estimated" || v == "publisher_defined" || v == "undefined")
       precision_ = v;
     else
-      badSetting("revenuePrecision", "exact, estimated, publisher_defined or undefined");
+      kSettings.bad("revenuePrecision", "exact, estimated, publisher_defined or undefined");
   }
   if (const engine::Json* r = engine::member(s, "reward")) {
     const engine::Json* label = engine::member(*r, "label");
@@ -164,7 +132,7 @@ void MaxSimulator::configure(const engine::Json& s) {
       rewardLabel_ = label->get<std::string>();
       rewardAmount_ = engine::asInt(amount);
     } else {
-      badSetting("reward", "{\"label\": text, \"amount\": integer}");
+      kSettings.bad("reward", "{\"label\": text, \"amount\": integer}");
     }
   }
   const engine::Json* formats = engine::member(s, "formats");
@@ -174,15 +142,15 @@ void MaxSimulator::configure(const engine::Json& s) {
     if (!f) continue;
     std::string where = std::string("formats.") + kFormatNames[i] + ".";
     FormatProfile& p = profiles_[i];
-    readRate(*f, "fillRate", where, p.fillRate);
-    readRange(*f, "latency", where, p.latencyMin, p.latencyMax);
+    kSettings.rate(*f, "fillRate", where, p.fillRate);
+    kSettings.range(*f, "latency", where, p.latencyMin, p.latencyMax);
     readError(*f, "noFill", where, p.noFillCode, p.noFillMessage);
-    readRate(*f, "showFailRate", where, p.showFailRate);
+    kSettings.rate(*f, "showFailRate", where, p.showFailRate);
     readError(*f, "showFail", where, p.showFailCode, p.showFailMessage);
-    readRate(*f, "clickRate", where, p.clickRate);
-    readRate(*f, "rewardRate", where, p.rewardRate);
-    readRange(*f, "onScreen", where, p.onScreenMin, p.onScreenMax);
-    readRange(*f, "revenue", where, p.revenueMin, p.revenueMax);
+    kSettings.rate(*f, "clickRate", where, p.clickRate);
+    kSettings.rate(*f, "rewardRate", where, p.rewardRate);
+    kSettings.range(*f, "onScreen", where, p.onScreenMin, p.onScreenMax);
+    kSettings.range(*f, "revenue", where, p.revenueMin, p.revenueMax);
   }
 }
 
@@ -205,17 +173,6 @@ void MaxSimulator::setNetworks(std::vector<std::string> names) {
 void MaxSimulator::setReward(std::string label, int amount) {
   rewardLabel_ = std::move(label);
   rewardAmount_ = amount;
-}
-
-bool MaxSimulator::chance(double rate) {
-  if (rate <= 0) return false;
-  if (rate >= 1) return true;
-  return engine_.random().value() < rate;
-}
-
-double MaxSimulator::between(double min, double max) {
-  if (max <= min) return min;
-  return min + (max - min) * engine_.random().value();
 }
 
 void MaxSimulator::post(double seconds, std::function<void()> task) {

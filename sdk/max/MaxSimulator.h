@@ -156,8 +156,6 @@ class MaxSimulator {
   FullScreenCallbacks& events(AdFormat format);
   void loadBanner(const std::string& adUnitId);
   void bannerImpression(const std::string& adUnitId);
-  bool chance(double rate);
-  double between(double min, double max);
   void post(double seconds, std::function<void()> task);
 
   engine::Engine& engine_;

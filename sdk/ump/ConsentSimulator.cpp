@@ -1,5 +1,7 @@
 #include "sdk/ump/ConsentSimulator.h"
 
+#include "sdk/common/SimulationSettings.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -13,24 +15,7 @@ namespace sdk::ump {
 
 namespace {
 
-void badSetting(const char* key, const char* expected) {
-  engine::console::warning(std::string("ump simulation: \"") + key + "\" is not " + expected +
-                           "; the default stays");
-}
-
-void readRange(const engine::Json& obj, const char* key, double& min, double& max) {
-  const engine::Json* v = engine::member(obj, key);
-  if (!v) return;
-  if (v->is_number() && v->get<double>() >= 0) {
-    min = max = v->get<double>();
-  } else if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number() &&
-             (*v)[0].get<double>() >= 0 && (*v)[0].get<double>() <= (*v)[1].get<double>()) {
-    min = (*v)[0].get<double>();
-    max = (*v)[1].get<double>();
-  } else {
-    badSetting(key, "a number or [min, max] from 0 up");
-  }
-}
+const SettingsReader kSettings("ump");
 
 void log(const std::string& text) {
   engine::console::info("[sdk] ump event " + text);
@@ -64,18 +49,18 @@ void ConsentSimulator::configure(const engine::Json& s) {
     else if (name == "NotEEA")
       geography_ = Geography::NotEEA;
     else
-      badSetting("geography", "EEA or NotEEA");
+      kSettings.bad("geography", "EEA or NotEEA");
   }
   if (const engine::Json* a = engine::member(s, "answer")) {
     std::string name = engine::asString(a);
     bool found = false;
     for (auto answer : {FormAnswer::Consent, FormAnswer::DoNotConsent, FormAnswer::Dismiss})
       if (name == answerName(answer)) answer_ = answer, found = true;
-    if (!found) badSetting("answer", "Consent, DoNotConsent or Dismiss");
+    if (!found) kSettings.bad("answer", "Consent, DoNotConsent or Dismiss");
   }
-  readRange(s, "updateLatency", updateMin_, updateMax_);
-  readRange(s, "formLoadLatency", loadMin_, loadMax_);
-  readRange(s, "answerSeconds", answerMin_, answerMax_);
+  kSettings.range(s, "updateLatency", "", updateMin_, updateMax_);
+  kSettings.range(s, "formLoadLatency", "", loadMin_, loadMax_);
+  kSettings.range(s, "answerSeconds", "", answerMin_, answerMax_);
 }
 
 std::optional<FormAnswer> ConsentSimulator::storedAnswer() const {
@@ -94,11 +79,6 @@ std::string ConsentSimulator::deviceHashedId() const {
   std::transform(id.begin(), id.end(), id.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return id;
-}
-
-double ConsentSimulator::between(double min, double max) {
-  if (max <= min) return min;
-  return min + (max - min) * engine_.random().value();
 }
 
 void ConsentSimulator::setStatus(ConsentStatus status) {

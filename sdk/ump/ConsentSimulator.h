@@ -75,7 +75,6 @@ class ConsentSimulator {
   void post(double seconds, std::function<void()> task);
 
  private:
-  double between(double min, double max);
   void setStatus(ConsentStatus status);
 
   engine::Engine& engine_;
