@@ -4,6 +4,9 @@
 
 namespace engine {
 
+using detail::expand;
+using detail::quantise;
+
 PixelBuffer::PixelBuffer(int width, int height, PixelDepth depth) : depth_(depth) {
   resize(width, height);
 }
@@ -20,35 +23,26 @@ void PixelBuffer::resize(int width, int height) {
     floats_.assign(n, Color{});
 }
 
-Color PixelBuffer::get(int x, int y) const {
-  const auto i = static_cast<std::size_t>(y) * width_ + x;
-  return depth_ == PixelDepth::Bits8 ? bytes_[i].toColor() : floats_[i];
-}
-
-void PixelBuffer::set(int x, int y, const Color& c) {
-  const auto i = static_cast<std::size_t>(y) * width_ + x;
-  if (depth_ == PixelDepth::Bits8)
-    bytes_[i] = c.toColor32();
-  else
-    floats_[i] = c;
-}
-
-void PixelBuffer::blend(int x, int y, const Color& s) {
-  if (s.a >= 1.0f) {
-    set(x, y, s);
-    return;
-  }
-  if (s.a <= 0.0f) return;
-  const Color d = get(x, y);
-  const float k = 1.0f - s.a;
-  set(x, y, {s.r * s.a + d.r * k, s.g * s.a + d.g * k, s.b * s.a + d.b * k, s.a + d.a * k});
-}
-
 void PixelBuffer::fill(const Color& c) {
   if (depth_ == PixelDepth::Bits8)
-    std::fill(bytes_.begin(), bytes_.end(), c.toColor32());
+    std::fill(bytes_.begin(), bytes_.end(), quantise(c));
   else
     std::fill(floats_.begin(), floats_.end(), c);
+}
+
+void PixelBuffer::copyFrom(const PixelBuffer& from, int sx, int sy, int w, int h, int dx, int dy) {
+  for (int y = 0; y < h; ++y) {
+    const auto s = static_cast<std::size_t>(sy + y) * from.width_ + sx;
+    const auto d = static_cast<std::size_t>(dy + y) * width_ + dx;
+    for (int x = 0; x < w; ++x) {
+      if (depth_ == PixelDepth::Bits8)
+        bytes_[d + x] =
+            from.depth_ == PixelDepth::Bits8 ? from.bytes_[s + x] : quantise(from.floats_[s + x]);
+      else
+        floats_[d + x] =
+            from.depth_ == PixelDepth::Bits8 ? expand(from.bytes_[s + x]) : from.floats_[s + x];
+    }
+  }
 }
 
 std::vector<std::uint8_t> PixelBuffer::toRgba8TopDown() const {
@@ -57,7 +51,7 @@ std::vector<std::uint8_t> PixelBuffer::toRgba8TopDown() const {
   for (int y = height_ - 1; y >= 0; --y) {
     for (int x = 0; x < width_; ++x) {
       const auto i = static_cast<std::size_t>(y) * width_ + x;
-      const Color32 c = depth_ == PixelDepth::Bits8 ? bytes_[i] : floats_[i].toColor32();
+      const Color32 c = depth_ == PixelDepth::Bits8 ? bytes_[i] : quantise(floats_[i]);
       out[o++] = c.r;
       out[o++] = c.g;
       out[o++] = c.b;
@@ -78,7 +72,7 @@ void PixelBuffer::fromRgba8TopDown(int width, int height, const std::uint8_t* rg
       if (depth_ == PixelDepth::Bits8)
         bytes_[i] = c;
       else
-        floats_[i] = c.toColor();
+        floats_[i] = expand(c);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/render/PngImage.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <memory>
@@ -62,7 +63,9 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
     return {};
   }
   png_set_write_fn(png, io.get(), writeBytes, flushNothing);
-  // Snapshots are flat colour fields: fast compression loses little on them.
+  // Snapshots are mostly flat colour: one cheap row filter and fast compression lose
+  // little size on them and save most of the time.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_compression_level(png, 3);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,

@@ -63,24 +63,45 @@ void Rasteriser::drawQuad(const Matrix4x4& localToWorld, const Vector2& lo, cons
   if (!(std::fabs(glm::determinant(localToWorld)) > 1e-20f)) return;  // flattened to nothing
   const CameraView& v = view_;
 
-  // Screen box of the corners; the whole image when a corner is behind the camera.
-  float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+  // The corners on screen, in order around the quad; the whole image when one is
+  // behind the camera (its projection would wrap round).
+  Vector2 corners[4];
   bool behind = false, anyInRange = false;
+  const Vector2 local[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+  float minY = std::numeric_limits<float>::max(), maxY = -minY;
   for (int i = 0; i < 4; ++i) {
-    const Vector3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, 0.0f);
-    const Vector3 c = multiplyPoint(v.worldToCamera, multiplyPoint(localToWorld, corner));
+    const Vector3 c =
+        multiplyPoint(v.worldToCamera, multiplyPoint(localToWorld, {local[i].x, local[i].y, 0}));
     if (!v.orthographic && c.z <= v.nearClip) behind = true;
     if (c.z >= v.nearClip && c.z <= v.farClip) anyInRange = true;
     const Vector3 s = v.cameraToScreen(c);
-    minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+    corners[i] = {s.x, s.y};
     minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
   }
   if (!anyInRange && !behind) return;
-  int x0 = 0, x1 = target_.width(), y0 = 0, y1 = target_.height();
-  if (!behind) {
-    touching(minX, maxX, target_.width(), x0, x1);
-    touching(minY, maxY, target_.height(), y0, y1);
-  }
+  int y0 = 0, y1 = target_.height();
+  if (!behind) touching(minY, maxY, target_.height(), y0, y1);
+  // Pixels [x0, x1) of row y that may be covered: where the row's centre line crosses
+  // the projected edges, a pixel wider on each side (each pixel is still tested).
+  auto rowSpan = [&](int y, int& x0, int& x1) {
+    x0 = 0;
+    x1 = target_.width();
+    if (behind) return;
+    const float yc = static_cast<float>(y) + 0.5f;
+    float left = std::numeric_limits<float>::max(), right = -left;
+    for (int i = 0; i < 4; ++i) {
+      const Vector2 a = corners[i], b = corners[(i + 1) % 4];
+      if ((yc < a.y && yc < b.y) || (yc > a.y && yc > b.y)) continue;
+      const float x = a.y == b.y ? a.x : a.x + (b.x - a.x) * (yc - a.y) / (b.y - a.y);
+      left = std::min({left, x, a.y == b.y ? b.x : x});
+      right = std::max({right, x, a.y == b.y ? b.x : x});
+    }
+    if (left > right) {
+      x1 = 0;
+      return;
+    }
+    touching(left - 1.0f, right + 1.0f, target_.width(), x0, x1);
+  };
 
   // The ray through a pixel, in the quad's local space, is linear in the pixel's
   // normalised position (nx, ny): origin O0 + nx Ox + ny Oy, direction D0 + nx Dx + ny Dy,
@@ -102,23 +123,39 @@ void Rasteriser::drawQuad(const Matrix4x4& localToWorld, const Vector2& lo, cons
             rh = std::max(1, static_cast<int>(rect.height));
   const float sx = 2.0f / static_cast<float>(target_.width()),
               sy = 2.0f / static_cast<float>(target_.height());
+  // (u, w): the point's place in the quad, [0, 1) on both axes inside it.
+  auto shade = [&](int x, int y, float t, float u, float w) {
+    if (!(t >= v.nearClip && t <= v.farClip)) return;
+    if (!(u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f)) return;
+    const int tx =
+        std::clamp(rx + std::min(static_cast<int>(u * rw), rw - 1), 0, pixels.width() - 1);
+    const int ty =
+        std::clamp(ry + std::min(static_cast<int>(w * rh), rh - 1), 0, pixels.height() - 1);
+    target_.blend(x, y, pixels.get(tx, ty) * tint);
+  };
   for (int y = y0; y < y1; ++y) {
     const float ny = (static_cast<float>(y) + 0.5f) * sy - 1.0f;
     const Vector3 oRow = o0 + ny * oy, dRow = d0 + ny * dy;
+    int x0, x1;
+    rowSpan(y, x0, x1);
+    if (v.orthographic) {
+      // Parallel rays: depth and place are linear along the row, t = tA + nx tB and so on.
+      if (std::fabs(d0.z) < 1e-12f) return;  // the quad is seen edge-on
+      const float tA = -oRow.z / d0.z, tB = -ox.z / d0.z;
+      const float uA = (oRow.x + tA * d0.x - lo.x) * invW, uB = (ox.x + tB * d0.x) * invW;
+      const float wA = (oRow.y + tA * d0.y - lo.y) * invH, wB = (ox.y + tB * d0.y) * invH;
+      for (int x = x0; x < x1; ++x) {
+        const float nx = (static_cast<float>(x) + 0.5f) * sx - 1.0f;
+        shade(x, y, tA + nx * tB, uA + nx * uB, wA + nx * wB);
+      }
+      continue;
+    }
     for (int x = x0; x < x1; ++x) {
       const float nx = (static_cast<float>(x) + 0.5f) * sx - 1.0f;
       const Vector3 o = oRow + nx * ox, d = dRow + nx * dx;
       if (std::fabs(d.z) < 1e-12f) continue;  // the ray runs along the quad's plane
       const float t = -o.z / d.z;
-      if (!(t >= v.nearClip && t <= v.farClip)) continue;
-      const float u = (o.x + t * d.x - lo.x) * invW;
-      const float w = (o.y + t * d.y - lo.y) * invH;
-      if (!(u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f)) continue;
-      const int tx =
-          std::clamp(rx + std::min(static_cast<int>(u * rw), rw - 1), 0, pixels.width() - 1);
-      const int ty =
-          std::clamp(ry + std::min(static_cast<int>(w * rh), rh - 1), 0, pixels.height() - 1);
-      target_.blend(x, y, pixels.get(tx, ty) * tint);
+      shade(x, y, t, (o.x + t * d.x - lo.x) * invW, (o.y + t * d.y - lo.y) * invH);
     }
   }
 }

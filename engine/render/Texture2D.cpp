@@ -24,8 +24,7 @@ PixelDepth depthOf(TextureFormat f) {
 Texture2D::Texture2D(int width, int height, TextureFormat format)
     : Texture(width, height),
       format_(format),
-      pixels_(std::make_shared<PixelBuffer>(width, height, depthOf(format))),
-      uploaded_(pixels_) {}
+      pixels_(std::make_shared<PixelBuffer>(width, height, depthOf(format))) {}
 
 Ref<Texture2D> Texture2D::create(int width, int height, TextureFormat format) {
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
@@ -35,6 +34,11 @@ Ref<Texture2D> Texture2D::create(int width, int height, TextureFormat format) {
   }
   return Ref<Texture2D>(
       Engine::current().service<RenderSystem>().make<Texture2D>(width, height, format));
+}
+
+const PixelBuffer& Texture2D::drawnPixels() const {
+  static const PixelBuffer kNothing;
+  return uploaded_ ? *uploaded_ : kNothing;
 }
 
 bool Texture2D::checkReadable(const char* what) const {
@@ -101,11 +105,9 @@ void Texture2D::readPixels(const Rect& source, int destX, int destY) {
                    std::string(system.active ? "render texture" : "screen") +
                    " or the texture; only the overlap was read");
   if (x1 <= x0 || y1 <= y0) return;
-  PixelBuffer& to = writable();
-  for (long long y = y0; y < y1; ++y)
-    for (long long x = x0; x < x1; ++x)
-      to.set(static_cast<int>(dx + x), static_cast<int>(dy + y),
-             from.get(static_cast<int>(sx + x), static_cast<int>(sy + y)));
+  writable().copyFrom(from, static_cast<int>(sx + x0), static_cast<int>(sy + y0),
+                      static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
+                      static_cast<int>(dx + x0), static_cast<int>(dy + y0));
 }
 
 void Texture2D::apply(bool makeNoLongerReadable) {

@@ -42,7 +42,7 @@ class Texture2D : public Texture {
   // warning) when the bytes are not a valid PNG, and then the texture is unchanged.
   bool loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
 
-  const PixelBuffer& drawnPixels() const override { return *uploaded_; }
+  const PixelBuffer& drawnPixels() const override;  // empty before the first apply
 
  private:
   friend class RenderSystem;
@@ -53,7 +53,7 @@ class Texture2D : public Texture {
   TextureFormat format_;
   bool readable_ = true;
   std::shared_ptr<PixelBuffer> pixels_;    // readable copy; null once no longer readable
-  std::shared_ptr<PixelBuffer> uploaded_;  // what drawing reads
+  std::shared_ptr<PixelBuffer> uploaded_;  // what drawing reads; null before the first apply
 };
 
 }  // namespace engine
