@@ -45,7 +45,10 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   for (const auto& k : kShaders)
     shaders_[k.name] = Ref<Shader>(make<Shader>(k.name, k.passes, k.mainColor));
   engine.addHook(Phase::Render, [this] { renderTargetCameras(); });
-  engine.addHook(Phase::EndOfFrame, [this] { fillPendingCaptures(); });
+  engine.addHook(Phase::EndOfFrame, [this] {
+    fillPendingCaptures();
+    freeUnreferenced();
+  });
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -57,6 +60,20 @@ void RenderSystem::release(const Object* asset) {
   if (it == assets_.end()) return;
   std::unique_ptr<Object> gone = std::move(*it);
   assets_.erase(it);
+}
+
+void RenderSystem::freeUnreferenced() {
+  // The object itself holds one share of its control block; each Ref holds another.
+  // Freeing one asset can drop the last Ref to another (a material's texture): repeat.
+  for (bool freed = true; freed;) {
+    freed = false;
+    for (std::size_t i = assets_.size(); i-- > 0;) {
+      if (assets_[i]->controlBlock().use_count() > 1) continue;
+      std::unique_ptr<Object> gone = std::move(assets_[i]);
+      assets_.erase(assets_.begin() + static_cast<std::ptrdiff_t>(i));
+      freed = true;
+    }
+  }
 }
 
 Ref<Shader> RenderSystem::shader(std::string_view name) const {

@@ -1,12 +1,16 @@
 #pragma once
 // The render module's per-engine state (engine.service<RenderSystem>()): it owns every
 // render asset (textures, render textures, sprites, shaders, materials, meshes) from
-// its create() until release() or the end of the engine, keeps the active render
-// texture, the pool of temporary ones, the cameras and renderers in creation order,
-// the screen image and the pending screen captures.
+// its create(), keeps the active render texture, the pool of temporary ones, the
+// cameras and renderers in creation order, the screen image and the pending captures.
+//
+// An asset lives while a Ref refers to it: at the end of each frame the assets that no
+// Ref refers to any more are freed (as an engine unloads unused assets). release()
+// frees one at once, and every Ref to it reads empty; the rest end with the engine.
 //
 // Frame hooks: Render renders the cameras with a target texture (ascending depth,
-// creation order among equals); EndOfFrame fills the pending screen captures.
+// creation order among equals); EndOfFrame fills the pending screen captures, then
+// frees the unreferenced assets.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +43,7 @@ class RenderSystem {
   template <class T, class... A>
   T& make(A&&... args);               // owned here until released or the engine ends
   void release(const Object* asset);  // frees it now: every Ref to it reads empty
+  void freeUnreferenced();            // the end-of-frame sweep
   std::size_t assetCount() const { return assets_.size(); }
   Ref<Shader> shader(std::string_view name) const;  // none when unknown (no console line)
   Ref<Material> defaultMaterial(std::string_view shaderName);  // one per shader name

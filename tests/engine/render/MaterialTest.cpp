@@ -47,21 +47,32 @@ TEST(Material, PropertiesByNameAndCopiesThatDoNotShareThem) {
   EXPECT_TRUE(copy->hasProperty("_DoClip"));
 }
 
-TEST(Material, AssetsLiveUntilReleasedOrTheEngineEnds) {
+TEST(Material, AssetsLiveWhileReferredToOrUntilReleased) {
   World w;
   auto& system = w.engine().service<RenderSystem>();
+  w.frame();
   const auto before = system.assetCount();
-  auto m = Material::create(Shader::find("Standard"));
-  auto t = Texture2D::create(1, 1);
-  m->setMainTexture(t);
+  Ref<Material> m = Material::create(Shader::find("Standard"));
+  m->setMainTexture(Texture2D::create(1, 1));  // the material's Ref is the texture's only one
+  Texture2D::create(1, 1);                     // no Ref at all
+  EXPECT_EQ(system.assetCount(), before + 3);
+  w.frame();
   EXPECT_EQ(system.assetCount(), before + 2);
-  releaseAsset(t.get());
+  ASSERT_TRUE(m->mainTexture());
+  m = {};
+  w.frame();  // the material goes, and with it the last Ref to its texture
+  EXPECT_EQ(system.assetCount(), before);
+
+  auto kept = Material::create(Shader::find("Standard"));
+  auto t = Texture2D::create(1, 1);
+  kept->setMainTexture(t);
+  releaseAsset(t.get());  // at once, though referred to
   EXPECT_FALSE(t);
-  EXPECT_FALSE(m->mainTexture());  // the material's Ref reads empty too
-  releaseAsset(t.get());           // twice, or none: nothing
+  EXPECT_FALSE(kept->mainTexture());
+  releaseAsset(t.get());  // twice, or none: nothing
   EXPECT_EQ(system.assetCount(), before + 1);
   w.relaunch();  // a new engine starts without them
-  EXPECT_FALSE(m);
+  EXPECT_FALSE(kept);
 }
 
 }  // namespace
