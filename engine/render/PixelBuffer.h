@@ -25,7 +25,10 @@ class PixelBuffer {
   Color get(int x, int y) const;                  // unchecked
   void set(int x, int y, const Color& c);         // unchecked; quantised at 8 bits
   void blend(int x, int y, const Color& source);  // source over, unchecked
-  void fill(const Color& c);                      // every pixel
+  // 8-bit buffers only, unchecked: the stored bytes.
+  Color32 get8(int x, int y) const { return bytes_[static_cast<std::size_t>(y) * width_ + x]; }
+  void set8(int x, int y, Color32 c) { bytes_[static_cast<std::size_t>(y) * width_ + x] = c; }
+  void fill(const Color& c);  // every pixel
   // The w x h pixels at (sx, sy) of `from` to (dx, dy); the caller keeps both inside.
   void copyFrom(const PixelBuffer& from, int sx, int sy, int w, int h, int dx, int dy);
   void resize(int width, int height);  // transparent black

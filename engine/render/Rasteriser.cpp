@@ -123,14 +123,24 @@ void Rasteriser::drawQuad(const Matrix4x4& localToWorld, const Vector2& lo, cons
             rh = std::max(1, static_cast<int>(rect.height));
   const float sx = 2.0f / static_cast<float>(target_.width()),
               sy = 2.0f / static_cast<float>(target_.height());
+  // Untinted 8-bit texels that are opaque are copied as they are.
+  const bool plain = tint == Color::white() && pixels.depth() == PixelDepth::Bits8 &&
+                     target_.depth() == PixelDepth::Bits8;
   // (u, w): the point's place in the quad, [0, 1) on both axes inside it.
-  auto shade = [&](int x, int y, float t, float u, float w) {
+  auto shade = [&](int x, int y, float t, float u, float w) __attribute__((always_inline)) {
     if (!(t >= v.nearClip && t <= v.farClip)) return;
     if (!(u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f)) return;
     const int tx =
         std::clamp(rx + std::min(static_cast<int>(u * rw), rw - 1), 0, pixels.width() - 1);
     const int ty =
         std::clamp(ry + std::min(static_cast<int>(w * rh), rh - 1), 0, pixels.height() - 1);
+    if (plain) {
+      const Color32 texel = pixels.get8(tx, ty);
+      if (texel.a == 255) {
+        target_.set8(x, y, texel);
+        return;
+      }
+    }
     target_.blend(x, y, pixels.get(tx, ty) * tint);
   };
   for (int y = y0; y < y1; ++y) {
