@@ -104,15 +104,27 @@ TEST_F(SnapshotScene, HigherSortingOrderThenNearerDrawsOnTop) {
   }
 }
 
-TEST_F(SnapshotScene, TintBlendsOverWhatIsBehind) {
+TEST_F(SnapshotScene, TranslucentTexelsAndTintsBlendOverWhatIsBehind) {
   camera.backgroundColor = kBlue;
-  spriteAt({0, 0, 0}, plainSprite(kWhite)).color = {1, 0, 0, 0.5f};
-  camera.render();
-  const Color c = pixelOf(target, 32, 32);
-  EXPECT_NEAR(c.r, 0.5f, 1.0f / 255);
-  EXPECT_EQ(c.g, 0.0f);
-  EXPECT_NEAR(c.b, 0.5f, 1.0f / 255);
-  EXPECT_EQ(c.a, 1.0f);
+  struct Row {
+    Color texel, tint, expected;
+  } rows[] = {
+      {kWhite, {1, 0, 0, 0.5f}, {0.5f, 0, 0.5f, 1}},
+      {{1, 1, 1, 0.5f}, kWhite, {0.5f, 0.5f, 1, 1}},
+      {{0, 1, 0, 0}, kWhite, kBlue},  // fully transparent: nothing
+      {kWhite, {0, 1, 0, 1}, kGreen},
+  };
+  for (const auto& r : rows) {
+    auto& s = spriteAt({0, 0, 0}, plainSprite(r.texel));
+    s.color = r.tint;
+    camera.render();
+    const Color c = pixelOf(target, 32, 32);
+    EXPECT_NEAR(c.r, r.expected.r, 1.0f / 255);
+    EXPECT_NEAR(c.g, r.expected.g, 1.0f / 255);
+    EXPECT_NEAR(c.b, r.expected.b, 1.0f / 255);
+    EXPECT_EQ(c.a, r.expected.a);
+    s.gameObject().setActive(false);
+  }
 }
 
 TEST_F(SnapshotScene, FlipMirrorsAboutThePivotAndRotationTurnsTheSprite) {
