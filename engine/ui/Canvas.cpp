@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Scalar.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -49,10 +51,29 @@ float Canvas::referencePixelsPerUnit() const {
   return s && s->enabled() ? s->referencePixelsPerUnit : 100.0f;
 }
 
-std::optional<ScreenRay> Canvas::screenRay(Vector2 screen) const {
+Camera* Canvas::eventCamera() const {
   const Canvas& root = rootCanvas();
-  if (root.renderMode == RenderMode::WorldSpace) return std::nullopt;
-  return ScreenRay{{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}, false};
+  switch (root.renderMode) {
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return root.worldCamera.get();
+    case RenderMode::WorldSpace:
+      return root.worldCamera ? root.worldCamera.get() : Camera::main();
+  }
+  return nullptr;
+}
+
+std::optional<ScreenRay> Canvas::screenRay(Vector2 screen) const {
+  Camera* camera = eventCamera();
+  if (!camera) {
+    if (rootCanvas().renderMode == RenderMode::WorldSpace) return std::nullopt;
+    return ScreenRay{{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}, false};
+  }
+  float near = camera->nearClipPlane;
+  Vector3 from = camera->screenToWorldPoint({screen.x, screen.y, near});
+  Vector3 to = camera->screenToWorldPoint({screen.x, screen.y, near + 1.0f});
+  return ScreenRay{from, normalise(to - from), true};
 }
 
 void Canvas::applyScreen() {
@@ -64,20 +85,39 @@ void Canvas::applyScreen() {
     return;
   }
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
-  Device& device = Engine::current().service<Device>();
-  Vector2 screen(static_cast<float>(device.screenWidth()),
-                 static_cast<float>(device.screenHeight()));
+  Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+  Vector2 screen;
+  if (camera) {
+    screen = {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())};
+  } else {
+    Device& device = Engine::current().service<Device>();
+    screen = {static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight())};
+  }
   CanvasScaler* scaler = getComponent<CanvasScaler>();
   float s = scaler && scaler->enabled() ? scaler->scaleFactorFor(screen) : 1.0f;
   scaleFactor_ = s;
   rt->setPivot({0.5f, 0.5f});
   rt->setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   rt->setSizeDelta(screen / s);
-  // World placement: centred on the screen, one unit a pixel, whatever the parents do.
-  rt->setRotation(identityRotation());
+
+  // World placement, whatever the parents do.
+  Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+  Quaternion rotation = identityRotation();
+  float worldScale = s;  // a unit a pixel
+  if (camera) {
+    const Transform& eye = camera->transform();
+    position = eye.position() + eye.forward() * planeDistance;
+    rotation = eye.rotation();
+    float viewHeight = camera->orthographic
+                           ? 2.0f * camera->orthographicSize
+                           : 2.0f * planeDistance * std::tan(camera->fieldOfView * 0.5f * kDeg2Rad);
+    worldScale = viewHeight / screen.y * s;
+  }
+  rt->setRotation(rotation);
   Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : vec3::one;
-  for (int i = 0; i < 3; ++i) rt->localScale[i] = parentScale[i] != 0 ? s / parentScale[i] : s;
-  rt->setPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+  for (int i = 0; i < 3; ++i)
+    rt->localScale[i] = parentScale[i] != 0 ? worldScale / parentScale[i] : worldScale;
+  rt->setPosition(position);
 }
 
 void Canvas::onEnable() {

@@ -1,18 +1,25 @@
 #pragma once
 // Canvas: the root of a user interface. A root screen-space canvas is laid over the
 // screen: its rectangle is the screen size divided by the scale factor (from a
-// CanvasScaler on the same object, else 1) and its scale is the scale factor, so one
-// world unit is one screen pixel. The event system applies that each frame before
-// pointer events, and when the canvas or its scaler is enabled. A world-space
-// canvas is placed by its scene like any object.
+// CanvasScaler on the same object, else 1).
+//   overlay              centred on the screen, scaled by the scale factor: a world unit
+//                        is a screen pixel
+//   camera (worldCamera) planeDistance in front of the camera, facing it, scaled to fill
+//                        its view; without a camera it is laid out as an overlay
+//   world                placed by its scene like any object; hit through worldCamera,
+//                        else the main camera
+// The event system applies the layout each frame before pointer events, and when the
+// canvas or its scaler is enabled.
 #include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -33,6 +40,8 @@ class Canvas : public Component {
   // Fields.
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;  // higher is drawn (and hit) on top
+  Ref<Camera> worldCamera;
+  float planeDistance = 100.0f;  // camera mode: distance in front of the camera
 
   // Queries.
   RectTransform* rectTransform() const;  // null when the object was made with a plain transform
@@ -44,6 +53,9 @@ class Canvas : public Component {
   // canvas cannot be hit from the screen (world space without a camera).
   std::optional<ScreenRay> screenRay(Vector2 screen) const;
   std::uint64_t serial() const { return serial_; }  // creation order
+  // The camera its pointer rays come from: none for an overlay (or a camera canvas
+  // without a camera), the world camera or else the main camera in world space.
+  Camera* eventCamera() const;
 
   // Lays a root screen-space canvas over the screen (also done each frame).
   void applyScreen();

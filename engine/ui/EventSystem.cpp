@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -86,6 +87,9 @@ bool above(const Canvas& a, const Canvas& b) {
   bool ao = a.renderMode == RenderMode::ScreenSpaceOverlay;
   bool bo = b.renderMode == RenderMode::ScreenSpaceOverlay;
   if (ao != bo) return ao;
+  const Camera* ac = a.eventCamera();
+  const Camera* bc = b.eventCamera();
+  if (ac && bc && ac->depth != bc->depth) return ac->depth > bc->depth;
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
   return a.serial() > b.serial();
 }

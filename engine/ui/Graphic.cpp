@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,11 @@ RectTransform* Graphic::rectTransform() const {
     rectKnown_ = true;
   }
   return rect_;
+}
+
+Ref<Material> Graphic::materialForRendering() const {
+  if (material) return material;
+  return Engine::current().service<RenderSystem>().defaultMaterial("UI/Default");
 }
 
 Canvas* Graphic::canvas() const {

@@ -4,7 +4,9 @@
 #include <cstddef>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -21,6 +23,10 @@ class Graphic : public Component {
   // Fields.
   Color color = Color::white();
   bool raycastTarget = true;
+  Ref<Material> material;  // an override; none draws with the "UI/Default" material
+
+  // What it draws with: the override, else the engine's "UI/Default" material.
+  virtual Ref<Material> materialForRendering() const;
 
   RectTransform* rectTransform() const;  // null when the object has a plain transform
   Canvas* canvas() const;                // the nearest canvas at or above it

@@ -8,7 +8,9 @@
 //   CanvasGroup          alpha, interactable, blocksRaycasts for everything below
 //   LayoutGroup, ContentSizeFitter   settings only
 // Drawn
-//   Graphic              colour, raycastTarget: the base of Text (and the images)
+//   Graphic              colour, raycastTarget, material override: the base of the three below
+//   Image                sprite, fill amount and method, native size
+//   RawImage             texture, uv rectangle, native size
 //   Text                 text, font size, alignment
 //   Shadow, Outline      effect colour, distance
 // Controls
@@ -34,10 +36,12 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"

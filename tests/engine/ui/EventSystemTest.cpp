@@ -1,11 +1,13 @@
 #include "engine/ui/EventSystem.h"
 
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "UiScene.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/World.h"
 
@@ -103,6 +105,21 @@ TEST(EventSystem, TapGoesToTheTopmostTargetOnly) {
          makeBox("b", overlay, {0, 0}, {200, 200}).addComponent<Listener>(log, "b");
        },
        "b"},
+      {"the deeper camera's canvas over a higher sorting order",
+       [](EventLog log) {
+         for (auto [label, depth, order] : {std::tuple{"a", 1.0f, 0}, std::tuple{"b", 0.0f, 10}}) {
+           auto& eye = SceneObject::create("eye");
+           eye.transform().localPosition = {0, 0, -10};
+           auto& cam = eye.addComponent<Camera>();
+           cam.orthographic = true;
+           cam.depth = depth;
+           auto& c = makeCanvas("canvas", order);
+           c.getComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+           c.getComponent<Canvas>()->worldCamera = &cam;
+           makeBox(label, c, {0, 0}, {200, 200}).addComponent<Listener>(log, label);
+         }
+       },
+       "a"},
       {"an inactive target is skipped",
        [](EventLog log) {
          auto& c = makeCanvas();
@@ -118,7 +135,7 @@ TEST(EventSystem, TapGoesToTheTopmostTargetOnly) {
          makeBox("a", c, {0, 0}, {200, 200}).addComponent<Listener>(log, "a");
          auto& b = makeBox("b", c, {0, 0}, {200, 200});
          b.addComponent<Listener>(log, "b");
-         b.getComponent<Panel>()->setEnabled(false);
+         b.getComponent<Image>()->setEnabled(false);
        },
        "a"},
   };
@@ -142,7 +159,7 @@ struct BlockCase {
 TEST(EventSystem, TargetWithoutHandlersBlocksWhatIsBelow) {
   const BlockCase cases[] = {
       {"plain blocker", [](SceneObject&) {}, false},
-      {"raycast target off", [](SceneObject& b) { b.getComponent<Panel>()->raycastTarget = false; },
+      {"raycast target off", [](SceneObject& b) { b.getComponent<Image>()->raycastTarget = false; },
        true},
       {"group lets raycasts through",
        [](SceneObject& b) { b.addComponent<CanvasGroup>().blocksRaycasts = false; }, true},

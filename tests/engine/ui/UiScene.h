@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 
@@ -59,11 +59,6 @@ class ClickCounter : public Component, public PointerClickHandler {
   int clicks = 0;
 };
 
-// A plain drawn rectangle.
-class Panel : public Graphic {
-  ENGINE_TYPE(Panel, Graphic)
-};
-
 inline SceneObject& makeCanvas(std::string name = "canvas", int sortingOrder = 0) {
   SceneObject& o = SceneObject::createWith<RectTransform>(std::move(name));
   o.addComponent<Canvas>().sortingOrder = sortingOrder;
@@ -80,11 +75,11 @@ inline SceneObject& makeRect(const std::string& name, SceneObject& parent, Vecto
   return o;
 }
 
-// The same with a drawn panel: a raycast target.
+// The same with an image: a raycast target.
 inline SceneObject& makeBox(const std::string& name, SceneObject& parent, Vector2 centre,
                             Vector2 size) {
   SceneObject& o = makeRect(name, parent, centre, size);
-  o.addComponent<Panel>();
+  o.addComponent<Image>();
   return o;
 }
 
