@@ -57,16 +57,7 @@ bool passesFilters(const Graphic& g, const SceneObject& rootCanvasObject) {
   for (const SceneObject* o = &g.gameObject(); o && o != &rootCanvasObject; o = o->parent())
     for (Canvas* c : o->getComponents<Canvas>())
       if (!c->enabled()) return false;
-  for (const SceneObject* o = &g.gameObject(); o; o = o->parent()) {
-    bool stop = false;
-    for (CanvasGroup* group : o->getComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      if (!group->blocksRaycasts) return false;
-      stop = stop || group->ignoreParentGroups;
-    }
-    if (stop) break;
-  }
-  return true;
+  return CanvasGroup::allow(g.gameObject(), &CanvasGroup::blocksRaycasts);
 }
 
 // Sibling indices from the root canvas down to the graphic, then its component index

@@ -5,7 +5,8 @@
 // the anchor box at the pivot's fractions); the size is the anchor box plus
 // sizeDelta. Local position stays the truth the core reads: the setters below move
 // it, and a change of this rectangle keeps every rect child's anchored position.
-// Create objects with SceneObject::createWith<RectTransform>(name, parent).
+// Create objects with SceneObject::createWith<RectTransform>(name, parent); a new one
+// starts at local position 0, so builders set its anchored position.
 #include <array>
 #include <optional>
 

@@ -27,9 +27,7 @@ TEST(CanvasScaler, MatchWidthOrHeightAveragesInLogSpace) {
   };
   World w;
   auto& c = makeCanvas();
-  auto& scaler = c.addComponent<CanvasScaler>();
-  scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
+  auto& scaler = addScaler(c, {1080, 1920});
   for (const ScaleRow& row : rows) {
     SCOPED_TRACE(::testing::Message()
                  << row.screen.x << "x" << row.screen.y << " match " << row.match);
@@ -47,10 +45,7 @@ TEST(CanvasScaler, CanvasTakesTheScaleAndTheScreenInCanvasUnits) {
   World w;
   w.engine().service<Device>().setScreenSize(1536, 2048);
   auto& c = makeCanvas();
-  auto& scaler = c.addComponent<CanvasScaler>();
-  scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};
-  scaler.matchWidthOrHeight = 1;
+  auto& scaler = addScaler(c, {1080, 1920}, 1);
   auto& rt = static_cast<RectTransform&>(c.transform());
   // Field changes show from the next frame's event step, which applies the scaler.
   EXPECT_FLOAT_EQ(c.getComponent<Canvas>()->scaleFactor(), 1);
@@ -70,9 +65,7 @@ TEST(CanvasScaler, CanvasTakesTheScaleAndTheScreenInCanvasUnits) {
 TEST(CanvasScaler, BadReferenceFallsBackToOneWithOneWarning) {
   World w;
   auto& c = makeCanvas();
-  auto& scaler = c.addComponent<CanvasScaler>();
-  scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {0, 1920};
+  addScaler(c, {0, 1920});
   w.frames(3);
   EXPECT_FLOAT_EQ(c.getComponent<Canvas>()->scaleFactor(), 1.0f);
   EXPECT_EQ(w.console().count("reference resolution"), 1);

@@ -4,7 +4,6 @@
 
 #include "UiScene.h"
 #include "engine/platform/Device.h"
-#include "engine/ui/CanvasScaler.h"
 #include "support/World.h"
 
 namespace engine::testing {
@@ -24,9 +23,7 @@ TEST(RectTransform, WorldPositionThroughParentsOnAScaledCanvas) {
   World w;
   w.engine().service<Device>().setScreenSize(540, 960);
   auto& c = makeCanvas();
-  auto& scaler = c.addComponent<CanvasScaler>();
-  scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {1080, 1920};  // scale 0.5: canvas is 1080 x 1920 units
+  addScaler(c, {1080, 1920});  // scale 0.5: the canvas is 1080 x 1920 units
   w.frame();
 
   // A panel in the lower-left quarter, pivot at its lower-left corner.

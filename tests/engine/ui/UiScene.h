@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,15 @@ inline SceneObject& makeCanvas(std::string name = "canvas", int sortingOrder = 0
   SceneObject& o = SceneObject::createWith<RectTransform>(std::move(name));
   o.addComponent<Canvas>().sortingOrder = sortingOrder;
   return o;
+}
+
+// A scaler matching `reference` by width (0) or height (1).
+inline CanvasScaler& addScaler(SceneObject& canvas, Vector2 reference, float match = 0) {
+  auto& scaler = canvas.addComponent<CanvasScaler>();
+  scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = reference;
+  scaler.matchWidthOrHeight = match;
+  return scaler;
 }
 
 // A rect object centred at `centre` (canvas units from the parent's centre), sized `size`.
