@@ -4,8 +4,10 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/net/Reachability.h"
 #include "game/kit/core/ConnectionManager.h"
+#include "game/kit/core/OrvCommonCanvas.h"
 #include "game/kit/core/OrvCommonConfig.h"
 #include "game/kit/core/OrvCommonConst.h"
 #include "game/kit/core/OrvDebugLog.h"
@@ -19,7 +21,21 @@ OrvCommon& OrvCommon::Instance() {
   go = engine::Ref<engine::SceneObject>(object);
   auto& common = object.addComponent<OrvCommon>();
   instance = engine::Ref<OrvCommon>(common);
+
+  auto& templates = engine::Engine::current().templates();
+  OrvCommonCanvas::DefineTemplate(templates);
+  engine::SceneObject* canvas = templates.instantiate(OrvCommonCanvas::kTemplate, &object);
+  OrvCommonCanvas* holder = canvas ? canvas->getComponent<OrvCommonCanvas>() : nullptr;
+  if (!holder)
+    engine::console::error("OrvCommon: the template \"" + std::string(OrvCommonCanvas::kTemplate) +
+                           "\" has no OrvCommonCanvas; no loading overlay or toast");
+  ui = engine::Ref<OrvCommonCanvas>(holder);
   return common;
+}
+
+OrvCommonCanvas* OrvCommon::UI() {
+  if (!instance.get()) Instance();
+  return ui.get().get();
 }
 
 void OrvCommon::Initialize() {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class OrvCommonCanvas;
+
 class OrvCommon : public engine::Component {
   ENGINE_TYPE(OrvCommon, engine::Component)
 
@@ -22,11 +24,14 @@ class OrvCommon : public engine::Component {
   float _tickOne = 0;                         // game time since the last check step
 
   static inline engine::PerEngine<engine::Ref<OrvCommon>> instance;
+  static inline engine::PerEngine<engine::Ref<OrvCommonCanvas>> ui;
   static inline engine::PerEngine<bool> initialized{false};
   static inline engine::PerEngine<engine::Ref<engine::SceneObject>> go;
 
   // The core, made on first use with its canvas; kept across scene loads.
   static OrvCommon& Instance();
+  // The overlay canvas (the loading overlay and the toast); null when it could not be made.
+  static OrvCommonCanvas* UI();
   // Loads the settings and copies the switches; runs once, later calls return at once.
   void Initialize();
   // True when the connectivity check is off or the last result is Working.
