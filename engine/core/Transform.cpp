@@ -89,6 +89,20 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
                   localScale.z > 0 ? sz / localScale.z : sz);
     localRotation = glm::normalize(glm::quat_cast(rot));
   }
+  // A child belongs where its new parent does (a scene, the persistent set, the prototypes).
+  if (parent) {
+    SceneObject& p = parent->gameObject();
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+      Transform* t = stack.back();
+      stack.pop_back();
+      SceneObject& o = t->gameObject();
+      o.persistent_ = p.persistent_;
+      o.hidden_ = p.hidden_;
+      o.scene_ = p.scene_;
+      for (Transform* c : t->children_) stack.push_back(c);
+    }
+  }
   Engine::current().scenes().reparented(gameObject());
 }
 

@@ -147,6 +147,12 @@ TEST(Scenes, SwitchDestroysNonPersistentObjectsAndKeepsPersistentOnes) {
   EXPECT_EQ(keep->sceneName(), "DontDestroyOnLoad");
   EXPECT_EQ(*log, (Log{"g:start", "g:disable", "g:destroy", "b:awake", "b:enable"}));
 
+  // A child moved under a persistent object survives the next switch with it.
+  Ref<SceneObject> adopted = &SceneObject::create("adopted");
+  adopted->transform().setParent(&keep->transform());
+  scenes.loadSceneNow("A");
+  EXPECT_TRUE(adopted);
+
   scenes.loadScene("Nowhere");
   EXPECT_EQ(w.console().count(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded"), 1);
 }
