@@ -11,6 +11,13 @@ engine::SceneObject* ModelsList::getModelByName(
   return nullptr;
 }
 
+engine::Sprite* ModelsList::getElementSpritesByName(
+    std::span<const engine::Ref<engine::Sprite>> sprites, std::string_view id) {
+  for (const auto& sprite : sprites)
+    if (sprite && sprite->name() == id) return sprite.get();
+  return nullptr;
+}
+
 void ModelsList::awake() {
   if (instance->valid()) {
     engine::destroy(gameObject());

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
+#include "engine/render/Sprite.h"
 #include "game/persistence/DailyBonusDataScriptable.h"
 
 namespace game {
@@ -18,9 +19,12 @@ class ModelsList : public engine::Component {
   // Fields
   DailyBonusDataScriptable* dailyBonusData = nullptr;  // a data asset
 
-  // The first object named `id`, or none.
+  // The first element named `id`, or none.
   engine::SceneObject* getModelByName(std::span<const engine::Ref<engine::SceneObject>> models,
                                       std::string_view id);
+
+  engine::Sprite* getElementSpritesByName(std::span<const engine::Ref<engine::Sprite>> sprites,
+                                          std::string_view id);
 
   // Hooks
   void awake() override;

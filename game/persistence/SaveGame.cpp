@@ -7,6 +7,11 @@
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rounding.h"
+#include "engine/platform/Base64.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/monetisation/LevelTrackingController.h"
@@ -267,6 +272,69 @@ bool SaveGame::checkTutorial() {
     return false;
   }
   return true;
+}
+
+// Hero snapshots
+
+std::string SaveGame::getStringSprite(const engine::Ref<engine::RenderTexture>& rTex) {
+  if (!rTex) {
+    engine::console::error("SaveGame: no render texture to take a snapshot of");
+    return "";
+  }
+  engine::Ref<engine::Texture2D> texture = toTexture2D(rTex);
+  if (texture && !texture->isReadable()) texture = duplicateTexture(texture);
+  return getStringSprite(texture);
+}
+
+std::string SaveGame::getStringSprite(const engine::Ref<engine::Texture2D>& texture) {
+  if (!texture) return "";
+  return engine::base64Encode(texture->encodeToPNG());
+}
+
+engine::Ref<engine::Texture2D> SaveGame::toTexture2D(
+    const engine::Ref<engine::RenderTexture>& rTex) {
+  if (!rTex) return {};
+  int width = rTex->width(), height = rTex->height();
+  auto texture = engine::Texture2D::create(width, height, engine::TextureFormat::RGBAFloat);
+  if (!texture) return {};
+  engine::RenderTexture::setActive(rTex);
+  texture->readPixels({0, 0, float(width), float(height)}, 0, 0);
+  texture->apply();
+  return texture;
+}
+
+engine::Ref<engine::Texture2D> SaveGame::duplicateTexture(
+    const engine::Ref<engine::Texture2D>& source) {
+  if (!source) return {};
+  int width = source->width(), height = source->height();
+  auto temporary =
+      engine::RenderTexture::getTemporary(width, height, 0, engine::RenderTextureFormat::ARGB32,
+                                          engine::RenderTextureReadWrite::Linear);
+  if (!temporary) return {};
+  auto previous = engine::RenderTexture::active();
+  engine::Graphics::blit(source, temporary);
+  engine::RenderTexture::setActive(temporary);
+  auto readable = engine::Texture2D::create(width, height, engine::TextureFormat::RGBAFloat);
+  if (readable) {
+    readable->readPixels({0, 0, float(width), float(height)}, 0, 0);
+    readable->apply();
+  }
+  engine::RenderTexture::setActive(previous);
+  engine::RenderTexture::releaseTemporary(temporary);
+  return readable;
+}
+
+engine::Ref<engine::Sprite> SaveGame::getSpriteByString(std::string_view dataSprite) {
+  if (dataSprite.empty()) return {};
+  auto bytes = engine::base64Decode(dataSprite);
+  if (!bytes) {
+    engine::console::warning("SaveGame: a snapshot text is not Base64; no sprite");
+    return {};
+  }
+  auto texture = engine::Texture2D::create(2, 2, engine::TextureFormat::RGBAFloat);
+  if (!texture || !texture->loadImage(*bytes)) return {};
+  return engine::Sprite::create(texture, {0, 0, float(texture->width()), float(texture->height())},
+                                {0.5f, 0.5f}, 100.0f);
 }
 
 // Life cycle

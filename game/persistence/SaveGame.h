@@ -15,7 +15,10 @@
 
 namespace engine {
 class KeyValueStore;
-}
+class RenderTexture;
+class Sprite;
+class Texture2D;
+}  // namespace engine
 
 namespace game {
 
@@ -77,6 +80,17 @@ class SaveGame : public engine::Component {
   bool checkDoneTutorial();  // IsDoneTutorial present
   // True when the tutorial is past its reset step; an unfinished early step wipes the store.
   bool checkTutorial();
+
+  // Hero snapshots: PNG images as standard Base64 text
+  std::string getStringSprite(const engine::Ref<engine::RenderTexture>& rTex);  // "" without one
+  std::string getStringSprite(const engine::Ref<engine::Texture2D>& texture);
+  // The render texture's pixels in a new float RGBA texture; the render texture stays active.
+  engine::Ref<engine::Texture2D> toTexture2D(const engine::Ref<engine::RenderTexture>& rTex);
+  // A readable copy through a temporary render texture; the active one is restored.
+  engine::Ref<engine::Texture2D> duplicateTexture(const engine::Ref<engine::Texture2D>& source);
+  // A sprite over the whole image, pivot at the centre, 100 pixels per unit; none for a
+  // text that is empty, not Base64 or not a PNG.
+  engine::Ref<engine::Sprite> getSpriteByString(std::string_view dataSprite);
 
   // Life cycle
   void defaultKey();  // writes the defaults of a first start; DataSave is always rewritten

@@ -17,6 +17,10 @@ StickerData StickerData::fromJson(const engine::Json& json) {
   d.stickerId = engine::asString(engine::member(json, "stickerId"));
   d.sizeIcon = engine::asFloat(engine::member(json, "sizeIcon"), d.sizeIcon);
   d.sizeDecal = engine::asFloat(engine::member(json, "sizeDecal"), d.sizeDecal);
+  if (auto icon = engine::asString(engine::member(json, "stickerIcon")); !icon.empty())
+    d.stickerIcon = engine::Sprite::load(icon);
+  if (auto decal = engine::asString(engine::member(json, "stickerTexture")); !decal.empty())
+    if (auto image = engine::Sprite::load(decal)) d.stickerTexture = image->texture();
   d.isLockByAds = engine::asBool(engine::member(json, "isLockByAds"));
   d.isEyeSticker = engine::asBool(engine::member(json, "isEyeSticker"));
   return d;

@@ -216,6 +216,11 @@ TEST(AssetRecords, UnknownMemberNamesFallBackWithOneLine) {
             RewardItemType::Hint);
   EXPECT_EQ(RewardItemData::fromJson(Json::parse(R"({"typeItemProduct":1})")).typeItemProduct,
             RewardItemType::None);  // 1 names no member
+  StickerData sticker = StickerData::fromJson(
+      Json::parse(R"({"stickerId":"S","stickerIcon":"Sprites/Nowhere","sizeDecal":2})"));
+  EXPECT_FALSE(sticker.stickerIcon);
+  EXPECT_EQ(sticker.sizeDecal, 2.0f);
+  EXPECT_EQ(sticker.sizeIcon, 1.0f);
   DailyOfferData empty = DailyOfferData::fromJson(Json::parse("{}"));
   EXPECT_EQ(empty.dataCost.costValue, 0);
   EXPECT_FALSE(empty.isClaim);

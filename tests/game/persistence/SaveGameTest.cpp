@@ -306,7 +306,9 @@ TEST_F(SaveLifecycle, ResetDeletesTheKeysOfEverySubsystem) {
   save.setKey(500, "Cash");
   save.setKey("iVBORw0KGgo=", "Zoos_Lion_IconDone");
   save.setKey(0, "Reward_Epic_Zoos_Lion");
-  StickerData{"Sticker_Star"}.unlockSticker();
+  StickerData sticker;
+  sticker.stickerId = "Sticker_Star";
+  sticker.unlockSticker();
   kv().setString("OrvFirebaseUserActive", "{}");
   save.setValueNode("EggOpenedCount", 12, true);
   save.reset();
