@@ -8,7 +8,7 @@
 namespace game {
 
 void UIController::onSound(StaticVar::keySound i, bool) {
-  // The sound controller is not part of this build yet.
+  // Without the scene's sound controller there is nothing to play through.
   engine::console::info("UIController.onSound(" + std::string(enumName(i)) +
                         "): no sound controller, nothing plays");
 }
