@@ -223,6 +223,7 @@ bool SaveGame::changeCash(int i, std::string_view source, bool isSoundEffect) {
   if (!changeBalance(keyName(StaticVar::keySaveGame::Cash), i)) return false;
   double amount = i < 0 ? -static_cast<double>(i) : static_cast<double>(i);
   UIController* ui = UIController::instance->get();
+  if (ui) ui->setCash();
   LevelTrackingController* levels = LevelTrackingController::instance->get();
   if (i < 0) {
     if (OrvAnalytics* analytics = OrvAnalytics::Instance())
@@ -248,6 +249,7 @@ bool SaveGame::checkHintCount(int i) {
 bool SaveGame::changeHintCount(int i) {
   if (!changeBalance(keyName(StaticVar::keySaveGame::HintCount), i)) return false;
   double amount = i < 0 ? -static_cast<double>(i) : static_cast<double>(i);
+  if (UIController* ui = UIController::instance->get()) ui->setHintCount();
   if (LevelTrackingController* levels = LevelTrackingController::instance->get())
     levels->changeValueLevelTracking(i < 0 ? "resource_out_type_2" : "resource_in_type_2", amount);
   return true;

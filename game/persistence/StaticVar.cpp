@@ -15,6 +15,8 @@
 #include "engine/math/Scalar.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/persistence/NumberListController.h"
 #include "game/persistence/TextParts.h"
 
@@ -288,6 +290,20 @@ engine::Transform* StaticVar::getTransformFree(engine::Transform& parent) {
   for (auto* child : parent.children())
     if (!child->gameObject().activeSelf()) return child;
   return nullptr;
+}
+
+void StaticVar::fitImage(engine::Image& image, engine::Vector2 sizeFit) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(&image.transform());
+  if (!rect) {
+    engine::console::error("fitImage: " + image.describe() + " has no rect transform");
+    return;
+  }
+  image.setNativeSize();
+  engine::Vector2 size = rect->sizeDelta();
+  if (size.x <= 0 || size.y <= 0) return;  // no picture to keep the aspect of
+  float height = sizeFit.x * size.y / size.x;
+  rect->setSizeDelta(height <= sizeFit.y ? engine::Vector2(sizeFit.x, height)
+                                         : engine::Vector2(sizeFit.y * size.x / size.y, sizeFit.y));
 }
 
 // 2D geometry

@@ -15,6 +15,7 @@
 #include "game/persistence/EnumInfo.h"
 
 namespace engine {
+class Image;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -116,6 +117,9 @@ class StaticVar {
   static engine::Transform* getTransformByName(std::string_view nameTransform,
                                                engine::Transform& parent);  // first direct child
   static engine::Transform* getTransformFree(engine::Transform& parent);    // first inactive child
+
+  // Native size, then scaled to fit inside the box keeping its aspect ratio.
+  static void fitImage(engine::Image& image, engine::Vector2 sizeFit);
 
   // 2D geometry
   static engine::Vector2 Rotate(engine::Vector2 v, float degrees);  // counter-clockwise

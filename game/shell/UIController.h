@@ -1,9 +1,12 @@
 #pragma once
 // The scene's user-interface service hub that all game code goes through.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/PerEngine.h"
 #include "game/persistence/StaticVar.h"
+#include "game/scene/MoneyPosScript.h"
 
 namespace game {
 
@@ -12,6 +15,13 @@ class UIController : public engine::Component {
 
  public:
   static inline engine::PerEngine<engine::Ref<UIController>> instance;
+
+  // Fields
+  std::vector<engine::Ref<MoneyPosScript>> moneyPosScripts;  // registered counters, in order
+
+  // Currency labels: the plain number up to 4 characters, else the short count text
+  void setCash();       // the stored "Cash" into every counter's coin label
+  void setHintCount();  // the stored "HintCount" into every counter's hint label
 
   // Sound and delays
   // Plays the effect through the scene's sound controller; without one nothing plays.
@@ -22,6 +32,9 @@ class UIController : public engine::Component {
 
   // Hooks
   void awake() override;
+
+ private:
+  void writeLabels(engine::Ref<engine::Transform> MoneyPosScript::*anchor, std::string_view key);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "game/kit/core/OrvAdjust.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/monetisation/LevelTrackingController.h"
@@ -187,11 +188,22 @@ struct Effects : Store {
   LevelTrackingController* levels = nullptr;
   OrvAnalytics* analytics = nullptr;
   SaveGame* save = nullptr;
+  engine::Text* coinLabel = nullptr;
+  engine::Text* hintLabel = nullptr;
 
   void SetUp() override {
     save = &start();
     auto& hub = engine::SceneObject::create("hub");
-    hub.addComponent<UIController>();
+    auto& ui = hub.addComponent<UIController>();
+    auto& counter = engine::SceneObject::create("counter");
+    auto& cash = engine::SceneObject::create("cashPos", &counter);
+    auto& cube = engine::SceneObject::create("cubeBlockPos", &counter);
+    coinLabel = &engine::SceneObject::create("text", &cash).addComponent<engine::Text>();
+    hintLabel = &engine::SceneObject::create("text", &cube).addComponent<engine::Text>();
+    auto& money = counter.addComponent<MoneyPosScript>();
+    money.cashPos = &cash.transform();
+    money.cubeBlockPos = &cube.transform();
+    ui.moneyPosScripts.emplace_back(&money);
     levels = &hub.addComponent<LevelTrackingController>();
     levels->changeLevelTrackingData(LevelTrackingId::Campaign);
     auto& kit = engine::SceneObject::create("OrvFirebase");
@@ -220,23 +232,26 @@ TEST_F(Effects, CoinChangeBoundaries) {
     int after;
     int resourceIn, resourceOut;
     const char* soundName;  // nullptr: no sound
+    const char* label;      // "stale": not refreshed
   };
-  for (auto r :
-       {Row{49, -50, true, false, 49, 0, 0, nullptr},
-        Row{50, -50, true, true, 0, 0, 50, "Lost_Coin"},
-        Row{50, -50, false, true, 0, 0, 50, nullptr}, Row{10, 0, true, true, 10, 0, 0, "Get_Coin"},
-        Row{10, 15, false, true, 25, 15, 0, nullptr},
-        Row{INT32_MAX - 5, 10, false, true, INT32_MAX, 10, 0, nullptr},
-        Row{INT32_MAX, INT32_MIN, true, false, INT32_MAX, 0, 0, nullptr}}) {
+  for (auto r : {Row{49, -50, true, false, 49, 0, 0, nullptr, "stale"},
+                 Row{50, -50, true, true, 0, 0, 50, "Lost_Coin", "0"},
+                 Row{50, -50, false, true, 0, 0, 50, nullptr, "0"},
+                 Row{10, 0, true, true, 10, 0, 0, "Get_Coin", "10"},
+                 Row{9990, 15, false, true, 10005, 15, 0, nullptr, "10K"},
+                 Row{INT32_MAX - 5, 10, false, true, INT32_MAX, 10, 0, nullptr, "0"},
+                 Row{INT32_MAX, INT32_MIN, true, false, INT32_MAX, 0, 0, nullptr, "stale"}}) {
     SCOPED_TRACE(std::to_string(r.balance) + " " + std::to_string(r.change));
     save->setKey(r.balance, "Cash");
     levels->changeLevelTrackingData(LevelTrackingId::Campaign);
     w.console().clear();
+    coinLabel->text = "stale";
     auto events = spendEvents(), tracked = adjustEvents();
     EXPECT_EQ(save->changeCash(r.change, "shop", r.sound), r.ok);
     // A successful change is committed before the call returns.
     kv().dropUncommitted();
     EXPECT_EQ(save->getCash(), r.after);
+    EXPECT_EQ(coinLabel->text, r.label);
     EXPECT_EQ(levels->levelTrackingDataCurrent->resource_in, r.resourceIn);
     EXPECT_EQ(levels->levelTrackingDataCurrent->resource_out, r.resourceOut);
     bool spent = r.ok && r.change < 0;
@@ -267,6 +282,8 @@ TEST_F(Effects, HintChangesFeedTheSecondResourceOnly) {
   EXPECT_TRUE(save->changeHintCount(7));
   EXPECT_TRUE(save->changeHintCount(-3));
   EXPECT_EQ(save->getHintCount(), 4);
+  EXPECT_EQ(hintLabel->text, "4");
+  EXPECT_EQ(coinLabel->text, "");
   auto& record = *levels->levelTrackingDataCurrent;
   EXPECT_EQ(record.resource_in_type_2, 7);
   EXPECT_EQ(record.resource_out_type_2, 3);

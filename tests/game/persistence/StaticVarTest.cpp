@@ -4,6 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/World.h"
 
 namespace game {
@@ -172,6 +175,28 @@ TEST(StaticVarGeometry, RotationAndAngleFromUp) {
   EXPECT_NEAR(StaticVar::AngleBetweenVector2({0, 0}, {1, 1}), 45, 1e-4);
   EXPECT_NEAR(StaticVar::AngleBetweenVector2({1, 1}, {0, 0}), -135, 1e-4);
   EXPECT_EQ(StaticVar::AngleBetweenVector2({1, 1}, {1, 1.000001f}), 0);
+}
+
+TEST(StaticVarImages, FitKeepsTheAspectInsideTheBox) {
+  World w;
+  auto& object = engine::SceneObject::createWith<engine::RectTransform>("icon");
+  auto& image = object.addComponent<engine::Image>();
+  auto& rect = static_cast<engine::RectTransform&>(object.transform());
+  StaticVar::fitImage(image, {100, 100});  // no sprite: the size is left as it was
+  EXPECT_EQ(rect.sizeDelta(), engine::Vector2(100, 100));
+  auto texture = engine::Texture2D::create(200, 100);
+  image.sprite = engine::Sprite::create(texture, {0, 0, 200, 100}, {0.5f, 0.5f});
+  struct Row {
+    engine::Vector2 box, size;
+  };
+  for (auto [box, size] :
+       {Row{{100, 100}, {100, 50}}, Row{{300, 100}, {200, 100}}, Row{{400, 200}, {400, 200}}}) {
+    StaticVar::fitImage(image, box);
+    EXPECT_EQ(rect.sizeDelta(), size) << box.x << "x" << box.y;
+  }
+  auto& plain = engine::SceneObject::create("plain").addComponent<engine::Image>();
+  StaticVar::fitImage(plain, {10, 10});
+  EXPECT_EQ(w.console().count("has no rect transform"), 1);
 }
 
 TEST(StaticVarPlatform, TestModeIsCaseSensitiveAndPlatformIsAndroid) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "support/World.h"
 
 namespace game {
@@ -20,6 +22,68 @@ struct Hub : ::testing::Test {
     return event;
   }
 };
+
+// A counter as a scene holds it: each anchor's first child carries a text label.
+struct Counter {
+  engine::Text* coin = nullptr;
+  engine::Text* hint = nullptr;
+  MoneyPosScript* script = nullptr;
+};
+
+Counter makeCounter(UIController& hub, bool withHintLabel = true) {
+  auto& object = engine::SceneObject::create("MoneyPos");
+  auto& cash = engine::SceneObject::create("cashPos", &object);
+  auto& cube = engine::SceneObject::create("cubeBlockPos", &object);
+  Counter c;
+  c.coin = &engine::SceneObject::create("coin text", &cash).addComponent<engine::Text>();
+  if (withHintLabel)
+    c.hint = &engine::SceneObject::create("hint text", &cube).addComponent<engine::Text>();
+  c.script = &object.addComponent<MoneyPosScript>();
+  c.script->cashPos = &cash.transform();
+  c.script->cubeBlockPos = &cube.transform();
+  hub.moneyPosScripts.emplace_back(c.script);
+  return c;
+}
+
+TEST_F(Hub, BalancesShowInFourCharactersOrAsShortCounts) {
+  Counter counter = makeCounter(hub);
+  auto& store = w.engine().service<engine::KeyValueStore>();
+  struct Row {
+    int balance;
+    const char* text;
+  };
+  for (auto [balance, text] :
+       {Row{9999, "9999"}, Row{10000, "10K"}, Row{12345, "12.3K"}, Row{-999, "-999"},
+        Row{-12345, "-12345"}, Row{2500000, "2.5M"}, Row{1000000000, "0"}}) {
+    store.setInt("Cash", balance);
+    store.setInt("HintCount", balance / 2);
+    hub.setCash();
+    EXPECT_EQ(counter.coin->text, text) << balance;
+    EXPECT_EQ(counter.hint->text, "") << "hints are refreshed on their own";
+    hub.setHintCount();
+    EXPECT_EQ(counter.hint->text, std::to_string(balance / 2).size() <= 4
+                                      ? std::to_string(balance / 2)
+                                      : StaticVar::convertCashIntToString(balance / 2));
+    counter.hint->text.clear();
+  }
+  store.deleteKey("Cash");
+  hub.setCash();
+  EXPECT_EQ(counter.coin->text, "0");
+}
+
+TEST_F(Hub, ACounterWithoutItsLabelIsSkippedWithOneLine) {
+  Counter broken = makeCounter(hub, false);
+  Counter gone = makeCounter(hub);
+  Counter fine = makeCounter(hub);
+  engine::destroy(gone.script->gameObject());
+  w.frame();
+  w.engine().service<engine::KeyValueStore>().setInt("HintCount", 42);
+  hub.setHintCount();
+  EXPECT_EQ(fine.hint->text, "42");
+  EXPECT_EQ(w.console().count("has no HintCount label"), 1);
+  hub.setCash();
+  EXPECT_EQ(broken.coin->text, "0");
+}
 
 TEST_F(Hub, DelayedCallWaitsGameTimeAndAZeroDelayMeansTheNextFrame) {
   hub.delayInvoke(recordCall(), 0);
