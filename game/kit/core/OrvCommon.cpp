@@ -122,7 +122,7 @@ void OrvCommon::checkStep() {
 }
 
 void OrvCommon::HandleConnectionResult(ConnectionResult result) {
-  LogDebug("==> Handle Connection Result " + std::string(toString(result)));
+  LogDebug("==> Handle Connection Result " + std::string(enumName(result)));
   connectionResult = result;
 }
 

@@ -3,6 +3,7 @@
 // per process: the common core, the activity record (sessions and active days), the
 // service components, the Firebase dependency check, Cloud Messaging and the base
 // events of the launch.
+#include <memory>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -38,7 +39,7 @@ class OrvFirebase : public engine::Component {
   engine::Ref<OrvAnalytics> analytics;
   engine::Ref<OrvRemoteConfig> remoteConfig;
   engine::Ref<OrvAdjust> adjust;
-  std::optional<UserActiveData> userActiveData;
+  std::shared_ptr<UserActiveData> userActiveData;  // shared with the analytics component
   std::optional<FirebaseSettings> firebaseSettings;
   bool IsUserActiveDayChange = false;              // a new active day, or the first launch
   bool IsUserFirstOpen = false;                    // the first launch of the install

@@ -1,7 +1,5 @@
 #include "game/kit/core/OrvFirebaseData.h"
 
-#include <iterator>
-
 #include "engine/core/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -14,55 +12,44 @@ engine::KeyValueStore& store() {
 }
 
 int intOr(OrvFirebaseDataKey key, int fallback) {
-  return store().getInt(toString(key), fallback);
+  return store().getInt(enumName(key), fallback);
 }
 
 }  // namespace
-
-std::string_view toString(OrvFirebaseDataKey key) {
-  constexpr std::string_view names[] = {"requestPermissionAndroid13",
-                                        "propertyDay",
-                                        "propertySession",
-                                        "propertyLevel",
-                                        "propertyMode",
-                                        "OrvFirebaseUserActive"};
-  auto i = static_cast<std::size_t>(key);
-  return i < std::size(names) ? names[i] : std::string_view{};
-}
 
 bool OrvFirebaseData::requestPermissionAndroid13() {
   return intOr(OrvFirebaseDataKey::requestPermissionAndroid13, 0) == 1;
 }
 void OrvFirebaseData::requestPermissionAndroid13(bool value) {
-  store().setInt(toString(OrvFirebaseDataKey::requestPermissionAndroid13), value ? 1 : 0);
+  store().setInt(enumName(OrvFirebaseDataKey::requestPermissionAndroid13), value ? 1 : 0);
 }
 
 int OrvFirebaseData::propertyDay() {
   return intOr(OrvFirebaseDataKey::propertyDay, -1);
 }
 void OrvFirebaseData::propertyDay(int value) {
-  store().setInt(toString(OrvFirebaseDataKey::propertyDay), value);
+  store().setInt(enumName(OrvFirebaseDataKey::propertyDay), value);
 }
 
 int OrvFirebaseData::propertySession() {
   return intOr(OrvFirebaseDataKey::propertySession, -1);
 }
 void OrvFirebaseData::propertySession(int value) {
-  store().setInt(toString(OrvFirebaseDataKey::propertySession), value);
+  store().setInt(enumName(OrvFirebaseDataKey::propertySession), value);
 }
 
 int OrvFirebaseData::propertyLevel() {
   return intOr(OrvFirebaseDataKey::propertyLevel, -1);
 }
 void OrvFirebaseData::propertyLevel(int value) {
-  store().setInt(toString(OrvFirebaseDataKey::propertyLevel), value);
+  store().setInt(enumName(OrvFirebaseDataKey::propertyLevel), value);
 }
 
 std::string OrvFirebaseData::propertyMode() {
-  return store().getString(toString(OrvFirebaseDataKey::propertyMode), "");
+  return store().getString(enumName(OrvFirebaseDataKey::propertyMode), "");
 }
 void OrvFirebaseData::propertyMode(std::string_view value) {
-  store().setString(toString(OrvFirebaseDataKey::propertyMode), value);
+  store().setString(enumName(OrvFirebaseDataKey::propertyMode), value);
 }
 
 }  // namespace game

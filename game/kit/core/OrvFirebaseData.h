@@ -4,18 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/persistence/EnumInfo.h"
+
 namespace game {
 
-enum class OrvFirebaseDataKey {
-  requestPermissionAndroid13 = 0,
-  propertyDay = 1,
-  propertySession = 2,
-  propertyLevel = 3,
-  propertyMode = 4,
-  OrvFirebaseUserActive = 5,
-};
-
-std::string_view toString(OrvFirebaseDataKey key);
+GAME_ENUM(OrvFirebaseDataKey, requestPermissionAndroid13, propertyDay, propertySession,
+          propertyLevel, propertyMode, OrvFirebaseUserActive)
 
 struct OrvFirebaseData {
   static bool requestPermissionAndroid13();  // true only for a stored 1

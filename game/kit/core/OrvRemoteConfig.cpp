@@ -31,11 +31,11 @@ struct ImportError : std::runtime_error {
 };
 
 sdk::firebase::ConfigValue valueOf(Key key) {
-  return remote().getValue(toString(key));
+  return remote().getValue(enumName(key));
 }
 
 [[noreturn]] void fail(Key key, const std::string& text, const char* kind) {
-  throw ImportError(std::string(toString(key)) + ": \"" + text + "\" is not " + kind);
+  throw ImportError(std::string(enumName(key)) + ": \"" + text + "\" is not " + kind);
 }
 
 bool readBool(Key key) {
@@ -68,7 +68,7 @@ std::string readText(Key key) {
 void readAdKey(Key key, std::optional<AdKey>& field) {
   std::string text = readText(key);
   if (text.empty()) return;
-  auto json = engine::parseJson(text, "remote value " + std::string(toString(key)));
+  auto json = engine::parseJson(text, "remote value " + std::string(enumName(key)));
   if (!json || !json->is_object()) fail(key, text, "an ad key record");
   field = AdKey::fromJson(*json);
 }
@@ -167,12 +167,7 @@ void OrvRemoteConfig::Initialize() {
 
 void OrvRemoteConfig::InitializeRemote() {
   LogDebugGameProces("Remote Config", "Initialize");
-  auto isBuiltIn = [](std::string_view key) {
-    for (int i = 0; i <= static_cast<int>(Key::interval_check_internet_connection); ++i)
-      if (!toString(static_cast<Key>(i)).empty() && toString(static_cast<Key>(i)) == key)
-        return true;
-    return false;
-  };
+  auto isBuiltIn = [](std::string_view key) { return enumFromName<Key>(key).has_value(); };
   engine::Json defaults = engine::Json::object();
   if (customRemoteConfigs) {
     for (const auto& entry : *customRemoteConfigs) {
@@ -187,7 +182,7 @@ void OrvRemoteConfig::InitializeRemote() {
       defaults[key] = entry->value ? engine::Json(*entry->value) : engine::Json(nullptr);
     }
   }
-  auto put = [&](Key key, engine::Json value) { defaults[std::string(toString(key))] = value; };
+  auto put = [&](Key key, engine::Json value) { defaults[std::string(enumName(key))] = value; };
   put(Key::version_force_update, nullptr);
   put(Key::notification_permissions_android, NotificationPermissionsAndroid);
   put(Key::rate_type, nullptr);
@@ -358,44 +353,44 @@ void OrvRemoteConfig::InitMobileAdsConfig() {
 
     if (EnableDebug && IsFetchSuccess) {
       auto number = [](float v) { return engine::formatFloat(v); };
-      LogKeyValue(toString(Key::admob_key), readText(Key::admob_key));
-      LogKeyValue(toString(Key::applovin_key), readText(Key::applovin_key));
-      LogKeyValue(toString(Key::ads_order), AdOrderJson);
-      LogKeyValue(toString(Key::rate_order), RateOrderJson);
-      LogKeyValue(toString(Key::notification_permissions_android),
+      LogKeyValue(enumName(Key::admob_key), readText(Key::admob_key));
+      LogKeyValue(enumName(Key::applovin_key), readText(Key::applovin_key));
+      LogKeyValue(enumName(Key::ads_order), AdOrderJson);
+      LogKeyValue(enumName(Key::rate_order), RateOrderJson);
+      LogKeyValue(enumName(Key::notification_permissions_android),
                   boolText(NotificationPermissionsAndroid));
-      LogKeyValue(toString(Key::interval_appopen_from_start), number(IntervalAppOpenFromStart));
-      LogKeyValue(toString(Key::interval_between_appopen), number(IntervalBetweenAppOpen));
-      LogKeyValue(toString(Key::interval_between_appopen_interstitial),
+      LogKeyValue(enumName(Key::interval_appopen_from_start), number(IntervalAppOpenFromStart));
+      LogKeyValue(enumName(Key::interval_between_appopen), number(IntervalBetweenAppOpen));
+      LogKeyValue(enumName(Key::interval_between_appopen_interstitial),
                   number(IntervalBetweenAppOpenInterstitial));
-      LogKeyValue(toString(Key::interval_between_appopen_rewarded),
+      LogKeyValue(enumName(Key::interval_between_appopen_rewarded),
                   number(IntervalBetweenAppOpenRewarded));
-      LogKeyValue(toString(Key::interval_interstitial_from_start),
+      LogKeyValue(enumName(Key::interval_interstitial_from_start),
                   number(IntervalInterstitialFromStart));
-      LogKeyValue(toString(Key::interval_between_interstitial),
+      LogKeyValue(enumName(Key::interval_between_interstitial),
                   number(IntervalBetweenInterstitial));
-      LogKeyValue(toString(Key::interval_between_interstitial_appopen),
+      LogKeyValue(enumName(Key::interval_between_interstitial_appopen),
                   number(IntervalBetweenInterstitialAppOpen));
-      LogKeyValue(toString(Key::interval_between_interstitial_rewarded),
+      LogKeyValue(enumName(Key::interval_between_interstitial_rewarded),
                   number(IntervalBetweenInterstitialRewarded));
-      LogKeyValue(toString(Key::enable_show_loading_ads), boolText(EnableShowLoadingAds));
-      LogKeyValue(toString(Key::time_show_loading_ads), number(TimeShowLoadingAds));
-      LogKeyValue(toString(Key::max_retry_load_ad), std::to_string(MaxRetryLoadAd));
-      LogKeyValue(toString(Key::wait_addition_retry_load_ad), number(WaitAdditionRetryLoadAd));
-      LogKeyValue(toString(Key::banner_type), BannerType);
-      LogKeyValue(toString(Key::banner_position), BannerPosition);
-      LogKeyValue(toString(Key::use_collapsible_banner), boolText(UseCollapsibleBanner));
-      LogKeyValue(toString(Key::interval_collapsible_banner_from_start),
+      LogKeyValue(enumName(Key::enable_show_loading_ads), boolText(EnableShowLoadingAds));
+      LogKeyValue(enumName(Key::time_show_loading_ads), number(TimeShowLoadingAds));
+      LogKeyValue(enumName(Key::max_retry_load_ad), std::to_string(MaxRetryLoadAd));
+      LogKeyValue(enumName(Key::wait_addition_retry_load_ad), number(WaitAdditionRetryLoadAd));
+      LogKeyValue(enumName(Key::banner_type), BannerType);
+      LogKeyValue(enumName(Key::banner_position), BannerPosition);
+      LogKeyValue(enumName(Key::use_collapsible_banner), boolText(UseCollapsibleBanner));
+      LogKeyValue(enumName(Key::interval_collapsible_banner_from_start),
                   number(IntervalCollapsibleBannerFromStart));
-      LogKeyValue(toString(Key::hide_banner_when_show_appopen),
+      LogKeyValue(enumName(Key::hide_banner_when_show_appopen),
                   boolText(HideBannerWhenShowAppOpen));
-      LogKeyValue(toString(Key::hide_banner_when_show_interstitial),
+      LogKeyValue(enumName(Key::hide_banner_when_show_interstitial),
                   boolText(HideBannerWhenShowInterstitial));
-      LogKeyValue(toString(Key::hide_banner_when_show_rewarded),
+      LogKeyValue(enumName(Key::hide_banner_when_show_rewarded),
                   boolText(HideBannerWhenShowRewarded));
-      LogKeyValue(toString(Key::interval_beetween_collasible_banner),
+      LogKeyValue(enumName(Key::interval_beetween_collasible_banner),
                   number(IntervalBetweenCollapsibleBanner));
-      LogKeyValue(toString(Key::mrec_position), MrecPosition);
+      LogKeyValue(enumName(Key::mrec_position), MrecPosition);
     }
   } catch (const std::exception& e) {
     engine::console::error(std::string("OrvRemoteConfig: built-in import stopped at ") + e.what());

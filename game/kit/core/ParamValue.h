@@ -32,6 +32,11 @@ class ParamValue {
   // The value as attribution gets it: numbers with '.' and no grouping, truth values as
   // "True" / "False"; "" for none.
   std::string text() const;
+  // Calls `f` with the held std::monostate, std::string, std::int64_t, double or bool.
+  template <class F>
+  decltype(auto) visit(F&& f) const {
+    return std::visit(std::forward<F>(f), v_);
+  }
 
  private:
   std::variant<std::monostate, std::string, std::int64_t, double, bool> v_;

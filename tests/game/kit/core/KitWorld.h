@@ -7,10 +7,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
+#include "sdk/adjust/AdjustSimulator.h"
+#include "sdk/firebase/FirebaseSimulator.h"
 #include "support/World.h"
 
 namespace game::testing {
@@ -45,6 +49,20 @@ class KitWorld {
   // Writes the data asset <name>.json; read by the next engine that loads it.
   void asset(const std::string& name, const std::string& json) {
     std::ofstream(assetsDir_ / "data" / (name + ".json")) << json;
+  }
+
+  // What reached the stand-ins: Firebase calls of one operation ("analytics.logEvent"),
+  // the names of the Firebase events in order, and the tracked Adjust events.
+  std::vector<sdk::RecordedCall> firebase(std::string_view operation) {
+    return service<sdk::firebase::FirebaseSimulator>().recorder().calls(operation);
+  }
+  std::vector<std::string> firebaseEvents() {
+    std::vector<std::string> names;
+    for (const auto& c : firebase("analytics.logEvent")) names.push_back(c.args["event"]);
+    return names;
+  }
+  std::vector<sdk::RecordedCall> adjustEvents() {
+    return service<sdk::adjust::AdjustSimulator>().recorder().calls("trackEvent");
   }
 
   void frame(double dt = kFrame) { engine_->frame(dt); }
