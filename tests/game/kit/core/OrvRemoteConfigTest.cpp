@@ -5,6 +5,7 @@
 #include "KitWorld.h"
 #include "engine/core/SceneObject.h"
 #include "game/kit/core/OrvCommonConfig.h"
+#include "game/kit/core/OrvFirebase.h"
 #include "sdk/firebase/FirebaseSimulator.h"
 #include "support/LoopbackServer.h"
 
@@ -16,22 +17,37 @@ using sdk::firebase::FetchOutcome;
 using sdk::firebase::FirebaseSimulator;
 using testing::KitWorld;
 
-constexpr const char* kFetchDone = "[<color=green>Remote Config</color>] <color=white>Fetch Done";
+// The component on a hub that has not started, probing a loopback page.
+struct Rig {
+  OrvFirebase* hub = nullptr;
+  OrvRemoteConfig* rc = nullptr;
+  int fetchDone = 0;
 
-// The component alone on its object, probing a loopback page.
+  explicit Rig(const std::string& probe) {
+    OrvCommonConfig::DomainsCheckInternet = std::vector<std::string>{probe};
+    auto& object = engine::SceneObject::create("OrvFirebase");
+    hub = &object.addComponent<OrvFirebase>();
+    OrvFirebase::instance = engine::Ref<OrvFirebase>(hub);
+    hub->firebaseSettings = FirebaseSettings{};
+    hub->OnRemoteFetchDoneEvent.subscribe([this] { ++fetchDone; });
+    rc = &object.addComponent<OrvRemoteConfig>();
+    rc->EnableDebug = true;
+  }
+};
+
 struct RemoteFixture : ::testing::Test {
   KitWorld w;
   engine::testing::LoopbackServer server;
+  std::unique_ptr<Rig> rig;
   OrvRemoteConfig* rc = nullptr;
 
   void SetUp() override {
     server.route("/ok", {});
-    boot();
+    boot(server.url("/ok"));
   }
-  void boot() {
-    OrvCommonConfig::DomainsCheckInternet = std::vector<std::string>{server.url("/ok")};
-    rc = &engine::SceneObject::create("OrvFirebase").addComponent<OrvRemoteConfig>();
-    rc->EnableDebug = true;
+  void boot(const std::string& probe) {
+    rig = std::make_unique<Rig>(probe);
+    rc = rig->rc;
   }
   FirebaseSimulator& sim() { return w.service<FirebaseSimulator>(); }
   void start() {
@@ -41,7 +57,7 @@ struct RemoteFixture : ::testing::Test {
   bool untilDone() {
     return w.stepUntil([&] { return rc->IsFetchDone; });
   }
-  int fetchDone() { return w.console().count(kFetchDone); }
+  int fetchDone() { return rig->fetchDone; }
 };
 
 using RemoteStart = RemoteFixture;
@@ -89,9 +105,8 @@ TEST_F(RemoteStart, FetchFailureAndThrottlingEndWithoutImporting) {
         Row{FetchOutcome::Throttled, "<color=white>Fetch throttled until "}}) {
     SCOPED_TRACE(row.message);
     KitWorld world;
-    OrvCommonConfig::DomainsCheckInternet = std::vector<std::string>{server.url("/ok")};
-    auto& c = engine::SceneObject::create("OrvFirebase").addComponent<OrvRemoteConfig>();
-    c.EnableDebug = true;
+    Rig r(server.url("/ok"));
+    OrvRemoteConfig& c = *r.rc;
     auto& s = world.service<FirebaseSimulator>();
     s.setServerValues({{"interval_between_interstitial", 30}, {"level_show_inter", "7"}});
     s.scriptFetch({row.outcome, 0.1});
@@ -102,7 +117,7 @@ TEST_F(RemoteStart, FetchFailureAndThrottlingEndWithoutImporting) {
     world.advance(2);
     EXPECT_EQ(world.console().count("<color=white>Fetch encountered an error.</color>"), 1);
     EXPECT_EQ(world.console().count(row.message), 1);
-    EXPECT_EQ(world.console().count(kFetchDone), 1);
+    EXPECT_EQ(r.fetchDone, 1);
     EXPECT_FALSE(c.IsFetchSuccess);
     EXPECT_EQ(c.IntervalBetweenInterstitial, 0.0f);
     EXPECT_TRUE(c.UseCollapsibleBanner);  // first values stay
@@ -120,10 +135,7 @@ TEST_F(RemoteStart, OfflineStartImportsTheValuesHeldFromAnEarlierLaunch) {
   ASSERT_TRUE(w.stepUntil([&] { return rc->IsFetchSuccess; }));
 
   w.restart();  // a clean quit keeps the activated values
-  OrvCommonConfig::DomainsCheckInternet = std::vector<std::string>{
-      "http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::closedPort()) + "/"};
-  rc = &engine::SceneObject::create("OrvFirebase").addComponent<OrvRemoteConfig>();
-  rc->EnableDebug = true;
+  boot("http://127.0.0.1:" + std::to_string(engine::testing::LoopbackServer::closedPort()) + "/");
   rc->SetRuntimeCustomConfig("level_show_inter", "0");
   start();
   ASSERT_TRUE(untilDone());
@@ -233,6 +245,34 @@ TEST_F(RemoteStart, ImportWritesTheConnectivitySettingsBack) {
   EXPECT_FALSE(OrvCommonConfig::EnableNetworkReachable);
   EXPECT_TRUE(OrvCommonConfig::EnableInternetConnection);
   EXPECT_EQ(OrvCommonConfig::IntervalCheckInternetConnection.get(), 90);
+}
+
+TEST_F(RemoteStart, RuntimeEntriesWinOverSettingsEntriesAndImportWritesIntoThem) {
+  auto entry = [](const char* key, const char* value) {
+    auto e = std::make_shared<CustomRemoteConfig>();
+    e->key = key;
+    e->value = value;
+    return e;
+  };
+  FirebaseSettings& settings = *rig->hub->firebaseSettings;
+  settings.notificationPermissionsAndroid = true;
+  settings.CustomRemoteConfigs = {entry("shared", "from settings"), entry("coin_first", "100"),
+                                  entry("coin_first", "200")};
+  rc->SetRuntimeCustomConfig("shared", "from runtime");
+  sim().setServerValues({{"coin_first", "150"}});
+  sim().scriptFetch({FetchOutcome::Success, 0.1});
+  sim().setActivationDelay(0.1);
+  start();
+  EXPECT_TRUE(rc->NotificationPermissionsAndroid);
+  EXPECT_EQ(w.console().count("ERROR: Editor Remote Config Duplicate Key shared"), 1);
+  EXPECT_EQ(w.console().count("ERROR: Editor Remote Config Duplicate Key coin_first"), 1);
+  ASSERT_EQ(rc->customRemoteConfigs->size(), 2u);
+  EXPECT_EQ(rc->GetStringCustomConfig("shared").value, "from runtime");
+  EXPECT_EQ(rc->GetIntCustomConfig("coin_first").value, 100);
+  ASSERT_TRUE(untilDone());
+  EXPECT_EQ(rc->GetIntCustomConfig("coin_first").value, 150);
+  EXPECT_EQ(settings.CustomRemoteConfigs[1]->value, "150");  // the very entry of the settings
+  EXPECT_EQ(settings.CustomRemoteConfigs[2]->value, "200");  // the skipped repeat
 }
 
 using RemoteReads = RemoteFixture;
