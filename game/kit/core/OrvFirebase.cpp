@@ -167,8 +167,11 @@ void OrvFirebase::onDependencyStatus(sdk::firebase::DependencyStatus status, boo
       rc->InitializeRemote();
     }
   } else {
+    if (faulted)
+      engine::console::warning(
+          "OrvFirebase: the Firebase dependency check ended without a status; Firebase stays off");
     LogDebug(std::string("Could not resolve all Firebase dependencies: ") +
-             sdk::firebase::dependencyStatusName(status) + (faulted ? " (the check failed)" : ""));
+             sdk::firebase::dependencyStatusName(status));
     HandleFirebaseInitialized(false);
   }
   IsCheckDependencyFirebaseDone = true;

@@ -90,15 +90,6 @@ TEST_F(Spend, SwitchesGateEachDestinationAndTheDebugLines) {
   EXPECT_EQ(w.console().count("spend_virtual_currency"), 0);
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
-using engine::Json;
-using engine::testing::World;
-
 // The dispatcher and the sink on one object, with tokens "t_" + name for the events used.
 struct Dispatch : ::testing::Test {
   World w;

@@ -229,6 +229,8 @@ TEST_F(HubStart, DependencyCheckThatFailsOrFaultsLeavesFirebaseOff) {
     EXPECT_TRUE(hub.IsCheckDependencyFirebaseDone);
     EXPECT_FALSE(hub.IsFirebaseInitialized);
     EXPECT_EQ(w.console().count(row.line), 1);
+    EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "ended without a status"),
+              row.script.fault ? 1 : 0);
     EXPECT_EQ(fetchDone, 1);
     EXPECT_TRUE(w.firebase("analytics.logEvent").empty());
     EXPECT_FALSE(adjustTokens().empty());  // the base events still reach Adjust
