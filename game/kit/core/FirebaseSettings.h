@@ -30,7 +30,8 @@ struct FirebaseSettings {
   // Entries are shared: the remote import writes the remote texts into them.
   std::vector<std::shared_ptr<CustomRemoteConfig>> CustomRemoteConfigs;
   std::vector<CustomAdjustEvent> CustomAdjustEvents;
-  // The attribution SDK's start: app token and "sandbox" or "production".
+  // The attribution SDK's start: app token and "sandbox" or "production"; without a
+  // token the hub does not start it.
   std::string adjustAppToken;
   std::string adjustEnvironment = "sandbox";
 

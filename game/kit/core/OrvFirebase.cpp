@@ -84,8 +84,14 @@ void OrvFirebase::Initialize() {
   adj.customAdjustEvents = firebaseSettings->CustomAdjustEvents;
   adj.EnableAdjust = firebaseSettings->enableAdjust;
   adj.enableDebug = enableDebug;
-  if (adj.EnableAdjust)
-    adj.StartSdk(firebaseSettings->adjustAppToken, firebaseSettings->adjustEnvironment);
+  if (adj.EnableAdjust) {
+    if (firebaseSettings->adjustAppToken.empty())
+      engine::console::warning(
+          "OrvFirebase: the services settings give no attribution app token; Adjust is not "
+          "started");
+    else
+      adj.StartSdk(firebaseSettings->adjustAppToken, firebaseSettings->adjustEnvironment);
+  }
   adjust = engine::Ref<OrvAdjust>(adj);
   levelTracking = engine::Ref<OrvLevelTracking>(gameObject().addComponent<OrvLevelTracking>());
 

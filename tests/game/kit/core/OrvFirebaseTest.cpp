@@ -9,6 +9,7 @@
 #include "game/kit/core/OrvCommonConfig.h"
 #include "game/kit/core/OrvFirebaseData.h"
 #include "game/kit/core/OrvRemoteConfig.h"
+#include "sdk/adjust/Adjust.h"
 #include "sdk/firebase/FirebaseSimulator.h"
 
 namespace game {
@@ -287,6 +288,19 @@ TEST_F(HubStart, MissingSettingsLeaveEveryServiceOffSilently) {
   EXPECT_TRUE(w.firebase("analytics.logEvent").empty());
   EXPECT_TRUE(adjustTokens().empty());
   EXPECT_EQ(hub.userActiveData->UserActiveSession, 1);
+}
+
+TEST_F(HubStart, AttributionStartsOnlyWithAnAppToken) {
+  launch();
+  auto& adjust = w.service<sdk::adjust::Adjust>();
+  EXPECT_TRUE(adjust.isInitialised());
+  EXPECT_EQ(adjust.environment(), sdk::adjust::Environment::Sandbox);
+
+  w.asset("FirebaseSettingsData", R"({"enableAdjust":true})");
+  w.restart();
+  launch();
+  EXPECT_FALSE(w.service<sdk::adjust::Adjust>().isInitialised());
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "no attribution app token"), 1);
 }
 
 using HubPermission = Hub;
