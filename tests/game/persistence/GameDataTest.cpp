@@ -110,13 +110,14 @@ TEST_F(Catalogue, KitSettingsCarryEveryField) {
                                 "PolicyLink", "TermOfService", "PackageNameIOS", "CustomNameBuild",
                                 "CustomPathBuild", "EnableCheckNetworkReachability",
                                 "EnableCheckInternetConnection", "IntervalCheckConnection"}));
-  EXPECT_EQ(names(text("FirebaseSettingsData")),
-            (std::vector<std::string>{
-                "debugMode", "enableFirebase", "enableRemoteConfig", "enableAnalytics", "enableFCM",
-                "enableAppsFlyer", "enableAppsFlyerPaidEvent", "enableAppsFlyerAllEvent",
-                "enableAdjust", "adjustCSV", "versionForceUpdate", "firstLevelShowRate",
-                "numberLevelBetweenShowRate", "enableTutorial", "notificationPermissionsAndroid",
-                "CustomRemoteConfigs", "CustomAdjustEvents"}));
+  EXPECT_EQ(
+      names(text("FirebaseSettingsData")),
+      (std::vector<std::string>{
+          "debugMode", "enableFirebase", "enableRemoteConfig", "enableAnalytics", "enableFCM",
+          "enableAppsFlyer", "enableAppsFlyerPaidEvent", "enableAppsFlyerAllEvent", "enableAdjust",
+          "adjustCSV", "adjustAppToken", "adjustEnvironment", "versionForceUpdate",
+          "firstLevelShowRate", "numberLevelBetweenShowRate", "enableTutorial",
+          "notificationPermissionsAndroid", "CustomRemoteConfigs", "CustomAdjustEvents"}));
   Json ads = text("AdSettingsData");
   EXPECT_EQ(names(ads), (std::vector<std::string>{"mediationSettings",
                                                   "advertiserSettings",
