@@ -1,0 +1,28 @@
+#pragma once
+// PNG encode and decode (libpng), 8 bits per channel RGBA, rows from the top.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PngImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width x height x 4, first row at the top
+};
+
+// Larger images are refused on decode, before their pixels are allocated.
+inline constexpr int kMaxPngSide = 8192;
+inline constexpr long long kMaxPngPixels = 4096LL * 4096LL;
+
+// Empty when the size does not match the bytes.
+std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint8_t> rgba);
+// Any PNG colour type and bit depth, converted to RGBA8; none (and the reason) when
+// the bytes are not a whole, valid PNG.
+std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes,
+                                  std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngImage.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+struct KnownShader {
+  const char* name;
+  int passes;
+  bool mainColor;
+};
+constexpr KnownShader kShaders[] = {
+    {"Standard", 1, true},
+    {"Sprites/Default", 1, true},
+    {"UI/Default", 1, true},
+    {"Hidden/Outliner", 5, false},
+};
+
+bool drawsNow(const Camera* c) {
+  return c->enabled() && c->gameObject().activeInHierarchy() && !c->gameObject().destroyRequested();
+}
+
+// Stable, so cameras of equal depth keep their creation order.
+void sortByDepth(std::vector<Camera*>& cameras) {
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+  for (const auto& k : kShaders)
+    shaders_[k.name] = Ref<Shader>(make<Shader>(k.name, k.passes, k.mainColor));
+  engine.addHook(Phase::Render, [this] { renderTargetCameras(); });
+  engine.addHook(Phase::EndOfFrame, [this] {
+    fillPendingCaptures();
+    freeUnreferenced();
+  });
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::release(const Object* asset) {
+  if (!asset) return;
+  auto it = std::find_if(assets_.begin(), assets_.end(),
+                         [&](const std::unique_ptr<Object>& a) { return a.get() == asset; });
+  if (it == assets_.end()) return;
+  std::unique_ptr<Object> gone = std::move(*it);
+  assets_.erase(it);
+}
+
+void RenderSystem::freeUnreferenced() {
+  // The object itself holds one share of its control block; each Ref holds another.
+  // Freeing one asset can drop the last Ref to another (a material's texture): repeat.
+  for (bool freed = true; freed;) {
+    freed = false;
+    for (std::size_t i = assets_.size(); i-- > 0;) {
+      if (assets_[i]->controlBlock().use_count() > 1) continue;
+      std::unique_ptr<Object> gone = std::move(assets_[i]);
+      assets_.erase(assets_.begin() + static_cast<std::ptrdiff_t>(i));
+      freed = true;
+    }
+  }
+}
+
+Ref<Shader> RenderSystem::shader(std::string_view name) const {
+  auto it = shaders_.find(std::string(name));
+  return it == shaders_.end() ? Ref<Shader>() : it->second;
+}
+
+Ref<Material> RenderSystem::defaultMaterial(std::string_view shaderName) {
+  auto& slot = defaultMaterials_[std::string(shaderName)];
+  if (!slot) {
+    Ref<Shader> s = shader(shaderName);
+    if (!s) s = shader("Standard");
+    slot = Ref<Material>(make<Material>(s));
+    slot->setName("Default-Material");
+  }
+  return slot;
+}
+
+Ref<Sprite> RenderSystem::loadSprite(std::string_view path) {
+  auto relative = normaliseResourcePath(path);
+  std::string key = relative ? *relative : std::string(path);
+  if (relative && std::filesystem::path(key).extension().empty()) key += ".png";
+  if (auto it = loadedSprites_.find(key); it != loadedSprites_.end() && it->second)
+    return it->second;
+  auto file = engine_.service<Resources>().resolve(key);
+  if (!file) return {};
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    engine_.console().error("Sprite: no image at \"" + std::string(path) + "\"");
+    return {};
+  }
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  std::string why;
+  auto image = decodePng(bytes, &why);
+  if (!image) {
+    engine_.console().error("Sprite: \"" + std::string(path) + "\" is not a PNG image (" + why +
+                            ")");
+    return {};
+  }
+  auto& texture = make<Texture2D>(image->width, image->height, TextureFormat::RGBA32);
+  texture.setName(key);
+  texture.pixels_->fromRgba8TopDown(image->width, image->height, image->rgba.data());
+  texture.apply();
+  const Rect whole{0, 0, static_cast<float>(image->width), static_cast<float>(image->height)};
+  auto& sprite = make<Sprite>(Ref<Texture2D>(texture), whole, Vector2(0.5f, 0.5f), 100.0f);
+  sprite.setName(key);
+  loadedSprites_[key] = Ref<Sprite>(sprite);
+  return Ref<Sprite>(sprite);
+}
+
+Ref<RenderTexture> RenderSystem::getTemporary(int width, int height, int depth,
+                                              RenderTextureFormat format,
+                                              RenderTextureReadWrite readWrite) {
+  std::erase_if(temporaries_, [](const Temporary& t) { return !t.texture; });
+  for (auto& t : temporaries_) {
+    const RenderTexture& r = *t.texture;
+    if (!t.inUse && r.width() == width && r.height() == height && r.depth() == depth &&
+        r.format() == format && r.readWrite() == readWrite) {
+      t.inUse = true;
+      return t.texture;
+    }
+  }
+  Ref<RenderTexture> made = RenderTexture::create(width, height, depth, format, readWrite);
+  if (!made) return {};
+  made->setName("TempBuffer " + std::to_string(temporaries_.size()));
+  temporaries_.push_back({made, true});
+  return made;
+}
+
+bool RenderSystem::releaseTemporary(const RenderTexture* texture) {
+  for (auto& t : temporaries_) {
+    if (t.inUse && t.texture.get() == texture) {
+      t.inUse = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+void RenderSystem::remove(Camera* camera) {
+  std::erase(cameras_, camera);
+}
+
+void RenderSystem::remove(Renderer* renderer) {
+  std::erase(renderers_, renderer);
+}
+
+PixelBuffer& RenderSystem::screen() {
+  const auto& device = engine_.service<Device>();
+  if (screen_.width() != device.screenWidth() || screen_.height() != device.screenHeight())
+    screen_ = PixelBuffer(device.screenWidth(), device.screenHeight(), PixelDepth::Bits8);
+  return screen_;
+}
+
+void RenderSystem::render(Camera& camera) {
+  PixelBuffer& target = camera.targetTexture ? camera.targetTexture->pixels() : screen();
+  Rasteriser(target, camera.view()).renderCamera(camera, renderers_);
+}
+
+const PixelBuffer& RenderSystem::renderScreen() {
+  screen().fill(Color::black());
+  std::vector<Camera*> list;
+  for (Camera* c : cameras_)
+    if (drawsNow(c) && !c->targetTexture) list.push_back(c);
+  sortByDepth(list);
+  for (Camera* c : list) render(*c);
+  return screen_;
+}
+
+void RenderSystem::renderTargetCameras() {
+  std::vector<Camera*> list;
+  for (Camera* c : cameras_)
+    if (drawsNow(c) && c->targetTexture) list.push_back(c);
+  sortByDepth(list);
+  for (Camera* c : list) render(*c);
+}
+
+void RenderSystem::fillPendingCaptures() {
+  if (captures_.empty()) return;
+  auto pending = std::move(captures_);
+  captures_.clear();
+  const PixelBuffer& shot = renderScreen();
+  for (auto& t : pending) {
+    if (!t) continue;
+    t->width_ = shot.width();
+    t->height_ = shot.height();
+    t->pixels_ = std::make_shared<PixelBuffer>(shot);
+    t->uploaded_ = t->pixels_;
+    t->readable_ = true;
+  }
+}
+
+void releaseAsset(const Object* asset) {
+  if (Engine* e = Engine::currentOrNull())
+    if (auto* system = e->findService<RenderSystem>()) system->release(asset);
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// The render module's per-engine state (engine.service<RenderSystem>()): it owns every
+// render asset (textures, render textures, sprites, shaders, materials, meshes) from
+// its create(), keeps the active render texture, the pool of temporary ones, the
+// cameras and renderers in creation order, the screen image and the pending captures.
+//
+// An asset lives while a Ref refers to it: at the end of each frame the assets that no
+// Ref refers to any more are freed (as an engine unloads unused assets). release()
+// frees one at once, and every Ref to it reads empty; the rest end with the engine.
+//
+// Frame hooks: Render renders the cameras with a target texture (ascending depth,
+// creation order among equals); EndOfFrame fills the pending screen captures, then
+// frees the unreferenced assets.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class Renderer;
+
+class RenderSystem {
+ public:
+  explicit RenderSystem(Engine& engine);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // Assets
+  template <class T, class... A>
+  T& make(A&&... args);               // owned here until released or the engine ends
+  void release(const Object* asset);  // frees it now: every Ref to it reads empty
+  void freeUnreferenced();            // the end-of-frame sweep
+  std::size_t assetCount() const { return assets_.size(); }
+  Ref<Shader> shader(std::string_view name) const;  // none when unknown (no console line)
+  Ref<Material> defaultMaterial(std::string_view shaderName);  // one per shader name
+  Ref<Sprite> loadSprite(std::string_view path);
+
+  // Render textures
+  Ref<RenderTexture> active;  // none: the screen
+  Ref<RenderTexture> getTemporary(int width, int height, int depth, RenderTextureFormat format,
+                                  RenderTextureReadWrite readWrite);
+  bool releaseTemporary(const RenderTexture* texture);  // false: not a temporary in use
+  std::size_t temporaryCount() const { return temporaries_.size(); }  // pooled, in use or not
+
+  // Cameras and renderers (they register themselves)
+  void add(Camera* camera) { cameras_.push_back(camera); }
+  void remove(Camera* camera);
+  void add(Renderer* renderer) { renderers_.push_back(renderer); }
+  void remove(Renderer* renderer);
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
+
+  // Rendering
+  void render(Camera& camera);        // into its target, or into the screen without one
+  const PixelBuffer& renderScreen();  // the cameras without a target, over opaque black
+  void queueCapture(const Ref<Texture2D>& texture) { captures_.push_back(texture); }
+  void fillPendingCaptures();  // now (the EndOfFrame hook does it each frame)
+
+ private:
+  void renderTargetCameras();
+  PixelBuffer& screen();
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<Object>> assets_;
+  std::unordered_map<std::string, Ref<Shader>> shaders_;
+  std::unordered_map<std::string, Ref<Material>> defaultMaterials_;
+  std::unordered_map<std::string, Ref<Sprite>> loadedSprites_;
+  struct Temporary {
+    Ref<RenderTexture> texture;
+    bool inUse = false;
+  };
+  std::vector<Temporary> temporaries_;
+  std::vector<Camera*> cameras_;
+  std::vector<Renderer*> renderers_;
+  PixelBuffer screen_;
+  std::vector<Ref<Texture2D>> captures_;
+};
+
+template <class T, class... A>
+T& RenderSystem::make(A&&... args) {
+  std::unique_ptr<T> made(new T(std::forward<A>(args)...));
+  T& ref = *made;
+  assets_.push_back(std::move(made));
+  return ref;
+}
+
+// Frees a render asset now (its Refs read empty); nothing for anything else.
+void releaseAsset(const Object* asset);
+inline void releaseAsset(const Object& asset) {
+  releaseAsset(&asset);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Texture2D: an image the processor can read and write. Writes (setPixel, setPixels,
+// readPixels) change the readable copy; drawing uses what the last apply() (or load)
+// uploaded. Made by create(); owned by the engine (RenderSystem.h).
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class TextureFormat : std::uint8_t { RGBA32, RGBAFloat };
+
+class Texture2D : public Texture {
+ public:
+  std::string_view typeName() const override { return "Texture2D"; }
+
+  // A readable texture of transparent black; none (console) for a size outside 1..8192.
+  static Ref<Texture2D> create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+
+  TextureFormat format() const { return format_; }
+  bool isReadable() const { return readable_; }
+
+  // Reads and writes (a texture that is not readable logs an error and reads clear).
+  Color getPixel(int x, int y) const;                // coordinates clamped to the edges
+  void setPixel(int x, int y, const Color& c);       // outside: ignored
+  std::vector<Color> getPixels() const;              // rows from the bottom
+  void setPixels(const std::vector<Color>& pixels);  // width x height of them, else an error
+  // Copies `source` (pixels of the active render texture, or of the screen when none is
+  // active) to (destX, destY); what falls outside either image is skipped with an error.
+  void readPixels(const Rect& source, int destX, int destY);
+  // Uploads the readable copy for drawing; optionally drops the readable copy for good.
+  void apply(bool makeNoLongerReadable = false);
+
+  // PNG (8 bits per channel; float channels clamped): empty when not readable.
+  std::vector<std::uint8_t> encodeToPNG() const;
+  // Replaces size and pixels with the image (format kept) and uploads it; false (one
+  // warning) when the bytes are not a valid PNG, and then the texture is unchanged.
+  bool loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
+
+  const PixelBuffer& drawnPixels() const override;  // empty before the first apply
+
+ private:
+  friend class RenderSystem;
+  Texture2D(int width, int height, TextureFormat format);
+  bool checkReadable(const char* what) const;
+  PixelBuffer& writable();  // copy-on-write: apply() shares the buffer until the next write
+
+  TextureFormat format_;
+  bool readable_ = true;
+  std::shared_ptr<PixelBuffer> pixels_;    // readable copy; null once no longer readable
+  std::shared_ptr<PixelBuffer> uploaded_;  // what drawing reads; null before the first apply
+};
+
+}  // namespace engine

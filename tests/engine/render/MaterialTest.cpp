@@ -1,0 +1,79 @@
+#include "engine/render/Material.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "support/World.h"
+
+namespace engine::testing {
+namespace {
+
+TEST(Material, KnownShadersAreFoundAndUnknownOnesGiveNoneWithOneLine) {
+  World w;
+  auto outliner = Shader::find("Hidden/Outliner");
+  ASSERT_TRUE(outliner);
+  EXPECT_EQ(outliner->passCount(), 5);
+  EXPECT_TRUE(Shader::find("Standard") == Shader::find("Standard"));
+  EXPECT_FALSE(Shader::find("Custom/Glow"));
+  EXPECT_EQ(w.console().count("no shader named 'Custom/Glow'"), 1);
+  EXPECT_FALSE(Material::create(Shader::find("Custom/Glow")));
+  EXPECT_EQ(w.console().count("Material.create: no shader"), 1);
+}
+
+TEST(Material, PropertiesByNameAndCopiesThatDoNotShareThem) {
+  World w;
+  auto m = Material::create(Shader::find("Hidden/Outliner"));
+  EXPECT_FALSE(m->hasProperty("_Color"));  // this shader has no main colour
+  EXPECT_EQ(m->getFloat("_Cutoff"), 0.0f);
+  EXPECT_EQ(m->getColor("_OutlineColor"), Color::clear());
+  EXPECT_FALSE(m->mainTexture());
+
+  auto tex = Texture2D::create(2, 2);
+  m->setMainTexture(tex);
+  m->setFloat("_Cutoff", 0.1f);
+  m->setInt("_DoClip", 1);
+  m->setVector("_BlurDirection", {0.25f, 0, 0, 0});
+  EXPECT_TRUE(m->mainTexture() == tex);
+  EXPECT_EQ(m->getInt("_DoClip"), 1);
+  EXPECT_EQ(m->getFloat("_DoClip"), 1.0f);                          // ints are floats
+  EXPECT_EQ(m->getColor("_BlurDirection"), Color(0.25f, 0, 0, 0));  // vectors are colours
+
+  auto copy = Material::create(*m);
+  copy->setFloat("_Cutoff", 0.5f);
+  EXPECT_EQ(m->getFloat("_Cutoff"), 0.1f);
+  EXPECT_TRUE(copy->mainTexture() == tex);
+  EXPECT_TRUE(copy->shader == m->shader);
+  EXPECT_TRUE(copy->hasProperty("_DoClip"));
+}
+
+TEST(Material, AssetsLiveWhileReferredToOrUntilReleased) {
+  World w;
+  auto& system = w.engine().service<RenderSystem>();
+  w.frame();
+  const auto before = system.assetCount();
+  Ref<Material> m = Material::create(Shader::find("Standard"));
+  m->setMainTexture(Texture2D::create(1, 1));  // the material's Ref is the texture's only one
+  Texture2D::create(1, 1);                     // no Ref at all
+  EXPECT_EQ(system.assetCount(), before + 3);
+  w.frame();
+  EXPECT_EQ(system.assetCount(), before + 2);
+  ASSERT_TRUE(m->mainTexture());
+  m = {};
+  w.frame();  // the material goes, and with it the last Ref to its texture
+  EXPECT_EQ(system.assetCount(), before);
+
+  auto kept = Material::create(Shader::find("Standard"));
+  auto t = Texture2D::create(1, 1);
+  kept->setMainTexture(t);
+  releaseAsset(t.get());  // at once, though referred to
+  EXPECT_FALSE(t);
+  EXPECT_FALSE(kept->mainTexture());
+  releaseAsset(t.get());  // twice, or none: nothing
+  EXPECT_EQ(system.assetCount(), before + 1);
+  w.relaunch();  // a new engine starts without them
+  EXPECT_FALSE(kept);
+}
+
+}  // namespace
+}  // namespace engine::testing
