@@ -198,7 +198,10 @@ void SceneManager::requestDestroy(Object* target) {
   if (!target || target->destroyRequested_) return;
   auto* o = dynamic_cast<SceneObject*>(target);
   auto* c = dynamic_cast<Component*>(target);
-  if (!o && !c) return;  // assets end with their owners
+  if (!o && !c) {
+    assetQueue_.emplace_back(target);
+    return;
+  }
   if (c && dynamic_cast<Transform*>(c)) {
     console::error(c->describe() + ": a transform cannot be destroyed; destroy its object instead");
     return;
@@ -367,6 +370,11 @@ void SceneManager::deliverQuit() {
 
 void SceneManager::endOfFrame() {
   flushDestroys();
+  auto assets = std::move(assetQueue_);
+  assetQueue_.clear();
+  for (auto& a : assets)
+    for (auto& release : assetReleasers_)
+      if (const Object* o = a.get()) release(o);
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
@@ -398,6 +406,7 @@ void SceneManager::teardown() {
   behaviours_.clear();
   startQueue_.clear();
   destroyQueue_.clear();
+  assetQueue_.clear();
   prototypes_ = nullptr;
 }
 

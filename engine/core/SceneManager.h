@@ -93,6 +93,11 @@ class SceneManager {
   void reparented(SceneObject& object);
   void setEnabled(Component& c, bool on);
   bool building() const { return buildDepth_ > 0; }
+  // Modules that own assets (textures, materials) free them when destroy() is asked
+  // for one; the release happens with the other destroys at the end of the frame.
+  void addAssetReleaser(std::function<void(const Object*)> release) {
+    assetReleasers_.push_back(std::move(release));
+  }
   SceneObject& prototypeHolder();
 
  private:
@@ -115,6 +120,8 @@ class SceneManager {
   std::vector<Component*> behaviours_;                 // update order; null once gone
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Ref<Object>> assetQueue_;
+  std::vector<std::function<void(const Object*)>> assetReleasers_;
   std::vector<Ref<SceneObject>> built_;
   int buildDepth_ = 0;
   bool dirty_ = false;

@@ -102,6 +102,12 @@ Vector3 Camera::screenToWorldPoint(const Vector3& screen) const {
   return view().screenToWorld(screen);
 }
 
+Ray Camera::screenPointToRay(const Vector3& screen) const {
+  Vector3 nearPoint = screenToWorldPoint({screen.x, screen.y, nearClipPlane});
+  Vector3 farPoint = screenToWorldPoint({screen.x, screen.y, nearClipPlane + 1.0f});
+  return Ray{nearPoint, normalise(farPoint - nearPoint)};
+}
+
 void Camera::render() {
   system_->render(*this);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderTexture.h"
 
@@ -70,6 +71,8 @@ class Camera : public Component {
 
   Vector3 worldToScreenPoint(const Vector3& world) const;
   Vector3 screenToWorldPoint(const Vector3& screen) const;  // screen.z: distance in front
+  // The ray from the near plane through a screen point (pixels, origin bottom-left).
+  Ray screenPointToRay(const Vector3& screen) const;
 
   void render();  // now, into the target texture (the screen without one)
 

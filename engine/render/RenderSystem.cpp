@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/SceneManager.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -44,6 +46,7 @@ void sortByDepth(std::vector<Camera*>& cameras) {
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   for (const auto& k : kShaders)
     shaders_[k.name] = Ref<Shader>(make<Shader>(k.name, k.passes, k.mainColor));
+  engine.scenes().addAssetReleaser([this](const Object* asset) { release(asset); });
   engine.addHook(Phase::Render, [this] { renderTargetCameras(); });
   engine.addHook(Phase::EndOfFrame, [this] {
     fillPendingCaptures();

@@ -92,3 +92,29 @@ TEST(Camera, MainIsTheFirstActiveEnabledOneTaggedMainCamera) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine {
+namespace {
+
+// The ray through the centre of the screen runs along the view, from the near plane.
+TEST(CameraRay, ThroughAScreenPointHitsWhatIsDrawnThere) {
+  testing::World w;
+  for (bool ortho : {true, false}) {
+    auto& camObj = SceneObject::create("cam");
+    camObj.transform().localPosition = {0, 0, -10};
+    auto& cam = camObj.addComponent<Camera>();
+    cam.orthographic = ortho;
+    Vector3 onScreen = cam.worldToScreenPoint({1, 2, 0});
+    Ray ray = cam.screenPointToRay(onScreen);
+    float t = (0 - ray.origin.z) / ray.direction.z;
+    Vector3 at = ray.origin + ray.direction * t;
+    EXPECT_NEAR(at.x, 1, 1e-3) << ortho;
+    EXPECT_NEAR(at.y, 2, 1e-3) << ortho;
+    EXPECT_NEAR(ray.origin.z, -10 + cam.nearClipPlane, 1e-3) << ortho;
+    destroy(camObj);
+    w.frame();
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "support/World.h"
@@ -71,6 +72,11 @@ TEST(Material, AssetsLiveWhileReferredToOrUntilReleased) {
   EXPECT_FALSE(kept->mainTexture());
   releaseAsset(t.get());  // twice, or none: nothing
   EXPECT_EQ(system.assetCount(), before + 1);
+  Ref<Texture2D> shot = Texture2D::create(2, 2);
+  destroy(shot.get());  // like any object: gone at the end of the frame
+  EXPECT_TRUE(shot);
+  w.frame();
+  EXPECT_FALSE(shot);
   w.relaunch();  // a new engine starts without them
   EXPECT_FALSE(kept);
 }
