@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 
@@ -116,6 +117,98 @@ void TweenRotationToNoneReset::write(const Vector3& v) {
 
 void TweenLocalRotationToNoneReset::write(const Vector3& v) {
   transform().setLocalEulerAngles(v);
+}
+
+void TweenRectPositionTo::cache() {
+  rectTransform =
+      engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&transform()));
+}
+
+bool TweenRectPositionTo::canPlay() const {
+  if (rectTransform) return true;
+  engine::console::error(describe() + ": needs a RectTransform on its object; nothing moves");
+  return false;
+}
+
+void TweenRectPositionToNoneReset::awake() {
+  cache();
+  if (rectTransform) rectTransform->localPosition = valueFrom;
+  if (autoPlay) tweenPlay();
+}
+
+void TweenRectPositionToNoneReset::onEnable() {
+  if (rectTransform) rectTransform->localPosition = valueFrom;
+  tweenPlay();
+}
+
+void TweenAlphaTo::cache() {
+  auto find = [this]<class T>(engine::Ref<T>& field) { field = engine::Ref<T>(getComponent<T>()); };
+  find(_spriteRenderer);
+  find(_uiImage);
+  find(_uiRawImage);
+  find(_uiText);
+  find(_uiShadow);
+  find(_uiOutline);
+  find(_uiCanvasGroup);
+  engine::MeshRenderer* mesh = getComponent<engine::MeshRenderer>();
+  _MaterialMesh = mesh ? mesh->material() : engine::Ref<engine::Material>();
+}
+
+void TweenAlphaTo::setAlpha(float alpha) {
+  if (_spriteRenderer) _spriteRenderer->color.a = alpha;
+  if (_uiImage) _uiImage->color.a = alpha;
+  if (_uiRawImage) _uiRawImage->color.a = alpha;
+  if (_uiText) _uiText->color.a = alpha;
+  if (_uiShadow) _uiShadow->effectColor.a = alpha;
+  if (_uiOutline) _uiOutline->effectColor.a = alpha;
+  if (_uiCanvasGroup) _uiCanvasGroup->alpha = alpha;
+  if (_MaterialMesh) _MaterialMesh->setColor(_MaterialMesh->color().withAlpha(alpha));
+}
+
+void TweenAlphaTo::tweenPlay() {
+  setAlpha(valueFrom);
+  Ref<TweenAlphaTo> self(this);
+  auto started = [self] {
+    if (self) self->onStart.invoke();
+  };
+  auto completed = [self] {
+    if (self) self->onComplete.invoke();
+  };
+  engine::TweenSettings s = settings(started, completed);
+  setAlpha(valueFrom);
+  engine::tween::value(
+      gameObject(), valueFrom, valueTo,
+      [self](float a) {
+        if (self) self->setAlpha(a);
+      },
+      s);
+}
+
+void TweenFillAmountTo::cache() {
+  _uiImage = engine::Ref<engine::Image>(getComponent<engine::Image>());
+}
+
+void TweenFillAmountTo::setFill(float amount) {
+  if (_uiImage) _uiImage->setFillAmount(amount);
+}
+
+void TweenFillAmountTo::tweenPlay() {
+  setFill(valueFrom);
+  Ref<TweenFillAmountTo> self(this);
+  auto started = [self] {
+    if (!self) return;
+    self->setFill(self->valueFrom);
+    self->onStart.invoke();
+  };
+  auto completed = [self] {
+    if (self) self->onComplete.invoke();
+  };
+  engine::tween::value(
+      gameObject(), valueFrom, valueTo,
+      [self](float a) {
+        if (self) self->setFill(a);
+      },
+      settings(started, completed));
 }
 
 void TweenValueTo::tweenPlay() {

@@ -11,7 +11,15 @@
 #include "engine/core/EventList.h"
 #include "engine/math/Ease.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -132,6 +140,84 @@ class TweenScaleToNoneReset : public TweenVectorMember {
   void write(const engine::Vector3& v) override { transform().localScale = v; }
   bool resetsAtStart() const override { return false; }
   bool writesBeforeRun() const override { return false; }
+};
+
+// The rectangle members move their object's rect transform.
+class TweenRectPositionTo : public TweenVectorMember {
+  ENGINE_TYPE(TweenRectPositionTo, TweenVectorMember)
+
+ public:
+  engine::Ref<engine::RectTransform> rectTransform;  // this object's, cached on wake
+
+ protected:
+  void cache() override;
+  bool canPlay() const override;
+  void write(const engine::Vector3& v) override { rectTransform->localPosition = v; }
+};
+
+// Also puts the rectangle on valueFrom when it wakes and at every enable.
+class TweenRectPositionToNoneReset : public TweenRectPositionTo {
+  ENGINE_TYPE(TweenRectPositionToNoneReset, TweenRectPositionTo)
+
+ public:
+  void awake() override;
+  void onEnable() override;
+
+ protected:
+  bool resetsAtStart() const override { return false; }
+};
+
+// Fades whatever is drawn on its object: renderers, images, texts, their effects, a canvas
+// group and the mesh's material; each keeps its colour and takes the new alpha.
+class TweenAlphaTo : public TweenComponent {
+  ENGINE_TYPE(TweenAlphaTo, TweenComponent)
+
+ public:
+  using OnStart = engine::EventList<>;
+  using OnComplete = engine::EventList<>;
+
+  // Fields
+  float valueFrom = 0;
+  float valueTo = 1;
+  OnStart onStart;
+  OnComplete onComplete;
+  // Targets found on this object when it wakes.
+  engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+  engine::Ref<engine::Image> _uiImage;
+  engine::Ref<engine::RawImage> _uiRawImage;
+  engine::Ref<engine::Text> _uiText;
+  engine::Ref<engine::Shadow> _uiShadow;
+  engine::Ref<engine::Outline> _uiOutline;
+  engine::Ref<engine::CanvasGroup> _uiCanvasGroup;
+  engine::Ref<engine::Material> _MaterialMesh;  // the mesh renderer's own copy
+
+  void tweenPlay() override;
+  void setAlpha(float alpha);  // on every target present
+
+ protected:
+  void cache() override;
+};
+
+// Fills the image on its object from valueFrom to valueTo.
+class TweenFillAmountTo : public TweenComponent {
+  ENGINE_TYPE(TweenFillAmountTo, TweenComponent)
+
+ public:
+  using OnStart = engine::EventList<>;
+  using OnComplete = engine::EventList<>;
+
+  // Fields
+  float valueFrom = 0;
+  float valueTo = 1;
+  OnStart onStart;
+  OnComplete onComplete;
+  engine::Ref<engine::Image> _uiImage;  // cached on wake
+
+  void tweenPlay() override;
+
+ protected:
+  void cache() override;
+  void setFill(float amount);
 };
 
 // Reports a bare number from valueFrom to valueTo; plays only on wake with autoPlay or

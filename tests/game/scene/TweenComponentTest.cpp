@@ -5,7 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenPath.h"
+#include "engine/ui/Canvas.h"
 #include "support/World.h"
 
 namespace game {
@@ -277,6 +279,79 @@ TEST_F(Tweening, PathMoveStartsAFifthOfASecondAfterThePlayAndItsWait) {
   w.frames(120);
   EXPECT_EQ(count("complete@"), 2);
   EXPECT_TRUE(near(obj.transform().position(), {10, 0, 0}));
+}
+
+TEST_F(Tweening, AlphaFadesEveryTargetKeepingItsColour) {
+  auto& image = obj.addComponent<engine::Image>();
+  image.color = {1, 0, 0, 1};
+  auto& text = obj.addComponent<engine::Text>();
+  auto& outline = obj.addComponent<engine::Outline>();
+  auto& group = obj.addComponent<engine::CanvasGroup>();
+  auto& sprite = obj.addComponent<engine::SpriteRenderer>();
+  sprite.color = {0, 1, 0, 1};
+  auto& mesh = obj.addComponent<engine::MeshRenderer>();
+  auto& fade = member<TweenAlphaTo>([](TweenAlphaTo& m) {
+    m.valueFrom = 1;
+    m.valueTo = 0;
+  });
+  obj.setActive(true);
+  EXPECT_EQ(fade._uiOutline.get(), &outline);
+  EXPECT_EQ(fade._uiShadow.get(), &outline);  // an outline is a shadow effect too
+  w.frames(30);
+  for (float a : {image.color.a, text.color.a, outline.effectColor.a, group.alpha, sprite.color.a,
+                  mesh.material()->color().a})
+    EXPECT_NEAR(a, 0.5f, 1e-4f);
+  EXPECT_EQ(image.color.withAlpha(1), engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(sprite.color.withAlpha(1), engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(mesh.material().get(), fade._MaterialMesh.get());  // its own copy, cached on wake
+  w.frames(30);
+  EXPECT_FLOAT_EQ(group.alpha, 0);
+  EXPECT_EQ(count("complete@"), 1);
+}
+
+TEST_F(Tweening, AlphaWithNothingToFadeStillFiresItsEvents) {
+  member<TweenAlphaTo>();
+  obj.setActive(true);
+  w.frames(61);
+  EXPECT_EQ(count("start@"), 1);
+  EXPECT_EQ(count("complete@"), 1);
+}
+
+TEST_F(Tweening, FillWritesItsStartAgainWhenTheDelayEnds) {
+  auto& image = obj.addComponent<engine::Image>();
+  member<TweenFillAmountTo>([](TweenFillAmountTo& m) {
+    m.valueFrom = 0.25f;
+    m.waitTime = 0.5f;
+  });
+  obj.setActive(true);
+  EXPECT_FLOAT_EQ(image.fillAmount(), 0.25f);
+  image.setFillAmount(0.9f);
+  float seen = -1;
+  obj.getComponent<TweenFillAmountTo>()->onStart.add([&] { seen = image.fillAmount(); });
+  w.frames(30);
+  EXPECT_FLOAT_EQ(seen, 0.25f);
+  w.frames(60);
+  EXPECT_FLOAT_EQ(image.fillAmount(), 1);
+}
+
+TEST_F(Tweening, RectangleMembersNeedARectTransform) {
+  member<TweenRectPositionTo>();
+  obj.setActive(true);
+  w.frames(61);
+  EXPECT_EQ(count("start@"), 0);
+  EXPECT_EQ(w.console().count("needs a RectTransform"), 1);
+
+  SceneObject& panel = SceneObject::createWith<engine::RectTransform>("rect");
+  panel.setActive(false);
+  auto& m = panel.addComponent<TweenRectPositionToNoneReset>();
+  m.valueFrom = {5, 6, 0};
+  m.valueTo = {15, 6, 0};
+  m.tweenTime = 1;
+  m.waitTime = 1;
+  panel.setActive(true);  // on the start at once, before the run begins
+  EXPECT_EQ(panel.transform().localPosition, Vector3(5, 6, 0));
+  w.frames(90);
+  EXPECT_NEAR(panel.transform().localPosition.x, 10, 1e-3f);
 }
 
 TEST_F(Tweening, BoundActionsNeedTheirArgument) {
