@@ -1,0 +1,132 @@
+#include "engine/paint/PaintableTexture.h"
+
+#include <algorithm>
+
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/paint/PaintSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+// The original at the paint size, nearest pixel; white without one.
+PixelBuffer sampled(const PixelBuffer* from, int width, int height) {
+  PixelBuffer out(width, height, PixelDepth::Bits8);
+  if (!from || from->width() < 1 || from->height() < 1) {
+    out.fill(Color::white());
+    return out;
+  }
+  const int fw = from->width(), fh = from->height();
+  for (int y = 0; y < height; ++y) {
+    const int sy = std::min(static_cast<int>((y + 0.5) * fh / height), fh - 1);
+    for (int x = 0; x < width; ++x) {
+      const int sx = std::min(static_cast<int>((x + 0.5) * fw / width), fw - 1);
+      out.set(x, y, from->get(sx, sy));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void PaintableTexture::activate() {
+  if (activated_) return;
+  auto* renderer = getComponent<Renderer>();
+  if (!renderer) {
+    console::error(describe() + ": no renderer on the object; nothing to paint");
+    return;
+  }
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+    console::error(describe() + ": a paint texture of " + std::to_string(width) + " x " +
+                   std::to_string(height) + " pixels cannot be made; nothing to paint");
+    return;
+  }
+  Ref<Material> material = renderer->material();
+  if (!material) {
+    console::error(describe() + ": the renderer has no material; nothing to paint");
+    return;
+  }
+  Ref<Texture2D> paint = Texture2D::create(width, height);
+  if (!paint) return;
+  original_ = material->getTexture(slot);
+  const PixelBuffer* from = nullptr;
+  if (original_) {
+    from = &original_->drawnPixels();
+    if (from->width() < 1)
+      console::warning(describe() + ": texture '" + original_->name() + "' in " + slot +
+                       " has no pixels to show; the paint starts white");
+  }
+  base_ = sampled(from, width, height);
+  painted_ = base_;
+  previews_.clear();
+  stampCount_ = 0;
+  paint->setName(gameObject().name() + " (Paint)");
+  paint_ = paint;
+  material_ = material;
+  material_->setTexture(slot, paint_);
+  activated_ = true;
+  upload();
+  Engine::current().service<PaintSystem>().add(*this);
+}
+
+void PaintableTexture::deactivate() {
+  if (!activated_) return;
+  activated_ = false;
+  if (material_ && material_->getTexture(slot) == paint_) material_->setTexture(slot, original_);
+  material_.reset();
+  original_.reset();
+  paint_.reset();  // freed by the render module's sweep once nothing else holds it
+  base_ = PixelBuffer();
+  painted_ = PixelBuffer();
+  previews_.clear();
+  stampCount_ = 0;
+  if (Engine* e = Engine::currentOrNull())
+    if (auto* system = e->findService<PaintSystem>()) system->remove(*this);
+}
+
+void PaintableTexture::reset() {
+  if (!activated_) return;
+  painted_ = base_;
+  previews_.clear();
+  stampCount_ = 0;
+  upload();
+}
+
+void PaintableTexture::paint(std::uint64_t painter, const PaintStamp& stamp,
+                             const StampPlacement& placement, bool preview) {
+  if (!activated_) return;
+  if (preview) {
+    previews_.push_back({painter, stamp, placement});
+    return;
+  }
+  drawStamp(painted_, stamp, placement);
+  ++stampCount_;
+}
+
+bool PaintableTexture::dropPreviews(std::uint64_t painter) {
+  return std::erase_if(previews_, [&](const Preview& p) { return p.painter == painter; }) > 0;
+}
+
+bool PaintableTexture::dropAllPreviews() {
+  if (previews_.empty()) return false;
+  previews_.clear();
+  return true;
+}
+
+void PaintableTexture::upload() {
+  if (!activated_ || !paint_) return;
+  PixelBuffer shown = painted_;
+  for (const auto& p : previews_) drawStamp(shown, p.stamp, p.placement);
+  std::vector<Color> pixels;
+  pixels.reserve(static_cast<std::size_t>(shown.width()) * shown.height());
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) pixels.push_back(shown.get(x, y));
+  paint_->setPixels(pixels);
+  paint_->apply();
+}
+
+}  // namespace engine

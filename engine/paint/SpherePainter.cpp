@@ -1,0 +1,10 @@
+#include "engine/paint/SpherePainter.h"
+
+namespace engine {
+
+std::string SpherePainter::shapeStamp(PaintStamp& stamp) const {
+  stamp.shape = StampShape::Circle;
+  return {};
+}
+
+}  // namespace engine

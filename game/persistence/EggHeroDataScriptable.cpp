@@ -1,0 +1,29 @@
+#include "game/persistence/EggHeroDataScriptable.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "game/persistence/AssetFields.h"
+
+namespace game {
+
+int EggHeroDataScriptable::randomEpicRate() const {
+  std::int64_t low = std::min(rangeRateEpicHero.x, rangeRateEpicHero.y);
+  std::int64_t high = std::max(rangeRateEpicHero.x, rangeRateEpicHero.y);
+  std::int64_t draw = engine::Engine::current().random().range(0, 100000);
+  return static_cast<int>(low + draw % (high - low + 1));
+}
+
+EggHeroDataScriptable EggHeroDataScriptable::fromJson(const engine::Json& json) {
+  EggHeroDataScriptable d;
+  d.eggType = enumFromJson(engine::member(json, "eggType"), d.eggType, "EggHeroDataScriptable");
+  if (const engine::Json* range = engine::member(json, "rangeRateEpicHero")) {
+    d.rangeRateEpicHero.x = engine::asInt(engine::member(*range, "x"), d.rangeRateEpicHero.x);
+    d.rangeRateEpicHero.y = engine::asInt(engine::member(*range, "y"), d.rangeRateEpicHero.y);
+  }
+  d.heroNormalIds = textList(engine::member(json, "heroNormalIds"));
+  d.heroEpicIds = textList(engine::member(json, "heroEpicIds"));
+  return d;
+}
+
+}  // namespace game

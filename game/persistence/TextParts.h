@@ -1,0 +1,27 @@
+#pragma once
+// Splitting and trimming of the game's small texts (dates, lists, stored flags).
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// The parts between each separator, empty ones included ("a,,b" has three).
+inline std::vector<std::string_view> splitText(std::string_view s, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    auto at = s.find(separator);
+    parts.push_back(s.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    s.remove_prefix(at + 1);
+  }
+}
+
+// Without ASCII white space (blank, tab, line breaks, vertical tab, form feed) around.
+inline std::string_view trimText(std::string_view s) {
+  auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace game

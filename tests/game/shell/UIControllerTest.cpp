@@ -1,0 +1,122 @@
+#include "game/shell/UIController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "support/World.h"
+
+namespace game {
+namespace {
+
+using engine::testing::World;
+
+struct Hub : ::testing::Test {
+  World w;
+  UIController& hub = engine::SceneObject::create("UIController").addComponent<UIController>();
+  std::vector<std::int64_t> calls;
+  engine::EventList<> recordCall() {
+    engine::EventList<> event;
+    event.add([this] { calls.push_back(w.time().frameCount); });
+    return event;
+  }
+};
+
+// A counter as a scene holds it: each anchor's first child carries a text label.
+struct Counter {
+  engine::Text* coin = nullptr;
+  engine::Text* hint = nullptr;
+  MoneyPosScript* script = nullptr;
+};
+
+Counter makeCounter(UIController& hub, bool withHintLabel = true) {
+  auto& object = engine::SceneObject::create("MoneyPos");
+  auto& cash = engine::SceneObject::create("cashPos", &object);
+  auto& cube = engine::SceneObject::create("cubeBlockPos", &object);
+  Counter c;
+  c.coin = &engine::SceneObject::create("coin text", &cash).addComponent<engine::Text>();
+  if (withHintLabel)
+    c.hint = &engine::SceneObject::create("hint text", &cube).addComponent<engine::Text>();
+  c.script = &object.addComponent<MoneyPosScript>();
+  c.script->cashPos = &cash.transform();
+  c.script->cubeBlockPos = &cube.transform();
+  hub.moneyPosScripts.emplace_back(c.script);
+  return c;
+}
+
+TEST_F(Hub, BalancesShowInFourCharactersOrAsShortCounts) {
+  Counter counter = makeCounter(hub);
+  auto& store = w.engine().service<engine::KeyValueStore>();
+  struct Row {
+    int balance;
+    const char* text;
+  };
+  for (auto [balance, text] :
+       {Row{9999, "9999"}, Row{10000, "10K"}, Row{12345, "12.3K"}, Row{-999, "-999"},
+        Row{-12345, "-12345"}, Row{2500000, "2.5M"}, Row{1000000000, "0"}}) {
+    store.setInt("Cash", balance);
+    store.setInt("HintCount", balance / 2);
+    hub.setCash();
+    EXPECT_EQ(counter.coin->text, text) << balance;
+    EXPECT_EQ(counter.hint->text, "") << "hints are refreshed on their own";
+    hub.setHintCount();
+    EXPECT_EQ(counter.hint->text, std::to_string(balance / 2).size() <= 4
+                                      ? std::to_string(balance / 2)
+                                      : StaticVar::convertCashIntToString(balance / 2));
+    counter.hint->text.clear();
+  }
+  store.deleteKey("Cash");
+  hub.setCash();
+  EXPECT_EQ(counter.coin->text, "0");
+}
+
+TEST_F(Hub, ACounterWithoutItsLabelIsSkippedWithOneLine) {
+  Counter broken = makeCounter(hub, false);
+  Counter gone = makeCounter(hub);
+  Counter fine = makeCounter(hub);
+  engine::destroy(gone.script->gameObject());
+  w.frame();
+  w.engine().service<engine::KeyValueStore>().setInt("HintCount", 42);
+  hub.setHintCount();
+  EXPECT_EQ(fine.hint->text, "42");
+  EXPECT_EQ(w.console().count("has no HintCount label"), 1);
+  hub.setCash();
+  EXPECT_EQ(broken.coin->text, "0");
+}
+
+TEST_F(Hub, DelayedCallWaitsGameTimeAndAZeroDelayMeansTheNextFrame) {
+  hub.delayInvoke(recordCall(), 0);
+  hub.delayInvoke(recordCall(), 0.5f);  // 30 frames of 1/60 s
+  EXPECT_TRUE(calls.empty());
+  w.frames(31);
+  EXPECT_EQ(calls, (std::vector<std::int64_t>{1, 30}));
+  hub.delayInvoke(engine::EventList<>(), 0);  // no event: nothing to wait for
+  EXPECT_EQ(hub.runningSequences(), 0u);
+}
+
+TEST_F(Hub, TheWaitBelongsToTheHubNotTheCaller) {
+  auto& caller = engine::SceneObject::create("caller");
+  hub.delayInvoke(recordCall(), 0.1f);
+  engine::destroy(caller);
+  w.frames(10);
+  EXPECT_EQ(calls.size(), 1u);
+  hub.delayInvoke(recordCall(), 0.1f);
+  engine::destroy(hub.gameObject());
+  w.frames(10);
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(Hub, ASecondHubRemovesItselfAndSoundWithoutAControllerPlaysNothing) {
+  auto& second = engine::SceneObject::create("UIController 2");
+  second.addComponent<UIController>();
+  engine::Ref<engine::SceneObject> secondRef(&second);
+  w.frame();
+  EXPECT_FALSE(secondRef.valid());
+  EXPECT_EQ(UIController::instance->get(), &hub);
+  hub.onSound(StaticVar::keySound::Get_Coin, false);
+  EXPECT_EQ(w.console().count("UIController.onSound(Get_Coin): no sound controller"), 1);
+}
+
+}  // namespace
+}  // namespace game
