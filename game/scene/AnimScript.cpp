@@ -154,10 +154,9 @@ float AnimScript::getDurationFirstEventClipByName(std::string_view animationKey)
   return -1.0f;
 }
 
-std::vector<AnimClipEvent> AnimScript::getEventClipByName(std::string_view animationKey,
-                                                          int eventAnimationKey) const {
-  // The key enumeration has no members: a value's name is its number.
-  const std::string eventName = std::to_string(eventAnimationKey);
+std::vector<AnimClipEvent> AnimScript::getEventClipByName(
+    std::string_view animationKey, StaticKeyEnum::EventAnimationKey eventAnimationKey) const {
+  const std::string eventName = std::to_string(static_cast<int>(eventAnimationKey));
   std::vector<AnimClipEvent> out;
   for (const auto& e : animationClipDurationList)
     if (e.name == animationKey)
@@ -166,8 +165,8 @@ std::vector<AnimClipEvent> AnimScript::getEventClipByName(std::string_view anima
   return out;
 }
 
-std::vector<float> AnimScript::getDurationEventClipByName(std::string_view animationKey,
-                                                          int eventAnimationKey) const {
+std::vector<float> AnimScript::getDurationEventClipByName(
+    std::string_view animationKey, StaticKeyEnum::EventAnimationKey eventAnimationKey) const {
   std::vector<float> out;
   for (const auto& ev : getEventClipByName(animationKey, eventAnimationKey)) out.push_back(ev.time);
   return out;

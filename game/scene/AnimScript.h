@@ -14,6 +14,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "game/persistence/StaticKeyEnum.h"
 
 namespace game {
 
@@ -74,12 +75,12 @@ class AnimScript : public ToolMoveScript {
   AnimClipEntry getClipByName(std::string_view animationKey) const;  // ("", -1) when absent
   // The first event's time of the first entry of that name that has events; -1 for none.
   float getDurationFirstEventClipByName(std::string_view animationKey) const;
-  // Times of every event named like the event key (its decimal number), over every entry of
-  // that name, in table and event order.
-  std::vector<float> getDurationEventClipByName(std::string_view animationKey,
-                                                int eventAnimationKey) const;
-  std::vector<AnimClipEvent> getEventClipByName(std::string_view animationKey,
-                                                int eventAnimationKey) const;
+  // Times of every event named like the event key, over every entry of that name, in table
+  // and event order. The key enumeration has no members: a value's name is its number.
+  std::vector<float> getDurationEventClipByName(
+      std::string_view animationKey, StaticKeyEnum::EventAnimationKey eventAnimationKey) const;
+  std::vector<AnimClipEvent> getEventClipByName(
+      std::string_view animationKey, StaticKeyEnum::EventAnimationKey eventAnimationKey) const;
   // The table's names beginning with `defaultAnim`, each once, in table order.
   std::vector<std::string> getListSameAnim(std::string_view defaultAnim) const;
   void loadAnimClipDuration();  // appends the controller's clips to the table

@@ -1,7 +1,6 @@
 #include "game/scene/ElementStageAction.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "engine/core/Console.h"
@@ -17,17 +16,6 @@ namespace game {
 using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
-
-std::string_view enumName(CharacterAnimationId id) {
-  static constexpr std::array<std::string_view, 21> names = {
-      "None",         "Idle",     "Eat_In",          "Eat_Out",        "Eating",
-      "Fart_In",      "Fart_Out", "Farting",         "Win_1",          "Win_2",
-      "Win_3",        "Win_4",    "Lose_1",          "Lose_2",         "Lose_3",
-      "Lose_4",       "Ski_",     "Jump_Fart_Start", "Jump_Fart_Loop", "Jump_Fart_Grounding",
-      "Jump_Fart_End"};
-  auto i = static_cast<std::size_t>(id);
-  return i < names.size() ? names[i] : std::string_view();
-}
 
 void ElementStageAction::declareMethods(engine::MethodTable& t) {
   t.add("runAction", &ElementStageAction::runAction);

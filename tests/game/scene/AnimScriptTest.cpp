@@ -74,8 +74,9 @@ TEST_F(Driver, FindsTheAnimatorOnTheFirstChildAndRecordsTheClips) {
   EXPECT_EQ(driver.getListSameAnim("").size(), 5u);
   EXPECT_FLOAT_EQ(driver.getDurationFirstEventClipByName("Jump"), 0.25f);
   EXPECT_FLOAT_EQ(driver.getDurationFirstEventClipByName("Idle"), -1);
-  EXPECT_EQ(driver.getDurationEventClipByName("Jump", 0), (std::vector<float>{0.25f, 0.75f}));
-  auto events = driver.getEventClipByName("Jump", 0);
+  EXPECT_EQ(driver.getDurationEventClipByName("Jump", StaticKeyEnum::EventAnimationKey{0}),
+            (std::vector<float>{0.25f, 0.75f}));
+  auto events = driver.getEventClipByName("Jump", StaticKeyEnum::EventAnimationKey{0});
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].stringParameter, "b");
 }
