@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/shell/UIController.h"
 
 namespace game {
 
@@ -281,6 +282,29 @@ void TweenPositionPath::delay() {
   engine::tween::moveAlongPath(gameObject(), points ? *points : std::vector<Vector3>{},
                                settings(fire(self, &TweenPositionPath::onStart),
                                         fire(self, &TweenPositionPath::onComplete)));
+}
+
+void OnEnabledObject::declareMethods(engine::MethodTable& t) {
+  t.add("finish", &OnEnabledObject::finish);
+}
+
+void OnEnabledObject::onEnable() {
+  if (!onStart) return;
+  UIController* hub = UIController::instance->get();
+  if (!hub) {
+    engine::console::error(describe() + ": no UIController to time the start event");
+    return;
+  }
+  hub->delayInvoke(onStart, 0.05f);
+}
+
+void OnEnabledObject::finish(float time) {
+  startSequence(onFinish(time));
+}
+
+engine::Sequence OnEnabledObject::onFinish(float time) {
+  co_await engine::seconds(time);
+  onComplete.invoke();
 }
 
 void TweenEventSample::declareMethods(engine::MethodTable& t) {

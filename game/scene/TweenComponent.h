@@ -277,6 +277,29 @@ class TweenPositionPath : public TweenComponent {
   void delay();               // starts the move
 };
 
+// Plays no tween: fires its start event 0.05 s after each enable (through the hub, so the
+// wait outlives it) and its completion event when asked.
+class OnEnabledObject : public TweenComponent {
+  ENGINE_TYPE_METHODS(OnEnabledObject, TweenComponent)
+
+ public:
+  using OnStart = engine::EventList<>;
+  using OnComplete = engine::EventList<>;
+
+  // Fields
+  OnStart onStart;
+  OnComplete onComplete;
+
+  // Operations
+  void finish(float time);  // onComplete `time` game seconds later (0: the next frame)
+
+  // Hooks
+  void onEnable() override;
+
+ private:
+  engine::Sequence onFinish(float time);
+};
+
 // Operations to bind to tween events while trying them out.
 class TweenEventSample : public engine::Component {
   ENGINE_TYPE_METHODS(TweenEventSample, engine::Component)

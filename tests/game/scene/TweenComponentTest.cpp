@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenPath.h"
 #include "engine/ui/Canvas.h"
+#include "game/shell/UIController.h"
 #include "support/World.h"
 
 namespace game {
@@ -352,6 +353,32 @@ TEST_F(Tweening, RectangleMembersNeedARectTransform) {
   EXPECT_EQ(panel.transform().localPosition, Vector3(5, 6, 0));
   w.frames(90);
   EXPECT_NEAR(panel.transform().localPosition.x, 10, 1e-3f);
+}
+
+TEST_F(Tweening, EnabledObjectStartsThroughTheHubAndFinishesWhenAsked) {
+  auto& hub = SceneObject::create("UIController").addComponent<UIController>();
+  auto& m = member<OnEnabledObject>();
+  obj.setActive(true);
+  w.frames(2);
+  EXPECT_EQ(count("start@"), 0);
+  w.frame();  // 0.05 s
+  EXPECT_EQ(count("start@"), 1);
+  m.finish(0);
+  EXPECT_EQ(count("complete@"), 0);
+  w.frame();
+  EXPECT_EQ(count("complete@"), 1);
+
+  // The start wait belongs to the hub: it outlives the object's deactivation.
+  obj.setActive(false);
+  obj.setActive(true);
+  obj.setActive(false);
+  w.frames(3);
+  EXPECT_EQ(count("start@"), 2);
+
+  // Without a start event nothing is scheduled.
+  m.onStart = {};
+  obj.setActive(true);
+  EXPECT_EQ(hub.runningSequences(), 0u);
 }
 
 TEST_F(Tweening, BoundActionsNeedTheirArgument) {
