@@ -211,5 +211,17 @@ TEST_F(Gun, NewJumpReplacesTheRunningOne) {
   EXPECT_TRUE(near(pos(), {0, -10, 0}));
 }
 
+TEST_F(Gun, AJumpOrThrowWithoutAUsableTimeLandsAtOnce) {
+  gun.Jump(&coin, {3, 4, 0}, 2, 0, 0, counted(), 0, true);
+  w.frame();
+  EXPECT_FALSE(gun.isStartJump);
+  EXPECT_TRUE(near(pos(), {3, 4, 0}));
+  SceneObject& ball = at("ball", {0, 0, 0});
+  gun.Throw(&ball, {5, 0, 0}, 1, std::numeric_limits<float>::quiet_NaN(), counted());
+  EXPECT_FALSE(gun.isStartThrow);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(ball.transform().localScale, Vector3(1));
+}
+
 }  // namespace
 }  // namespace game

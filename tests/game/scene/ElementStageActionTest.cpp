@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/tween/Tween.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "support/World.h"
 
@@ -91,6 +92,20 @@ TEST_F(Stage, DisablingDuringTheDelayDropsTheRunAndEnablingStartsAfresh) {
   EXPECT_FALSE(a.activeSelf());
   w.frames(3);
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(Stage, ClearingStopsTheValueTweensOfTheStepsOwnObjectOnly) {
+  auto& s = step<ESA_SetActive>([](ESA_SetActive&) {});
+  SceneObject& child = SceneObject::create("child", &s.gameObject());
+  int own = 0, below = 0;
+  engine::tween::value(s.gameObject(), 0.0f, 1.0f, [&](float) { ++own; });
+  engine::tween::value(child, 0.0f, 1.0f, [&](float) { ++below; });
+  engine::tween::moveTo(s.gameObject(), {1, 0, 0}, {.time = 0.5f});
+  s.clearFunction();
+  w.frames(30);
+  EXPECT_EQ(own, 0);
+  EXPECT_EQ(below, 30);
+  EXPECT_FLOAT_EQ(s.transform().position().x, 1);
 }
 
 TEST_F(Stage, RunsAreNotExclusiveAndAMissingTargetEndsTheRunWithOneLine) {

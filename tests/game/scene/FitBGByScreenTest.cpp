@@ -112,6 +112,11 @@ TEST(RotateTriggerTest, DraggingTurnsTheModelByTheHorizontalTravel) {
   w.pointerMove(540, 980);  // back 20 pixels
   EXPECT_NEAR(model.transform().localEulerAngles().y, 30, 1e-3f);
   w.pointerUp();
+
+  // Without a relay on its object there is nothing to listen to.
+  SceneObject::createWith<RectTransform>("bare", &canvas).addComponent<RotateTrigger>();
+  w.frame();
+  EXPECT_EQ(w.console().count("no EventTrigger on this object"), 1);
 }
 
 }  // namespace

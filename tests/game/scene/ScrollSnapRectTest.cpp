@@ -170,6 +170,15 @@ TEST_F(Pages, DirectionAndMissingParts) {
   EXPECT_TRUE(view.getComponent<ScrollSnapRect>()->_horizontal);
 }
 
+TEST_F(Pages, WithoutAScrollViewThereAreNoPages) {
+  auto& snap = SceneObject::createWith<RectTransform>("bare").addComponent<ScrollSnapRect>();
+  w.frame();
+  snap.NextScreen();
+  snap.SetPage(2);
+  EXPECT_EQ(snap._pageCount, 0);
+  EXPECT_EQ(w.console().count("needs a ScrollRect on its object"), 1);
+}
+
 TEST_F(Pages, NoPagesOrNoLayoutGroupIgnoresPageRequests) {
   for (bool layout : {true, false}) {
     SCOPED_TRACE(layout);
