@@ -1,6 +1,7 @@
 #pragma once
-// The kit's analytics event and parameter names: a member's name is the name sent; a
-// name ending in "_" is a prefix for a milestone number.
+// The kit's analytics event names: a member's name is the name sent; a name ending in
+// "_" is a prefix for a milestone number (6 and 7 are reserved).
+#include "game/kit/core/ParamEventTracking.h"
 #include "game/persistence/EnumInfo.h"
 
 namespace game {
@@ -12,11 +13,5 @@ GAME_ENUM(EventNameTracking, general_user_active, loading_start, loading_end, tu
           campaign_session_, campaign_ad_total_view_, campaign_ad_inter_view_,
           campaign_ad_video_view_, cross_frame_show, cross_list_show, cross_frame_click,
           cross_list_click)
-
-GAME_ENUM(ParamEventTracking, loading_time, value, day, session, rate_position = 6, rate_star,
-          virtual_currency_name, item_name, source, cross_frame_position, cross_list_position,
-          package_name, ad_impression, Admob, Applovin, ironSource, ad_impression_admob,
-          ad_impression_max, ad_impression_iron, ad_platform, ad_source, ad_unit_name, ad_format,
-          currency, microvalue)
 
 }  // namespace game

@@ -1,48 +1,52 @@
 #pragma once
-// The attribution sink: tracks an analytics event with Adjust when a token is
-// configured for its name.
+// The attribution sink: analytics events go to Adjust when a token is configured for
+// their name; ad revenue goes out as Adjust ad-revenue records.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
+#include "engine/core/Ref.h"
+#include "game/kit/core/CustomAdjustEvent.h"
+#include "game/kit/core/ParamValue.h"
 
 namespace game {
-
-// One entry of the token list.
-struct CustomAdjustEvent {
-  std::string eventName;
-  std::string androidToken;
-  std::string iosToken;
-};
-
-// Partner parameters in the caller's order; an entry without a value is left out.
-using AdjustParameters = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 class OrvAdjust : public engine::Component {
   ENGINE_TYPE(OrvAdjust, engine::Component)
 
  public:
-  static inline engine::PerEngine<engine::Ref<OrvAdjust>> instance;
-
-  // Fields
-  std::vector<CustomAdjustEvent> customAdjustEvents;
+  std::vector<CustomAdjustEvent> customAdjustEvents;  // the settings' token list
   bool EnableAdjust = false;
   bool enableDebug = false;
 
-  static OrvAdjust* Instance();  // the registered sink, or none
+  static inline engine::PerEngine<engine::Ref<OrvAdjust>> instance;
 
-  // The Android token of the first entry of exactly that name (on every platform), or none.
+  // The first sink that woke, else the hub's (null without either).
+  static OrvAdjust* Instance();
+  // Starts the Adjust SDK once per process (not when it already runs).
+  void StartSdk(const std::string& appToken, std::string_view environment);
+  // The Android token of the first entry named exactly so; none when there is none.
   std::optional<std::string> GetToken(std::string_view _eventName) const;
-  // Tracks the event with one partner parameter per entry that has a value.
-  void LogEvent(std::string_view eventName, const AdjustParameters& parameters);
-  void LogDebug(std::string_view eventName, std::string_view token);
+  // One event with one partner parameter, or none when `paramValue` is none.
+  void LogEvent(std::string_view eventName, std::string_view paramName,
+                const ParamValue& paramValue);
+  // One event with a partner parameter per entry whose value is not none, in order.
+  void LogEvent(std::string_view eventName, const ParamMap& parameters);
+  // One ad-revenue record; the source follows `network` ("admob_sdk" for unknown ones).
+  void LogRevenue(std::string_view network, std::string_view monetizationNetwork,
+                  std::string_view adType, double value, std::string_view currencyCode,
+                  std::string_view AdUnitIdentifier);
+  void LogDebug(std::string_view eventName, std::string_view token) const;
+  bool IsEditor() const { return false; }
+  bool IsAndroid() const { return true; }
 
-  // Hooks
   void awake() override;
 };
+
+// Partner parameters in the caller's order.
+using AdjustParameters = ParamMap;
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// One attribution token entry: the analytics event name and its Adjust tokens.
+#include <string>
+#include <utility>
+
+#include "engine/json/Json.h"
+
+namespace game {
+
+struct CustomAdjustEvent {
+  CustomAdjustEvent() = default;
+  CustomAdjustEvent(std::string eventName, std::string androidToken, std::string iosToken)
+      : eventName(std::move(eventName)),
+        androidToken(std::move(androidToken)),
+        iosToken(std::move(iosToken)) {}
+
+  std::string eventName;
+  std::string androidToken;  // used on every platform
+  std::string iosToken;      // not read
+
+  static CustomAdjustEvent fromJson(const engine::Json& json) {
+    return {engine::asString(engine::member(json, "eventName")),
+            engine::asString(engine::member(json, "androidToken")),
+            engine::asString(engine::member(json, "iosToken"))};
+  }
+};
+
+}  // namespace game
