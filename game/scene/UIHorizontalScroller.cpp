@@ -21,235 +21,145 @@ RectTransform* rectOf(const Ref<SceneObject>& o) {
 }
 }  // namespace
 
-// The two scrollers differ only in the axis they work on (0: x and width, 1: y and height).
-struct ScrollerAxis {
-  template <class S>
-  static float elementSize(const S& s, int axis) {
-    RectTransform* first = s._arrayOfElements.empty() ? nullptr : rectOf(s._arrayOfElements[0]);
-    if (!first) return 0;
-    return axis == 0 ? first->rect().width : first->rect().height;
-  }
-
-  template <class S>
-  static void setPanel(S& s, int axis, float value) {
-    RectTransform* panel = s._scrollingPanel.get();
-    if (!panel) return;
-    engine::Vector2 p = panel->anchoredPosition();
-    p[axis] = value;
-    panel->setAnchoredPosition(p);
-  }
-
-  template <class S>
-  static void fill(S& s) {
-    engine::ScrollRect* view = s.template getComponent<engine::ScrollRect>();
-    if (!s._scrollingPanel && view) s._scrollingPanel = view->content;
-    if (!s._center)
-      engine::console::error(
-          "Please define the RectTransform for the Center viewport of the "
-          "scrollable area");
-    if (s._arrayOfElements.empty() && s._scrollingPanel)
-      for (engine::Transform* child : s._scrollingPanel->children())
-        s._arrayOfElements.emplace_back(&child->gameObject());
-  }
-
-  template <class S>
-  static void start(S& s, int axis, float& delta) {
-    s.elementLength = static_cast<int>(s._arrayOfElements.size());
-    if (s.elementLength == 0) return;
-    s.distance.assign(s.elementLength, 0.0f);
-    s.distReposition.assign(s.elementLength, 0.0f);
-    s.canScale_ = std::isfinite(s.coefficient) && s.coefficient > 0;
-    if (!s.canScale_)
-      engine::console::error(s.describe() + ": coefficient " + std::to_string(s.coefficient) +
-                             " is not above 0; the elements keep their scale");
-    if (s.starElement >= 0 && s.starElement < s.elementLength &&
-        s._arrayOfElements[s.starElement]) {
-      delta = s._arrayOfElements[s.starElement]->transform().localPosition[axis];
-      setPanel(s, axis, -delta);
-    } else {
-      engine::console::error(s.describe() + ": starElement " + std::to_string(s.starElement) +
-                             " is not an element; the panel stays where it is");
-    }
-    for (int i = 0; i < s.elementLength; ++i) {
-      engine::Button* button = s._arrayOfElements[i]
-                                   ? s._arrayOfElements[i]->template getComponent<engine::Button>()
-                                   : nullptr;
-      if (button)
-        s.AddListener(button, i);
-      else
-        engine::console::warning(s.describe() + ": element " + std::to_string(i) +
-                                 " has no button to tap");
-    }
-    Ref<S> self(&s);
-    auto bind = [&](const Ref<SceneObject>& o, void (S::*step)()) {
-      engine::Button* b = o ? o->template getComponent<engine::Button>() : nullptr;
-      if (b)
-        b->onClick.add([self, step] {
-          if (self) (self.get()->*step)();
-        });
-    };
-    bind(s.ScrollUpButton, &S::ScrollUp);
-    bind(s.ScrollDownButton, &S::ScrollDown);
-    if (s.StartingIndex >= 0) {
-      // An index past the list (the count itself included) means the last element.
-      if (s.StartingIndex >= s.elementLength) s.StartingIndex = s.elementLength - 1;
-      s.SnapToElement(s.StartingIndex);
-    }
-  }
-
-  template <class S>
-  static void update(S& s, int axis) {
-    if (s.elementLength == 0 || !s._center) return;
-    const float centre = s._center->position()[axis];
-    float nearest = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < s.elementLength; ++i) {
-      SceneObject* e = s._arrayOfElements[i].get();
-      if (!e) continue;
-      s.distReposition[i] = centre - e->transform().position()[axis];
-      s.distance[i] = std::fabs(s.distReposition[i]);
-      if (s.canScale_) {
-        float scale = 1.0f / (s.distance[i] / s.coefficient + 1.0f);
-        if (s.minCoefficient > scale) scale = s.minCoefficient;
-        e->transform().localScale = engine::Vector3(scale, scale, 1.0f);
-      }
-      if (s.distance[i] <= nearest) {  // a tie goes to the later element
-        nearest = s.distance[i];
-        s.minElementsNum = i;
-      }
-    }
-    RectTransform* target = rectOf(s._arrayOfElements[s.minElementsNum]);
-    if (target) s.ScrollingElements(-target->anchoredPosition()[axis]);
-  }
-
-  template <class S>
-  static void glide(S& s, int axis, float position) {
-    RectTransform* panel = s._scrollingPanel.get();
-    if (!panel) return;
-    const float t = engine::clamp01(engine::Engine::current().time().deltaTime() * 10.0f);
-    setPanel(s, axis, engine::lerp(panel->anchoredPosition()[axis], position, t));
-  }
-
-  template <class S>
-  static void step(S& s, int axis, float by) {
-    RectTransform* panel = s._scrollingPanel.get();
-    if (panel) setPanel(s, axis, panel->anchoredPosition()[axis] + by);
-  }
-
-  template <class S>
-  static void listen(S& s, engine::Button* button, int index) {
-    if (!button) return;
-    Ref<S> self(&s);
-    button->onClick.add([self, index] {
-      if (self) self->DoSomething(index);
-    });
-  }
-};
-
-UIHorizontalScroller::UIHorizontalScroller(RectTransform* scrollingPanel,
-                                           std::vector<Ref<SceneObject>> arrayOfElements,
-                                           RectTransform* center, float coefficient_,
-                                           float minCoefficient_, int starElement_)
+CenterMagnifierScroller::CenterMagnifierScroller(int axis, RectTransform* scrollingPanel,
+                                                 std::vector<Ref<SceneObject>> arrayOfElements,
+                                                 RectTransform* center, float coefficient_,
+                                                 float minCoefficient_, int starElement_)
     : _scrollingPanel(scrollingPanel),
       _arrayOfElements(std::move(arrayOfElements)),
       _center(center),
       coefficient(coefficient_),
       minCoefficient(minCoefficient_),
-      starElement(starElement_) {}
+      starElement(starElement_),
+      axis_(axis) {}
 
-void UIHorizontalScroller::declareMethods(engine::MethodTable& t) {
-  t.add("ScrollUp", &UIHorizontalScroller::ScrollUp);
-  t.add("ScrollDown", &UIHorizontalScroller::ScrollDown);
-  t.add("SnapToElement", &UIHorizontalScroller::SnapToElement);
-  t.add("DoSomething", &UIHorizontalScroller::DoSomething);
+void CenterMagnifierScroller::declareMethods(engine::MethodTable& t) {
+  t.add("ScrollUp", &CenterMagnifierScroller::ScrollUp);
+  t.add("ScrollDown", &CenterMagnifierScroller::ScrollDown);
+  t.add("SnapToElement", &CenterMagnifierScroller::SnapToElement);
+  t.add("DoSomething", &CenterMagnifierScroller::DoSomething);
 }
 
-void UIHorizontalScroller::awake() {
-  ScrollerAxis::fill(*this);
+float CenterMagnifierScroller::elementSize() const {
+  RectTransform* first = _arrayOfElements.empty() ? nullptr : rectOf(_arrayOfElements[0]);
+  if (!first) return 0;
+  return axis_ == 0 ? first->rect().width : first->rect().height;
 }
 
-void UIHorizontalScroller::start() {
-  ScrollerAxis::start(*this, 0, deltaX);
+float CenterMagnifierScroller::panelAt() const {
+  return _scrollingPanel ? _scrollingPanel->anchoredPosition()[axis_] : 0.0f;
 }
 
-void UIHorizontalScroller::update() {
-  ScrollerAxis::update(*this, 0);
+void CenterMagnifierScroller::setPanel(float value) {
+  RectTransform* panel = _scrollingPanel.get();
+  if (!panel) return;
+  engine::Vector2 p = panel->anchoredPosition();
+  p[axis_] = value;
+  panel->setAnchoredPosition(p);
 }
 
-void UIHorizontalScroller::ScrollingElements(float position) {
-  ScrollerAxis::glide(*this, 0, position);
+void CenterMagnifierScroller::awake() {
+  engine::ScrollRect* view = getComponent<engine::ScrollRect>();
+  if (!_scrollingPanel && view) _scrollingPanel = view->content;
+  if (!_center)
+    engine::console::error(
+        "Please define the RectTransform for the Center viewport of the scrollable area");
+  if (_arrayOfElements.empty() && _scrollingPanel)
+    for (engine::Transform* child : _scrollingPanel->children())
+      _arrayOfElements.emplace_back(&child->gameObject());
 }
 
-void UIHorizontalScroller::SnapToElement(int element) {
-  ScrollerAxis::setPanel(*this, 0, -ScrollerAxis::elementSize(*this, 0) * element);
+void CenterMagnifierScroller::start() {
+  elementLength = static_cast<int>(_arrayOfElements.size());
+  if (elementLength == 0) return;
+  distance.assign(elementLength, 0.0f);
+  distReposition.assign(elementLength, 0.0f);
+  canScale_ = std::isfinite(coefficient) && coefficient > 0;
+  if (!canScale_)
+    engine::console::error(describe() + ": coefficient " + std::to_string(coefficient) +
+                           " is not above 0; the elements keep their scale");
+  if (starElement >= 0 && starElement < elementLength && _arrayOfElements[starElement]) {
+    startOffset() = _arrayOfElements[starElement]->transform().localPosition[axis_];
+    setPanel(-startOffset());
+  } else {
+    engine::console::error(describe() + ": starElement " + std::to_string(starElement) +
+                           " is not an element; the panel stays where it is");
+  }
+  for (int i = 0; i < elementLength; ++i) {
+    engine::Button* button =
+        _arrayOfElements[i] ? _arrayOfElements[i]->getComponent<engine::Button>() : nullptr;
+    if (button)
+      AddListener(button, i);
+    else
+      engine::console::warning(describe() + ": element " + std::to_string(i) +
+                               " has no button to tap");
+  }
+  Ref<CenterMagnifierScroller> self(this);
+  auto bind = [&](const Ref<SceneObject>& o, void (CenterMagnifierScroller::*step)()) {
+    engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
+    if (b)
+      b->onClick.add([self, step] {
+        if (self) (self.get()->*step)();
+      });
+  };
+  bind(ScrollUpButton, &CenterMagnifierScroller::ScrollUp);
+  bind(ScrollDownButton, &CenterMagnifierScroller::ScrollDown);
+  if (StartingIndex >= 0) {
+    // An index past the list (the count itself included) means the last element.
+    if (StartingIndex >= elementLength) StartingIndex = elementLength - 1;
+    SnapToElement(StartingIndex);
+  }
 }
 
-void UIHorizontalScroller::ScrollUp() {
-  ScrollerAxis::step(*this, 0, ScrollerAxis::elementSize(*this, 0) / -1.2f);
+void CenterMagnifierScroller::update() {
+  if (elementLength == 0 || !_center) return;
+  const float centre = _center->position()[axis_];
+  float nearest = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < elementLength; ++i) {
+    SceneObject* e = _arrayOfElements[i].get();
+    if (!e) continue;
+    distReposition[i] = centre - e->transform().position()[axis_];
+    distance[i] = std::fabs(distReposition[i]);
+    if (canScale_) {
+      float scale = 1.0f / (distance[i] / coefficient + 1.0f);
+      if (minCoefficient > scale) scale = minCoefficient;
+      e->transform().localScale = engine::Vector3(scale, scale, 1.0f);
+    }
+    if (distance[i] <= nearest) {  // a tie goes to the later element
+      nearest = distance[i];
+      minElementsNum = i;
+    }
+  }
+  if (RectTransform* target = rectOf(_arrayOfElements[minElementsNum]))
+    ScrollingElements(-target->anchoredPosition()[axis_]);
 }
 
-void UIHorizontalScroller::ScrollDown() {
-  ScrollerAxis::step(*this, 0, ScrollerAxis::elementSize(*this, 0) / 1.2f);
+void CenterMagnifierScroller::ScrollingElements(float position) {
+  const float t = engine::clamp01(engine::Engine::current().time().deltaTime() * 10.0f);
+  setPanel(engine::lerp(panelAt(), position, t));
 }
 
-void UIHorizontalScroller::AddListener(engine::Button* button, int index) {
-  ScrollerAxis::listen(*this, button, index);
+void CenterMagnifierScroller::SnapToElement(int element) {
+  setPanel(-elementSize() * element);
 }
 
-void UIHorizontalScroller::DoSomething(int index) {
-  if (ButtonClicked) ButtonClicked.invoke(index);
+void CenterMagnifierScroller::ScrollUp() {
+  setPanel(panelAt() + elementSize() / -1.2f);
 }
 
-UIVerticalScroller::UIVerticalScroller(RectTransform* scrollingPanel,
-                                       std::vector<Ref<SceneObject>> arrayOfElements,
-                                       RectTransform* center, float coefficient_,
-                                       float minCoefficient_, int starElement_)
-    : _scrollingPanel(scrollingPanel),
-      _arrayOfElements(std::move(arrayOfElements)),
-      _center(center),
-      coefficient(coefficient_),
-      minCoefficient(minCoefficient_),
-      starElement(starElement_) {}
-
-void UIVerticalScroller::declareMethods(engine::MethodTable& t) {
-  t.add("ScrollUp", &UIVerticalScroller::ScrollUp);
-  t.add("ScrollDown", &UIVerticalScroller::ScrollDown);
-  t.add("SnapToElement", &UIVerticalScroller::SnapToElement);
-  t.add("DoSomething", &UIVerticalScroller::DoSomething);
+void CenterMagnifierScroller::ScrollDown() {
+  setPanel(panelAt() + elementSize() / 1.2f);
 }
 
-void UIVerticalScroller::awake() {
-  ScrollerAxis::fill(*this);
+void CenterMagnifierScroller::AddListener(engine::Button* button, int index) {
+  if (!button) return;
+  Ref<CenterMagnifierScroller> self(this);
+  button->onClick.add([self, index] {
+    if (self) self->DoSomething(index);
+  });
 }
 
-void UIVerticalScroller::start() {
-  ScrollerAxis::start(*this, 1, deltaY);
-}
-
-void UIVerticalScroller::update() {
-  ScrollerAxis::update(*this, 1);
-}
-
-void UIVerticalScroller::ScrollingElements(float position) {
-  ScrollerAxis::glide(*this, 1, position);
-}
-
-void UIVerticalScroller::SnapToElement(int element) {
-  ScrollerAxis::setPanel(*this, 1, -ScrollerAxis::elementSize(*this, 1) * element);
-}
-
-void UIVerticalScroller::ScrollUp() {
-  ScrollerAxis::step(*this, 1, ScrollerAxis::elementSize(*this, 1) / -1.2f);
-}
-
-void UIVerticalScroller::ScrollDown() {
-  ScrollerAxis::step(*this, 1, ScrollerAxis::elementSize(*this, 1) / 1.2f);
-}
-
-void UIVerticalScroller::AddListener(engine::Button* button, int index) {
-  ScrollerAxis::listen(*this, button, index);
-}
-
-void UIVerticalScroller::DoSomething(int index) {
+void CenterMagnifierScroller::DoSomething(int index) {
   if (ButtonClicked) ButtonClicked.invoke(index);
 }
 

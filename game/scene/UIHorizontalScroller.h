@@ -14,16 +14,11 @@
 
 namespace game {
 
-class UIHorizontalScroller : public engine::Component {
-  ENGINE_TYPE_METHODS(UIHorizontalScroller, engine::Component)
+// What the horizontal and vertical scrollers share; they differ in their axis.
+class CenterMagnifierScroller : public engine::Component {
+  ENGINE_TYPE_METHODS(CenterMagnifierScroller, engine::Component)
 
  public:
-  UIHorizontalScroller() = default;
-  UIHorizontalScroller(engine::RectTransform* scrollingPanel,
-                       std::vector<engine::Ref<engine::SceneObject>> arrayOfElements,
-                       engine::RectTransform* center, float coefficient,
-                       float minCoefficient = 0.7f, int starElement = 0);
-
   // Fields
   engine::Ref<engine::RectTransform> _scrollingPanel;  // holds the elements
   std::vector<engine::Ref<engine::SceneObject>> _arrayOfElements;
@@ -32,19 +27,18 @@ class UIHorizontalScroller : public engine::Component {
   engine::Ref<engine::SceneObject> ScrollUpButton;
   engine::Ref<engine::SceneObject> ScrollDownButton;
   engine::EventList<int> ButtonClicked;  // the index of a tapped element
-  std::vector<float> distReposition;     // centre x minus element x, world space
+  std::vector<float> distReposition;     // centre minus element along the axis, world space
   std::vector<float> distance;
   int minElementsNum = 0;  // the element nearest the centre
   int elementLength = 0;
-  float deltaX = 0;             // local x of the start element at start
   float coefficient = 0;        // distance drawn at half size; must be above 0
   float minCoefficient = 0.7f;  // smallest scale
   int starElement = 0;          // placed at the centre at start
 
   // Operations
-  void ScrollingElements(float position);  // glides the panel's x towards it
-  void SnapToElement(int element);         // panel x = -(width of element 0) x element, at once
-  void ScrollUp();                         // five sixths of an element width one way
+  void ScrollingElements(float position);  // glides the panel along the axis towards it
+  void SnapToElement(int element);         // panel = -(size of element 0) x element, at once
+  void ScrollUp();                         // five sixths of an element one way
   void ScrollDown();                       // and the other
   void AddListener(engine::Button* button, int index);  // its click reports index
   void DoSomething(int index);                          // ButtonClicked with index
@@ -55,55 +49,55 @@ class UIHorizontalScroller : public engine::Component {
   void update() override;
   using Component::update;
 
+ protected:
+  CenterMagnifierScroller(int axis, engine::RectTransform* scrollingPanel,
+                          std::vector<engine::Ref<engine::SceneObject>> arrayOfElements,
+                          engine::RectTransform* center, float coefficient, float minCoefficient,
+                          int starElement);
+  virtual float& startOffset() = 0;  // deltaX or deltaY
+
  private:
-  friend struct ScrollerAxis;
+  float elementSize() const;
+  float panelAt() const;
+  void setPanel(float value);
+  int axis_;
   bool canScale_ = true;
 };
 
-class UIVerticalScroller : public engine::Component {
-  ENGINE_TYPE_METHODS(UIVerticalScroller, engine::Component)
+class UIHorizontalScroller : public CenterMagnifierScroller {
+  ENGINE_TYPE(UIHorizontalScroller, CenterMagnifierScroller)
 
  public:
-  UIVerticalScroller() = default;
+  UIHorizontalScroller() : UIHorizontalScroller(nullptr, {}, nullptr, 0) {}
+  UIHorizontalScroller(engine::RectTransform* scrollingPanel,
+                       std::vector<engine::Ref<engine::SceneObject>> arrayOfElements,
+                       engine::RectTransform* center, float coefficient,
+                       float minCoefficient = 0.7f, int starElement = 0)
+      : CenterMagnifierScroller(0, scrollingPanel, std::move(arrayOfElements), center, coefficient,
+                                minCoefficient, starElement) {}
+
+  float deltaX = 0;  // local x of the start element at start
+
+ protected:
+  float& startOffset() override { return deltaX; }
+};
+
+class UIVerticalScroller : public CenterMagnifierScroller {
+  ENGINE_TYPE(UIVerticalScroller, CenterMagnifierScroller)
+
+ public:
+  UIVerticalScroller() : UIVerticalScroller(nullptr, {}, nullptr, 0) {}
   UIVerticalScroller(engine::RectTransform* scrollingPanel,
                      std::vector<engine::Ref<engine::SceneObject>> arrayOfElements,
                      engine::RectTransform* center, float coefficient, float minCoefficient = 0.7f,
-                     int starElement = 0);
+                     int starElement = 0)
+      : CenterMagnifierScroller(1, scrollingPanel, std::move(arrayOfElements), center, coefficient,
+                                minCoefficient, starElement) {}
 
-  // Fields
-  engine::Ref<engine::RectTransform> _scrollingPanel;
-  std::vector<engine::Ref<engine::SceneObject>> _arrayOfElements;
-  engine::Ref<engine::RectTransform> _center;
-  int StartingIndex = -1;
-  engine::Ref<engine::SceneObject> ScrollUpButton;
-  engine::Ref<engine::SceneObject> ScrollDownButton;
-  engine::EventList<int> ButtonClicked;
-  std::vector<float> distReposition;  // centre y minus element y, world space
-  std::vector<float> distance;
-  int minElementsNum = 0;
-  int elementLength = 0;
   float deltaY = 0;  // local y of the start element at start
-  float coefficient = 0;
-  float minCoefficient = 0.7f;
-  int starElement = 0;
 
-  // Operations
-  void ScrollingElements(float position);  // glides the panel's y towards it
-  void SnapToElement(int element);         // panel y = -(height of element 0) x element
-  void ScrollUp();
-  void ScrollDown();
-  void AddListener(engine::Button* button, int index);
-  void DoSomething(int index);
-
-  // Hooks
-  void awake() override;
-  void start() override;
-  void update() override;
-  using Component::update;
-
- private:
-  friend struct ScrollerAxis;
-  bool canScale_ = true;
+ protected:
+  float& startOffset() override { return deltaY; }
 };
 
 // Owns a horizontal scroller over the children of its panel.
