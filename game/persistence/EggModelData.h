@@ -1,15 +1,21 @@
 #pragma once
 // The egg templates of the game (data asset naming them).
+#include <optional>
 #include <vector>
 
 #include "engine/core/Templates.h"
 #include "engine/json/Json.h"
+#include "game/egg/EggType.h"
 #include "game/persistence/AssetFields.h"
 
 namespace game {
 
 struct EggModelData {
   std::vector<engine::Template> eggModels;  // one egg template per theme that can be dispensed
+
+  // The first template whose egg component has that theme, or none. Reads the templates'
+  // prototypes; nothing is instantiated.
+  std::optional<engine::Template> getEggById(EggType eggType) const;
 
   static EggModelData fromJson(const engine::Json& json) {
     return {templateList(engine::member(json, "eggModels"))};

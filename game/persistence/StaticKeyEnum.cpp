@@ -25,4 +25,11 @@ std::vector<std::string> StaticKeyEnum::getListSave(std::string_view keySave) {
   return out;
 }
 
+std::optional<ParameterEvent> StaticKeyEnum::getParameter(
+    std::span<const ParameterEvent> parameters, std::string_view key) {
+  for (const auto& parameter : parameters)
+    if (parameter.key == key) return parameter;
+  return std::nullopt;
+}
+
 }  // namespace game

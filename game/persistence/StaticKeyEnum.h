@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/core/PerEngine.h"
+#include "game/monetisation/ParameterEvent.h"
 #include "game/persistence/EnumInfo.h"
 
 namespace game {
@@ -56,6 +58,9 @@ class StaticKeyEnum {
 
   // The text of each element of a save-document member; empty when it is missing.
   static std::vector<std::string> getListSave(std::string_view keySave);
+  // The first parameter with that key, or none.
+  static std::optional<ParameterEvent> getParameter(std::span<const ParameterEvent> parameters,
+                                                    std::string_view key);
 };
 
 template <GameEnum T>

@@ -1,9 +1,24 @@
 #include "game/persistence/StickerData.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/monetisation/AdsController.h"
 
 namespace game {
+
+bool StickerData::checkUnlock() const {
+  if (!isLockByAds) return true;
+  if (isEyeSticker) {
+    bool eyeStickerAds = false;
+    if (AdsController* ads = AdsController::instance->get())
+      eyeStickerAds = ads->getRemoteConfig(KeyRemoteConfig::eye_sticker_ads, false);
+    else
+      engine::console::warning("StickerData: no AdsController; eye_sticker_ads reads false");
+    if (!eyeStickerAds) return true;
+  }
+  return engine::Engine::current().service<engine::KeyValueStore>().has(unlockKey());
+}
 
 void StickerData::unlockSticker() const {
   auto& store = engine::Engine::current().service<engine::KeyValueStore>();

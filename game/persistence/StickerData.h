@@ -19,6 +19,9 @@ struct StickerData {
   bool isEyeSticker = false;                      // free unless the remote switch says otherwise
 
   std::string unlockKey() const { return stickerId + "_StickerUnlock"; }
+  // Free unless locked by ads; an eye sticker is free while the remote eye_sticker_ads is
+  // off; any other locked one needs its unlock key in the store.
+  bool checkUnlock() const;
   void unlockSticker() const;  // stores 0 under the unlock key and commits
 
   // The icon and the decal image are resource paths of PNG images.

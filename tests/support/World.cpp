@@ -1,9 +1,12 @@
 #include "support/World.h"
 
 #include <atomic>
+#include <fstream>
 #include <random>
 
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/platform/Clock.h"
 
@@ -21,30 +24,40 @@ std::filesystem::path makeTempDir(const std::string& prefix) {
   }
 }
 
-World::World(std::uint64_t seed) : dataDir_(makeTempDir("se-world")), seed_(seed) {
-  boot();
+World::World(WorldOptions options) : dataDir_(makeTempDir("se-world")), seed_(options.seed) {
+  if (options.ownAssets) {
+    assetsDir_ = makeTempDir("se-assets");
+    std::filesystem::create_directories(assetsDir_ / "data");
+  }
+  boot(kStartUnixMs, 0);
 }
 
 World::~World() {
   engine_.reset();
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
+  if (!assetsDir_.empty()) std::filesystem::remove_all(assetsDir_, ec);
 }
 
-void World::boot() {
+void World::asset(const std::string& name, const std::string& json) {
+  if (assetsDir_.empty()) {
+    ADD_FAILURE() << "World::asset needs WorldOptions::ownAssets";
+    return;
+  }
+  std::ofstream(assetsDir_ / "data" / (name + ".json")) << json;
+}
+
+void World::boot(std::int64_t unixMs, int zoneOffset) {
   EngineOptions o;
   o.dataDir = dataDir_.string();
+  if (!assetsDir_.empty()) o.assetsDir = assetsDir_.string();
   o.seed = seed_;
   engine_ = std::make_unique<Engine>(o);
   engine_->console().setCapture(true);
-  // No test reads the wall clock: the device clock starts at a fixed time in UTC.
+  // No test reads the wall clock: the device clock starts at a fixed time.
   auto& clock = engine_->service<Clock>();
-  clock.setTime(kStartUnixMs);
-  clock.setZoneOffset(0);
-}
-
-void World::kill() {
-  engine_.reset();
+  clock.setTime(unixMs);
+  clock.setZoneOffset(zoneOffset);
 }
 
 void World::frames(int n, double dt) {
@@ -88,15 +101,15 @@ void World::key(KeyCode k) {
   frame();
 }
 
-void World::relaunch() {
-  kill();
-  boot();
+void World::relaunch(std::int64_t unixMs, int zoneOffset) {
+  engine_.reset();
+  boot(unixMs, zoneOffset);
 }
 
-void World::restart() {
+void World::restart(std::int64_t unixMs, int zoneOffset) {
   engine_->quit();
   engine_.reset();
-  boot();
+  boot(unixMs, zoneOffset);
 }
 
 }  // namespace engine::testing

@@ -10,12 +10,18 @@
 
 namespace engine::testing {
 
+struct WorldOptions {
+  std::uint64_t seed = 1;
+  bool ownAssets = false;  // an empty assets folder of its own (fill it with asset())
+};
+
 class World {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
   static constexpr std::int64_t kStartUnixMs = 1768478400000;  // 2026-01-15 12:00:00 UTC
 
-  explicit World(std::uint64_t seed = 1);
+  explicit World(std::uint64_t seed = 1) : World(WorldOptions{seed}) {}
+  explicit World(WorldOptions options);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -25,6 +31,9 @@ class World {
   Random& random() { return engine_->random(); }
   Time& time() { return engine_->time(); }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  // Writes the data asset <name>.json into the world's own assets folder; engines
+  // started afterwards (and the current one, on first load of that name) read it.
+  void asset(const std::string& name, const std::string& json);
 
   void frame(double dt = kFrame) { engine_->frame(dt); }
   void frames(int n, double dt = kFrame);
@@ -41,16 +50,17 @@ class World {
   void key(KeyCode k);         // pressed in one frame, released in the next
 
   // Ends the "process" without the quit path (a kill: uncommitted writes are
-  // dropped) and starts a fresh engine on the same data folder.
-  void relaunch();
+  // dropped) and starts a fresh engine on the same data folder, its device clock at
+  // `unixMs` in the zone `zoneOffset` (seconds east of UTC).
+  void relaunch(std::int64_t unixMs = kStartUnixMs, int zoneOffset = 0);
   // Quits cleanly (the quit path runs), then starts a fresh engine on the same folder.
-  void restart();
+  void restart(std::int64_t unixMs = kStartUnixMs, int zoneOffset = 0);
 
  private:
-  void boot();
-  void kill();
+  void boot(std::int64_t unixMs, int zoneOffset);
 
   std::filesystem::path dataDir_;
+  std::filesystem::path assetsDir_;  // empty: the project's assets
   std::uint64_t seed_;
   std::unique_ptr<Engine> engine_;
 };

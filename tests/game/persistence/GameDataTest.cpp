@@ -5,6 +5,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/kit/core/OrvFirebase.h"
+#include "game/kit/core/OrvRemoteConfig.h"
+#include "game/monetisation/AdsController.h"
 #include "game/persistence/CharacterModelData.h"
 #include "game/persistence/DailyBonusDataScriptable.h"
 #include "game/persistence/DailyOfferScriptable.h"
@@ -110,13 +113,14 @@ TEST_F(Catalogue, KitSettingsCarryEveryField) {
                                 "PolicyLink", "TermOfService", "PackageNameIOS", "CustomNameBuild",
                                 "CustomPathBuild", "EnableCheckNetworkReachability",
                                 "EnableCheckInternetConnection", "IntervalCheckConnection"}));
-  EXPECT_EQ(names(text("FirebaseSettingsData")),
-            (std::vector<std::string>{
-                "debugMode", "enableFirebase", "enableRemoteConfig", "enableAnalytics", "enableFCM",
-                "enableAppsFlyer", "enableAppsFlyerPaidEvent", "enableAppsFlyerAllEvent",
-                "enableAdjust", "adjustCSV", "versionForceUpdate", "firstLevelShowRate",
-                "numberLevelBetweenShowRate", "enableTutorial", "notificationPermissionsAndroid",
-                "CustomRemoteConfigs", "CustomAdjustEvents"}));
+  EXPECT_EQ(
+      names(text("FirebaseSettingsData")),
+      (std::vector<std::string>{
+          "debugMode", "enableFirebase", "enableRemoteConfig", "enableAnalytics", "enableFCM",
+          "enableAppsFlyer", "enableAppsFlyerPaidEvent", "enableAppsFlyerAllEvent", "enableAdjust",
+          "adjustCSV", "adjustAppToken", "adjustEnvironment", "versionForceUpdate",
+          "firstLevelShowRate", "numberLevelBetweenShowRate", "enableTutorial",
+          "notificationPermissionsAndroid", "CustomRemoteConfigs", "CustomAdjustEvents"}));
   Json ads = text("AdSettingsData");
   EXPECT_EQ(names(ads), (std::vector<std::string>{"mediationSettings",
                                                   "advertiserSettings",
@@ -194,6 +198,57 @@ TEST(StickerUnlock, SurvivesAKillWithoutAnotherCommit) {
   auto& store = w.engine().service<engine::KeyValueStore>();
   EXPECT_TRUE(store.has("Sticker_Crown_StickerUnlock"));
   EXPECT_EQ(store.getInt("Sticker_Crown_StickerUnlock", -1), 0);
+}
+
+TEST(StickerLock, AdLockedStickersNeedTheirKeyAndEyeStickersOnlyWhileTheSwitchIsOn) {
+  World w;
+  auto& hubObject = engine::SceneObject::create("OrvFirebase");
+  auto& hub = hubObject.addComponent<OrvFirebase>();
+  OrvFirebase::instance = engine::Ref<OrvFirebase>(hub);
+  auto& rc = hubObject.addComponent<OrvRemoteConfig>();
+  hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
+  engine::SceneObject::create("AdsController").addComponent<AdsController>();
+  auto& store = w.engine().service<engine::KeyValueStore>();
+  struct Row {
+    bool lockByAds, eye;
+    const char* eyeStickerAds;  // remote text; null: not listed
+    bool unlocked, usable;
+  };
+  for (auto [lockByAds, eye, eyeStickerAds, unlocked, usable] : {
+           Row{false, false, "True", false, true},
+           Row{false, true, "True", false, true},
+           Row{true, false, "False", false, false},
+           Row{true, false, "False", true, true},
+           Row{true, true, "False", false, true},
+           Row{true, true, nullptr, false, true},  // a key never set remotely reads off
+           Row{true, true, "True", false, false},
+           Row{true, true, "True", true, true},
+       }) {
+    rc.customRemoteConfigs = OrvRemoteConfig::Entries{};
+    if (eyeStickerAds)
+      rc.customRemoteConfigs->push_back(std::make_shared<CustomRemoteConfig>(
+          CustomRemoteConfig{"eye_sticker_ads", eyeStickerAds}));
+    StickerData sticker;
+    sticker.stickerId = "Sticker_Eye";
+    sticker.isLockByAds = lockByAds;
+    sticker.isEyeSticker = eye;
+    store.deleteKey(sticker.unlockKey());
+    if (unlocked) sticker.unlockSticker();
+    EXPECT_EQ(sticker.checkUnlock(), usable)
+        << lockByAds << eye << (eyeStickerAds ? eyeStickerAds : "-") << unlocked;
+  }
+}
+
+TEST(StickerLock, WithoutAnAdControllerAnEyeStickerIsFreeWithOneLine) {
+  World w;
+  StickerData sticker;
+  sticker.stickerId = "Sticker_Eye";
+  sticker.isLockByAds = true;
+  sticker.isEyeSticker = true;
+  EXPECT_TRUE(sticker.checkUnlock());
+  EXPECT_EQ(w.console().count("StickerData: no AdsController; eye_sticker_ads reads false"), 1);
+  sticker.isEyeSticker = false;
+  EXPECT_FALSE(sticker.checkUnlock());
 }
 
 TEST(DailyBonusFill, PaysTwentyAndFiveMoreEverySecondDay) {

@@ -57,5 +57,17 @@ TEST(StaticKeyEnumLookup, ListOfASaveMember) {
   EXPECT_EQ(StaticKeyEnum::getListSave("Things"), (std::vector<std::string>{"a", "2", "c"}));
 }
 
+TEST(StaticKeyEnumLookup, FirstParameterWithTheKey) {
+  std::vector<ParameterEvent> parameters{ParameterEvent("play_time", 3),
+                                         ParameterEvent("hero_id", std::string("Zoos_Lion")),
+                                         ParameterEvent("play_time", 9)};
+  auto found = StaticKeyEnum::getParameter(parameters, "play_time");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->int_value, 3);
+  EXPECT_EQ(StaticKeyEnum::getParameter(parameters, "hero_id")->string_value, "Zoos_Lion");
+  EXPECT_EQ(StaticKeyEnum::getParameter(parameters, "Play_time"), std::nullopt);
+  EXPECT_EQ(StaticKeyEnum::getParameter({}, "play_time"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace game
