@@ -144,6 +144,10 @@ void stop(SceneObject& o, bool withChildren) {
   runner().stop(o, withChildren, false);
 }
 
+void stopValues(SceneObject& o, bool withChildren) {
+  runner().stop(o, withChildren, false, true);
+}
+
 void complete(SceneObject& o, bool withChildren) {
   runner().stop(o, withChildren, true);
 }

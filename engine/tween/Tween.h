@@ -86,10 +86,11 @@ TweenHandle valueToMethod(Component& c, std::string method, float from, float to
 std::function<void()> callMethod(Component& c, std::string method);
 
 // Control.
-void stop(SceneObject& o, bool withChildren = false);      // no completion; values stay
-void complete(SceneObject& o, bool withChildren = false);  // jump to the end, fire completions
-bool stop(TweenHandle h);                                  // false when it was not running
-bool isTweening(const SceneObject& o);                     // any tween, delayed ones too
+void stop(SceneObject& o, bool withChildren = false);        // no completion; values stay
+void stopValues(SceneObject& o, bool withChildren = false);  // the same, value tweens only
+void complete(SceneObject& o, bool withChildren = false);    // jump to the end, fire completions
+bool stop(TweenHandle h);                                    // false when it was not running
+bool isTweening(const SceneObject& o);                       // any tween, delayed ones too
 
 }  // namespace tween
 }  // namespace engine

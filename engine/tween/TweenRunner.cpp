@@ -312,10 +312,10 @@ void TweenRunner::completeNow(TweenJob& t) {
   finish(t);
 }
 
-void TweenRunner::stop(SceneObject& o, bool withChildren, bool complete) {
+void TweenRunner::stop(SceneObject& o, bool withChildren, bool complete, bool valuesOnly) {
   std::vector<TweenJob*> hits;
   for (auto& t : tweens_) {
-    if (t->ended) continue;
+    if (t->ended || (valuesOnly && t->kind != TweenKind::Value)) continue;
     SceneObject* owner = t->owner.get();
     if (!owner) continue;
     if (owner == &o || (withChildren && owner->transform().isChildOf(o.transform())))

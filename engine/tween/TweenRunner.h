@@ -59,7 +59,7 @@ class TweenRunner {
   TweenRunner& operator=(const TweenRunner&) = delete;
 
   TweenHandle add(SceneObject& owner, TweenJob job);  // runs from the next frame
-  void stop(SceneObject& o, bool withChildren, bool complete);
+  void stop(SceneObject& o, bool withChildren, bool complete, bool valuesOnly = false);
   bool stop(std::uint64_t id);
   bool running(std::uint64_t id) const;  // started or waiting for its delay
   bool isTweening(const SceneObject& o) const;

@@ -4,10 +4,30 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 
 namespace game {
+
+void UIController::declareMethods(engine::MethodTable& t) {
+  t.add("setCash", &UIController::setCash);
+  t.add("setHintCount", &UIController::setHintCount);
+  t.add("buttonMusic", &UIController::buttonMusic);
+  t.add("vibrate", &UIController::vibrate);
+  t.add("onVibrate", &UIController::onVibrate);
+  t.add("setNotRaycast", &UIController::setNotRaycast);
+  t.add("setActiveNotRaycast", &UIController::setActiveNotRaycast);
+}
+
+void UIController::addMoneyPosScript(MoneyPosScript* counter) {
+  if (!counter) return;
+  for (const auto& listed : moneyPosScripts)
+    if (listed.get() == counter) return;
+  moneyPosScripts.emplace_back(counter);
+  setCash();
+  setHintCount();
+}
 
 void UIController::setCash() {
   writeLabels(&MoneyPosScript::cashPos, enumName(StaticVar::keySaveGame::Cash));
@@ -48,6 +68,47 @@ void UIController::delayInvoke(engine::EventList<> event, float seconds) {
     co_await engine::seconds(seconds);
     event.invoke();
   }(std::move(event), seconds));
+}
+
+void UIController::delaySetActive(engine::SceneObject* target, float delay, bool active) {
+  startSequence(
+      [](engine::Ref<engine::SceneObject> target, float delay, bool active) -> engine::Sequence {
+        co_await engine::seconds(delay);
+        if (target && target->activeSelf() != active) target->setActive(active);
+      }(engine::Ref<engine::SceneObject>(target), delay, active));
+}
+
+void UIController::onVibrate(int milliseconds) {
+  // The device reports a failed vibration as false; feedback goes on without it.
+  engine::Engine::current().service<engine::Device>().vibrate(milliseconds);
+}
+
+void UIController::setActiveNotRaycast(bool on) {
+  if (!notRaycast) {
+    engine::console::error(describe() + ": notRaycast is missing; no input blocker");
+    return;
+  }
+  notRaycast->setActive(on);
+}
+
+void UIController::setNotRaycast() {
+  if (!notRaycast) {
+    engine::console::error(describe() + ": notRaycast is missing; no input blocker");
+    return;
+  }
+  if (notRaycast->activeSelf()) return;  // already up: its hide is already on its way
+  notRaycast->setActive(true);
+  delaySetActive(notRaycast.get(), 0.05f, false);
+}
+
+void UIController::buttonMusic() {
+  try {
+    vibrate();
+    onSound(StaticVar::keySound::sfx_Click, false);
+    setNotRaycast();
+  } catch (...) {
+    // Feedback never stops the press it answers.
+  }
 }
 
 void UIController::awake() {

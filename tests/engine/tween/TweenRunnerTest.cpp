@@ -181,6 +181,21 @@ TEST_F(Tweens, StopAndCompleteReachChildrenOnlyWhenAsked) {
   EXPECT_EQ(log.back(), "grandchild:complete@61");
 }
 
+TEST_F(Tweens, StopValuesLeavesTransformTweensRunning) {
+  SceneObject& child = SceneObject::create("child", &box);
+  TweenHandle move = tween::moveTo(box, {10, 0, 0}, {.time = 0.5f});
+  TweenHandle own = tween::value(box, 0.0f, 1.0f, [](float) {}, {.time = 0.5f});
+  TweenHandle below = tween::value(child, 0.0f, 1.0f, [](float) {}, {.time = 0.5f});
+  tween::stopValues(box);
+  EXPECT_TRUE(own.isDone());
+  EXPECT_FALSE(below.isDone());
+  tween::stopValues(box, true);
+  EXPECT_TRUE(below.isDone());
+  EXPECT_FALSE(move.isDone());
+  w.frames(30);
+  EXPECT_FLOAT_EQ(x(), 10.0f);
+}
+
 TEST_F(Tweens, StopByHandleEndsOnlyThatTween) {
   TweenHandle move = tween::moveTo(box, {10, 0, 0}, {.time = 0.5f});
   TweenHandle scale = tween::scaleTo(box, {2, 2, 2}, {.time = 0.5f});

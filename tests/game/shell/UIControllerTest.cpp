@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "support/World.h"
@@ -116,6 +117,70 @@ TEST_F(Hub, ASecondHubRemovesItselfAndSoundWithoutAControllerPlaysNothing) {
   EXPECT_EQ(UIController::instance->get(), &hub);
   hub.onSound(StaticVar::keySound::Get_Coin, false);
   EXPECT_EQ(w.console().count("UIController.onSound(Get_Coin): no sound controller"), 1);
+}
+
+TEST_F(Hub, ACounterRegistersOnceAndOnlyANewOneRefreshesTheLabels) {
+  auto& object = engine::SceneObject::create("MoneyPos");
+  auto& cash = engine::SceneObject::create("cashPos", &object);
+  auto& cube = engine::SceneObject::create("cubeBlockPos", &object);
+  auto& coin = engine::SceneObject::create("coin", &cash).addComponent<engine::Text>();
+  engine::SceneObject::create("hint", &cube).addComponent<engine::Text>();
+  auto& counter = object.addComponent<MoneyPosScript>();
+  counter.cashPos = &cash.transform();
+  counter.cubeBlockPos = &cube.transform();
+  w.engine().service<engine::KeyValueStore>().setInt("Cash", 70);
+  hub.addMoneyPosScript(&counter);
+  EXPECT_EQ(coin.text, "70");
+  coin.text = "stale";
+  hub.addMoneyPosScript(&counter);
+  EXPECT_EQ(hub.moneyPosScripts.size(), 1u);
+  EXPECT_EQ(coin.text, "stale");
+}
+
+TEST_F(Hub, DelayedShowOrHideActsOnlyWhenTheFlagDiffers) {
+  auto& panel = engine::SceneObject::create("panel");
+  panel.setActive(false);
+  hub.delaySetActive(&panel);
+  w.frames(14);
+  EXPECT_FALSE(panel.activeSelf());
+  w.frame();  // 0.25 s
+  EXPECT_TRUE(panel.activeSelf());
+
+  auto& child = engine::SceneObject::create("child", &panel);
+  panel.setActive(false);
+  hub.delaySetActive(&child, 0.1f, true);  // already on by its own flag: left as it is
+  hub.delaySetActive(&panel, 0.1f, false);
+  w.frames(7);
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_FALSE(panel.activeSelf());
+
+  auto& gone = engine::SceneObject::create("gone");
+  hub.delaySetActive(&gone, 0.1f, false);
+  engine::destroy(gone);
+  w.frames(7);  // nothing to switch, nothing breaks
+}
+
+TEST_F(Hub, ButtonFeedbackVibratesClicksAndRaisesTheShortBlocker) {
+  auto& blocker = engine::SceneObject::create("notRaycast");
+  blocker.setActive(false);
+  hub.notRaycast = &blocker;
+  auto& device = w.engine().service<engine::Device>();
+  hub.buttonMusic();
+  EXPECT_EQ(device.calls().back(), (engine::DeviceCall{"vibrate", "35"}));
+  EXPECT_EQ(w.console().count("onSound(sfx_Click)"), 1);
+  EXPECT_TRUE(blocker.activeSelf());
+  w.frames(2);
+  hub.buttonMusic();  // up already: no second hide is scheduled
+  EXPECT_EQ(hub.runningSequences(), 1u);
+  w.frame();  // 0.05 s after the first press
+  EXPECT_FALSE(blocker.activeSelf());
+  EXPECT_TRUE(hub.callMethod("buttonMusic"));
+  EXPECT_EQ(device.count("vibrate"), 3);
+
+  device.scriptVibrationFailures(1);  // a failed vibration does not stop the feedback
+  blocker.setActive(false);
+  hub.buttonMusic();
+  EXPECT_TRUE(blocker.activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "game/scene/RotateTrigger.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+void RotateTrigger::start() {
+  trigger = engine::Ref<engine::EventTrigger>(getComponent<engine::EventTrigger>());
+  if (!trigger) {
+    engine::console::error(describe() + ": no EventTrigger on this object; dragging turns nothing");
+    return;
+  }
+  engine::Ref<RotateTrigger> self(this);
+  trigger->add(engine::EventTriggerType::Drag, [self](engine::PointerEventData& e) {
+    if (!self) return;
+    engine::Transform* t = self->rotateTransform.get();
+    if (!t) {
+      if (!self->warned_) engine::console::error(self->describe() + ": rotateTransform is missing");
+      self->warned_ = true;
+      return;
+    }
+    const float y = t->localEulerAngles().y;
+    t->setLocalEulerAngles({0.0f, y - e.delta.x * self->offset, 0.0f});
+  });
+}
+
+}  // namespace game
