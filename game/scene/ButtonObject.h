@@ -2,19 +2,14 @@
 // Tap targets in the 3D scene and handlers that take pointer events and do nothing.
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/physics/Collider.h"
+#include "engine/ui/MouseEvents.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace game {
 
 // Fires onClick when the pointer is pressed on this object's collider and released over
 // that same collider (seen through the main camera).
-class ButtonObject : public engine::Component,
-                     public engine::PointerDownHandler,
-                     public engine::PointerUpHandler,
-                     public engine::DragHandler,
-                     public engine::PointerEnterHandler,
-                     public engine::PointerExitHandler {
+class ButtonObject : public engine::Component, public engine::MouseHandler {
   ENGINE_TYPE(ButtonObject, engine::Component)
 
  public:
@@ -23,19 +18,8 @@ class ButtonObject : public engine::Component,
   // Fields
   OnClick onClick;
 
-  // Pointer handlers (they do nothing)
-  void onPointerDown(engine::PointerEventData&) override {}
-  void onPointerUp(engine::PointerEventData&) override {}
-  void onDrag(engine::PointerEventData&) override {}
-  void onPointerEnter(engine::PointerEventData&) override {}
-  void onPointerExit(engine::PointerEventData&) override {}
-
-  // Hooks
-  void update() override;
-
- private:
-  engine::Collider* underPointer() const;  // this object's collider the pointer is over
-  engine::Ref<engine::Collider> pressed_;  // the collider the press landed on
+  // Pointer handlers (only the click acts)
+  void onMouseUpAsButton() override;
 };
 
 class ButtonDown : public engine::Component, public engine::PointerDownHandler {
