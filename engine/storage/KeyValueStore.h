@@ -29,7 +29,6 @@ namespace engine {
 
 class Engine;
 
-
 class KeyValueStore {
  public:
   explicit KeyValueStore(Engine& engine);  // the engine's store (see above)

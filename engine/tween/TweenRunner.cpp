@@ -103,8 +103,7 @@ float sane(float v, const char* what, const SceneObject& o) {
 
 }  // namespace
 
-TweenRunner::TweenRunner(Engine& engine)
-    : engine_(engine) {
+TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
   engine.addHook(Phase::Tweens, [this] { advance(); });
 }
 

@@ -1,6 +1,5 @@
 #include "game/scene/ButtonObject.h"
 
-
 namespace game {
 
 void ButtonObject::onMouseUpAsButton() {

@@ -285,7 +285,7 @@ TEST_F(AnimatorEvents, BothStatesFireDuringACrossFadeTheSourceUntilItEnds) {
   // Idle (1 s) loops with events at 0.5 and 0.625; Open has one at 1.0. Fade over 0.5 x 1 s.
   idle->events = {{0.5f, "Say", std::string("idle")}, {0.625f, "Say", std::string("late")}};
   anim.crossFade("Open", 0.5f, -1, 0.375f);  // Open starts at 0.75 s
-  anim.update(0.25f);                         // Open reaches 1.0 first, Idle 0.25
+  anim.update(0.25f);                        // Open reaches 1.0 first, Idle 0.25
   EXPECT_EQ(log, (Log{"hit"}));
   anim.update(0.5f);  // the fade ends as Idle reaches 0.5: its later event is not reached
   EXPECT_EQ(log, (Log{"hit", "say idle"}));
