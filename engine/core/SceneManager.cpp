@@ -39,6 +39,14 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name)
   return load;
 }
 
+void SceneManager::loadSceneAdditive(const std::string& name) {
+  if (!hasScene(name)) {
+    console::error("Scene '" + name + "' couldn't be loaded: no scene of that name");
+    return;
+  }
+  pendingAdditive_.push_back(name);
+}
+
 void SceneManager::loadSceneNow(const std::string& name) {
   if (!hasScene(name)) {
     console::error("Scene '" + name + "' couldn't be loaded: no scene of that name");
@@ -379,6 +387,16 @@ void SceneManager::endOfFrame() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     switchScene(name);
+  }
+  auto additive = std::move(pendingAdditive_);
+  pendingAdditive_.clear();
+  for (const auto& name : additive) {
+    buildingScene_ = name;
+    {
+      BuildScope scope(*this);
+      guarded(nullptr, [&] { scenes_[name](); });
+    }
+    buildingScene_.clear();
   }
   if (pendingLoad_) {
     auto load = pendingLoad_;

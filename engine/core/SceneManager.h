@@ -47,6 +47,13 @@ class SceneManager {
   // Switches at the end of this frame (an unknown name logs an error and does nothing).
   void loadScene(const std::string& name);
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+  // Builds the scene beside the current one at the end of this frame; the next
+  // switch removes it with the rest.
+  void loadSceneAdditive(const std::string& name);
+  // The scene new objects belong to (the one being built beside, else the active one).
+  const std::string& sceneForNewObjects() const {
+    return buildingScene_.empty() ? active_ : buildingScene_;
+  }
   // Switches now; only between frames (program start-up, tests).
   void loadSceneNow(const std::string& name);
 
@@ -115,6 +122,8 @@ class SceneManager {
   std::map<std::string, Builder> scenes_;
   std::string active_;
   std::string pendingScene_;
+  std::vector<std::string> pendingAdditive_;
+  std::string buildingScene_;
   std::shared_ptr<SceneLoad> pendingLoad_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null once gone
   std::vector<Component*> behaviours_;                 // update order; null once gone

@@ -26,7 +26,7 @@ SceneObject& SceneObject::make(std::string name, SceneObject* parent,
   auto& scenes = Engine::current().scenes();
   auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), std::move(t)));
   SceneObject& o = *owned;
-  o.scene_ = scenes.activeSceneName();
+  o.scene_ = scenes.sceneForNewObjects();
   scenes.adopt(std::move(owned));
   if (parent) {
     o.transform_->parent_ = parent->transform_;

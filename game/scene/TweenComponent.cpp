@@ -55,9 +55,7 @@ void TweenComponent::LoadLevel(std::string sceneName) {
 }
 
 void TweenComponent::LoadLevelAdditive(std::string sceneName) {
-  // The engine loads one scene at a time.
-  engine::console::error(describe() + ": LoadLevelAdditive(\"" + sceneName +
-                         "\"): scenes cannot be loaded beside the current one; nothing loads");
+  engine::Engine::current().scenes().loadSceneAdditive(sceneName);
 }
 
 void TweenComponent::EnableObject(engine::SceneObject* target) {

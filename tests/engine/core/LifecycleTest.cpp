@@ -153,6 +153,16 @@ TEST(Scenes, SwitchDestroysNonPersistentObjectsAndKeepsPersistentOnes) {
   scenes.loadSceneNow("A");
   EXPECT_TRUE(adopted);
 
+  // A scene loaded beside keeps the current one; the next switch removes both.
+  scenes.registerScene("Side", [] { SceneObject::create("side"); });
+  scenes.loadSceneAdditive("Side");
+  w.frame();
+  ASSERT_NE(scenes.findObject("side"), nullptr);
+  EXPECT_EQ(scenes.findObject("side")->sceneName(), "Side");
+  EXPECT_EQ(scenes.activeSceneName(), "A");
+  scenes.loadSceneNow("B");
+  EXPECT_EQ(scenes.findObject("side"), nullptr);
+
   scenes.loadScene("Nowhere");
   EXPECT_EQ(w.console().count(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded"), 1);
 }

@@ -392,8 +392,10 @@ TEST_F(Tweening, BoundActionsNeedTheirArgument) {
   m.PlayTween(nullptr);
   EXPECT_EQ(w.console().count("EnableObject needs its argument"), 1);
   EXPECT_EQ(w.console().count("PlayTween needs its argument"), 1);
+  w.engine().scenes().registerScene("Shop", [] { SceneObject::create("shop"); });
   m.LoadLevelAdditive("Shop");
-  EXPECT_EQ(w.console().count("LoadLevelAdditive(\"Shop\")"), 1);
+  w.frame();
+  EXPECT_NE(w.engine().scenes().findObject("shop"), nullptr);
 
   auto& sample = SceneObject::create("sample").addComponent<TweenEventSample>();
   EXPECT_TRUE(sample.callMethod("OnStartEvent"));
