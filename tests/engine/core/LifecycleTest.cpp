@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Templates.h"
 #include "support/Recorder.h"
 #include "support/World.h"
@@ -165,6 +168,25 @@ TEST(Scenes, SwitchDestroysNonPersistentObjectsAndKeepsPersistentOnes) {
 
   scenes.loadScene("Nowhere");
   EXPECT_EQ(w.console().count(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded"), 1);
+}
+
+TEST(Scenes, SwitchEndsTheSequencesAndScheduledCallsOfWhatItDestroys) {
+  World w;
+  auto log = makeLog();
+  auto& scenes = w.engine().scenes();
+  Recorder* r = nullptr;
+  scenes.registerScene("A",
+                       [&] { r = &SceneObject::create("r").addComponent<Recorder>(log, "r"); });
+  scenes.registerScene("B", [] {});
+  scenes.loadSceneNow("A");
+  SequenceHandle waiting = r->startSequence([]() -> Sequence { co_await seconds(1); }());
+  r->invoke("ping", 0.5f);
+  scenes.loadSceneNow("B");
+  EXPECT_TRUE(waiting.ended());
+  EXPECT_EQ(w.engine().scheduler().pendingInvokes(), 0u);
+  EXPECT_EQ(w.engine().scheduler().pendingWaits(), 0u);
+  w.frames(90);
+  EXPECT_EQ(std::count(log->begin(), log->end(), "r:ping"), 0);
 }
 
 TEST(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
