@@ -88,12 +88,17 @@ std::optional<fs::path> Resources::resolve(std::string_view path) {
 }
 
 std::optional<std::string> Resources::loadText(std::string_view path) {
+  return readText(path, IfAbsent::Warn);
+}
+
+std::optional<std::string> Resources::readText(std::string_view path, IfAbsent ifAbsent) {
   auto full = resolve(path);
   if (!full) return std::nullopt;
   std::error_code ec;
   if (!fs::is_regular_file(*full, ec)) {
-    engine_.console().warning("Resources: no file \"" + std::string(path) +
-                              "\" in the assets folder");
+    if (ifAbsent == IfAbsent::Warn)
+      engine_.console().warning("Resources: no file \"" + std::string(path) +
+                                "\" in the assets folder");
     return std::nullopt;
   }
   std::ifstream in(*full, std::ios::binary);
@@ -105,7 +110,8 @@ std::optional<std::string> Resources::loadText(std::string_view path) {
   return text;
 }
 
-void* Resources::dataAsset(std::string_view name, std::type_index type, const Make& make) {
+void* Resources::dataAsset(std::string_view name, std::type_index type, const Make& make,
+                           IfAbsent ifAbsent) {
   std::string path = std::string(kDataFolder) + std::string(name) + ".json";
   std::string key = normaliseResourcePath(path).value_or(path);
   if (auto it = assets_.find(key); it != assets_.end()) {
@@ -121,7 +127,7 @@ void* Resources::dataAsset(std::string_view name, std::type_index type, const Ma
                             "\": it must stay inside the data folder");
     return nullptr;
   }
-  auto text = loadText(key);
+  auto text = readText(key, ifAbsent);
   if (!text) return nullptr;
   auto json = parseJson(*text, "data asset \"" + std::string(name) + "\"");
   if (!json) return nullptr;

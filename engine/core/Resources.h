@@ -39,14 +39,19 @@ class Resources {
   // Resources by path
   std::optional<std::filesystem::path> resolve(std::string_view path);  // none: refused (console)
   std::optional<std::string> loadText(std::string_view path);  // none: refused, absent, unreadable
+  // How an absent file is reported: one warning line, or nothing (where a caller's
+  // own fall-back is silent by design). Refused and unreadable files always are.
+  enum class IfAbsent { Warn, Quiet };
 
   // Data assets by name
   template <class T>
-  T* dataAsset(std::string_view name);  // nullptr: absent or unreadable (console, once)
+  T* dataAsset(std::string_view name,
+               IfAbsent ifAbsent = IfAbsent::Warn);  // nullptr: absent or unreadable (once)
 
  private:
   using Make = std::function<std::shared_ptr<void>(const Json&)>;
-  void* dataAsset(std::string_view name, std::type_index type, const Make& make);
+  void* dataAsset(std::string_view name, std::type_index type, const Make& make, IfAbsent ifAbsent);
+  std::optional<std::string> readText(std::string_view path, IfAbsent ifAbsent);
 
   struct Slot {
     std::type_index type;
@@ -57,10 +62,13 @@ class Resources {
 };
 
 template <class T>
-T* Resources::dataAsset(std::string_view name) {
-  return static_cast<T*>(dataAsset(name, typeid(T), [](const Json& json) -> std::shared_ptr<void> {
-    return std::make_shared<T>(T::fromJson(json));
-  }));
+T* Resources::dataAsset(std::string_view name, IfAbsent ifAbsent) {
+  return static_cast<T*>(dataAsset(
+      name, typeid(T),
+      [](const Json& json) -> std::shared_ptr<void> {
+        return std::make_shared<T>(T::fromJson(json));
+      },
+      ifAbsent));
 }
 
 }  // namespace engine

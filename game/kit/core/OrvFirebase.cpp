@@ -59,8 +59,8 @@ void OrvFirebase::Initialize() {
           "counting from a fresh record");
   }
   userActiveData = std::make_shared<UserActiveData>(stored.value_or(UserActiveData{}));
-  auto* loaded =
-      engine.service<engine::Resources>().dataAsset<FirebaseSettings>("FirebaseSettingsData");
+  auto* loaded = engine.service<engine::Resources>().dataAsset<FirebaseSettings>(
+      "FirebaseSettingsData", engine::Resources::IfAbsent::Quiet);  // defaults, silently
   firebaseSettings = loaded ? *loaded : FirebaseSettings{};
 
   enableFirebase = firebaseSettings->enableFirebase;

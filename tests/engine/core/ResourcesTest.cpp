@@ -190,6 +190,13 @@ TEST_F(ResourcesTest, AbsentOrUnreadableDataAssetGivesNullWithOneLineOnce) {
     EXPECT_EQ(console().lines().size(), 1u);
     EXPECT_EQ(console().count(name), 1);
   }
+  // Asked for quietly, an absent asset writes nothing; a broken one still does.
+  console().clear();
+  EXPECT_EQ(resources().dataAsset<Strict>("Unlisted", Resources::IfAbsent::Quiet), nullptr);
+  EXPECT_TRUE(console().lines().empty());
+  writeFile(assets_ / "data" / "Broken2.json", "{");
+  EXPECT_EQ(resources().dataAsset<Strict>("Broken2", Resources::IfAbsent::Quiet), nullptr);
+  EXPECT_EQ(console().count("Broken2"), 1);
 }
 
 }  // namespace
