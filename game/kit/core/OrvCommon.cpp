@@ -45,8 +45,9 @@ void OrvCommon::Initialize() {
   initialized = true;
 
   auto& engine = engine::Engine::current();
-  if (auto* loaded =
-          engine.service<engine::Resources>().dataAsset<CommonSettings>("CommonSettingsData")) {
+  // An absent asset is reported by the line below, not twice.
+  if (auto* loaded = engine.service<engine::Resources>().dataAsset<CommonSettings>(
+          "CommonSettingsData", engine::Resources::IfAbsent::Quiet)) {
     commonSettings = *loaded;
   } else {
     engine::console::error("Not Found Common Setting. Go to TeskPlugins > Setting!");

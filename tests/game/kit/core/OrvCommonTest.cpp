@@ -88,6 +88,7 @@ TEST_F(OrvCommonSettings, MissingAssetWritesItsErrorAndLeavesDefaults) {
   EXPECT_EQ(w.console().count(engine::LogLevel::Error,
                               "Not Found Common Setting. Go to TeskPlugins > Setting!"),
             1);
+  EXPECT_EQ(w.console().count("CommonSettingsData"), 0);  // that one line, no other
   EXPECT_FALSE(OrvCommonConst::DisableAllDebugLog);
   EXPECT_TRUE(OrvCommonConfig::EnableNetworkReachable);
   EXPECT_TRUE(OrvCommonConfig::EnableInternetConnection);
