@@ -38,7 +38,8 @@ engine::Sequence RunAnimationByList::pass() {
 
 void RunAnimationByList::play(const std::string& animName, bool loop) {
   if (engine::Animator* a = animator.get()) a->play(animName);
-  for (engine::SkeletonAnimation* s : {skeletalAnimation.get(), skeletalGraphic.get()})
+  for (engine::SkeletonAnimation* s :
+       {skeletalAnimation.get(), static_cast<engine::SkeletonAnimation*>(skeletalGraphic.get())})
     if (s) s->state().setAnimation(0, animName, loop);
 }
 
@@ -55,7 +56,8 @@ void MixAndMatchSkin::declareMethods(engine::MethodTable& t) {
 }
 
 void MixAndMatchSkin::mixAndMatchSkin() {
-  for (engine::SkeletonAnimation* s : {skeletalAnimation.get(), skeletalGraphic.get()})
+  for (engine::SkeletonAnimation* s :
+       {skeletalAnimation.get(), static_cast<engine::SkeletonAnimation*>(skeletalGraphic.get())})
     if (s) mix(*s);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -25,7 +26,7 @@ class RunAnimationByList : public engine::Component {
   bool isRunAnimOnActive = true;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::SkeletonAnimation> skeletalAnimation;
-  engine::Ref<engine::SkeletonAnimation> skeletalGraphic;  // the one drawn on a canvas
+  engine::Ref<engine::SkeletonGraphic> skeletalGraphic;  // the one drawn on a canvas
   std::vector<AnimationData> animationDatas;
 
   bool IsRunAnimOnActive() const { return isRunAnimOnActive; }
@@ -53,7 +54,7 @@ class MixAndMatchSkin : public engine::Component {
   // Fields
   std::string skinName;
   engine::Ref<engine::SkeletonAnimation> skeletalAnimation;
-  engine::Ref<engine::SkeletonAnimation> skeletalGraphic;
+  engine::Ref<engine::SkeletonGraphic> skeletalGraphic;
   std::vector<std::string> listBoneMix;
 
   // Operations

@@ -27,7 +27,8 @@ struct Players : ::testing::Test {
   SceneObject& obj = SceneObject::create("hero");
   engine::Animator& anim = obj.addComponent<engine::Animator>();
   SkeletonAnimation& world = SceneObject::create("sk", &obj).addComponent<SkeletonAnimation>();
-  SkeletonAnimation& ui = SceneObject::create("ui", &obj).addComponent<SkeletonAnimation>();
+  engine::SkeletonGraphic& ui =
+      SceneObject::create("ui", &obj).addComponent<engine::SkeletonGraphic>();
 
   void SetUp() override {
     auto clip = [](const char* n) { return std::make_shared<engine::AnimationClip>(n, 1.0f); };
@@ -47,7 +48,7 @@ TEST_F(Players, ListDelaysAddUpFromThePreviousPlay) {
   auto& list = obj.addComponent<RunAnimationByList>();
   list.animator = engine::Ref<engine::Animator>(anim);
   list.skeletalAnimation = engine::Ref<SkeletonAnimation>(world);
-  list.skeletalGraphic = engine::Ref<SkeletonAnimation>(ui);
+  list.skeletalGraphic = engine::Ref<engine::SkeletonGraphic>(ui);
   list.animationDatas = {{"a", 0.5f, false}, {"b", 0, true}, {"c", 1, false}};
   obj.setActive(true);
   w.frame();  // the animator restarts its default state on activation
@@ -97,7 +98,7 @@ TEST_F(Players, SkinIsMadeOfTheListedSkinsAndShownAtOnce) {
   EXPECT_EQ(world.pose().slotSkin, world.skin());
   EXPECT_EQ(ui.skin(), uiSkin);  // not set: left alone
 
-  mix.skeletalGraphic = engine::Ref<SkeletonAnimation>(ui);
+  mix.skeletalGraphic = engine::Ref<engine::SkeletonGraphic>(ui);
   mix.listBoneMix = {"shoes"};
   mix.setEnabled(false);
   mix.setEnabled(true);
