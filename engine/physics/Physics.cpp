@@ -7,65 +7,41 @@ namespace engine {
 
 namespace physics {
 
-std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
-                                  TriggerMode triggers) {
-  PhysicsWorld::Cast c;
-  c.origin = ray.origin;
-  c.direction = ray.direction;
-  c.maxDistance = maxDistance;
-  c.layerMask = layerMask;
-  c.triggers = triggers;
-  auto hits = Engine::current().service<PhysicsWorld>().cast(c);
+namespace {
+std::optional<RaycastHit> nearest(std::vector<RaycastHit> hits) {
   if (hits.empty()) return std::nullopt;
   return hits.front();
+}
+}  // namespace
+
+std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                                  TriggerMode triggers) {
+  return nearest(Engine::current().service<PhysicsWorld>().cast(
+      PhysicsWorld::Cast::ray(ray, maxDistance, layerMask, triggers, false)));
 }
 
 std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                    TriggerMode triggers) {
-  PhysicsWorld::Cast c;
-  c.origin = ray.origin;
-  c.direction = ray.direction;
-  c.maxDistance = maxDistance;
-  c.layerMask = layerMask;
-  c.triggers = triggers;
-  c.all = true;
-  return Engine::current().service<PhysicsWorld>().cast(c);
+  return Engine::current().service<PhysicsWorld>().cast(
+      PhysicsWorld::Cast::ray(ray, maxDistance, layerMask, triggers, true));
 }
 
 std::optional<RaycastHit> boxcast(const glm::vec3& center, const glm::vec3& halfExtents,
                                   const glm::vec3& direction, float maxDistance,
                                   std::uint32_t layerMask, TriggerMode triggers,
                                   const glm::quat& orientation) {
-  PhysicsWorld::Cast c;
-  c.box = true;
-  c.origin = center;
-  c.halfExtents = halfExtents;
-  c.direction = direction;
-  c.orientation = orientation;
-  c.maxDistance = maxDistance;
-  c.layerMask = layerMask;
-  c.triggers = triggers;
-  auto hits = Engine::current().service<PhysicsWorld>().cast(c);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  return nearest(Engine::current().service<PhysicsWorld>().cast(PhysicsWorld::Cast::sweep(
+      center, halfExtents, direction, maxDistance, layerMask, triggers, orientation, false)));
 }
 
 std::vector<RaycastHit> boxcastAll(const glm::vec3& center, const glm::vec3& halfExtents,
                                    const glm::vec3& direction, float maxDistance,
                                    std::uint32_t layerMask, TriggerMode triggers,
                                    const glm::quat& orientation) {
-  PhysicsWorld::Cast c;
-  c.box = true;
-  c.origin = center;
-  c.halfExtents = halfExtents;
-  c.direction = direction;
-  c.orientation = orientation;
-  c.maxDistance = maxDistance;
-  c.layerMask = layerMask;
-  c.triggers = triggers;
-  c.all = true;
-  return Engine::current().service<PhysicsWorld>().cast(c);
+  return Engine::current().service<PhysicsWorld>().cast(PhysicsWorld::Cast::sweep(
+      center, halfExtents, direction, maxDistance, layerMask, triggers, orientation, true));
 }
 
 }  // namespace physics
+
 }  // namespace engine

@@ -618,6 +618,29 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
+PhysicsWorld::Cast PhysicsWorld::Cast::ray(const Ray& r, float maxDistance, std::uint32_t layerMask,
+                                           TriggerMode triggers, bool all) {
+  Cast c;
+  c.origin = r.origin;
+  c.direction = r.direction;
+  c.maxDistance = maxDistance;
+  c.layerMask = layerMask;
+  c.triggers = triggers;
+  c.all = all;
+  return c;
+}
+
+PhysicsWorld::Cast PhysicsWorld::Cast::sweep(const glm::vec3& center, const glm::vec3& halfExtents,
+                                             const glm::vec3& direction, float maxDistance,
+                                             std::uint32_t layerMask, TriggerMode triggers,
+                                             const glm::quat& orientation, bool all) {
+  Cast c = ray(Ray{center, direction}, maxDistance, layerMask, triggers, all);
+  c.box = true;
+  c.halfExtents = halfExtents;
+  c.orientation = orientation;
+  return c;
+}
+
 std::vector<RaycastHit> PhysicsWorld::cast(const Cast& q) {
   if (!finite(q.origin) || !finite(q.direction) || std::isnan(q.maxDistance) ||
       (q.box && (!finite(q.halfExtents) || !finite(q.orientation)))) {

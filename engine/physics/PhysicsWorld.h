@@ -74,6 +74,12 @@ class PhysicsWorld {
     std::uint32_t layerMask = physics::kAllLayers;
     TriggerMode triggers = TriggerMode::UseGlobal;
     bool all = false;
+
+    static Cast ray(const Ray& r, float maxDistance, std::uint32_t layerMask, TriggerMode triggers,
+                    bool all);
+    static Cast sweep(const glm::vec3& center, const glm::vec3& halfExtents,
+                      const glm::vec3& direction, float maxDistance, std::uint32_t layerMask,
+                      TriggerMode triggers, const glm::quat& orientation, bool all);
   };
   std::vector<RaycastHit> cast(const Cast& c);
 
