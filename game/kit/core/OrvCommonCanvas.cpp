@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -15,22 +16,9 @@ namespace game {
 
 namespace {
 
-engine::RectTransform& rect(engine::SceneObject& o) {
-  return static_cast<engine::RectTransform&>(o.transform());
-}
-
-engine::SceneObject& child(const char* name, engine::SceneObject& parent, engine::Vector2 size) {
-  auto& o = engine::SceneObject::createWith<engine::RectTransform>(name, &parent);
-  rect(o).setSizeDelta(size);
-  return o;
-}
-
-// Stretched over the whole parent.
-void fill(engine::SceneObject& o) {
-  rect(o).setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect(o).setSizeDelta({0.0f, 0.0f});
-  rect(o).setAnchoredPosition({0.0f, 0.0f});
-}
+using engine::build::child;
+using engine::build::rect;
+using engine::build::stretch;
 
 engine::SceneObject& build(engine::SceneObject* parent) {
   auto& root =
@@ -45,7 +33,7 @@ engine::SceneObject& build(engine::SceneObject* parent) {
 
   // Loading overlay: a dim full-screen blocker with a spinner and the ad icon.
   auto& popup = child("PopupLoading", root, {0.0f, 0.0f});
-  fill(popup);
+  stretch(popup);
   auto& dim = popup.addComponent<engine::Image>();
   dim.color = engine::Color::black().withAlpha(0.6f);
   auto& loading = popup.addComponent<OrvCommonPopupLoading>();
@@ -60,14 +48,14 @@ engine::SceneObject& build(engine::SceneObject* parent) {
 
   // Toast: a background with its label on it, so the label rises with it.
   auto& toastObject = child("ToastNoVideo", root, {0.0f, 0.0f});
-  fill(toastObject);
+  stretch(toastObject);
   auto& toast = toastObject.addComponent<ToastNoVideo>();
   auto& bgObject = child("Bg", toastObject, {700.0f, 120.0f});
   auto& bg = bgObject.addComponent<engine::Image>();
   bg.raycastTarget = false;
   bg.color = engine::Color::black().withAlpha(0.0f);
   auto& textObject = child("Text", bgObject, {0.0f, 0.0f});
-  fill(textObject);
+  stretch(textObject);
   auto& label = textObject.addComponent<engine::Text>();
   label.raycastTarget = false;
   label.fontSize = 40;
