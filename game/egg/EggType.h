@@ -1,9 +1,9 @@
 #pragma once
 // The egg theme, stored and sent by name. Zoos is the basic theme.
-#include "game/persistence/EnumInfo.h"
+#include "engine/core/EnumInfo.h"
 
 namespace game {
 
-GAME_ENUM(EggType, None, Dragon, SuperHero, Dinosaurs, Princess, Trans, Zoos, Halloween, Monster)
+NAMED_ENUM(EggType, None, Dragon, SuperHero, Dinosaurs, Princess, Trans, Zoos, Halloween, Monster)
 
 }  // namespace game

@@ -11,7 +11,7 @@ const OrvRemoteConfig* remoteConfig(KeyRemoteConfig key) {
   const OrvRemoteConfig* rc = OrvRemoteConfig::Instance();
   if (!rc)
     engine::console::warning("AdsController: no remote configuration; " +
-                             std::string(enumName(key)) + " reads its default");
+                             std::string(engine::enumName(key)) + " reads its default");
   return rc;
 }
 
@@ -21,8 +21,8 @@ const OrvRemoteConfig* remoteConfig(KeyRemoteConfig key) {
 template <class T>
 T orDefault(const CustomRead<T>& read, KeyRemoteConfig key, T defaultValue, const char* kind) {
   if (read.error == CustomReadError::NotConverted)
-    engine::console::warning("AdsController: remote " + std::string(enumName(key)) + " is not " +
-                             kind + "; the default is used");
+    engine::console::warning("AdsController: remote " + std::string(engine::enumName(key)) +
+                             " is not " + kind + "; the default is used");
   return read.ok() ? read.value : defaultValue;
 }
 
@@ -32,21 +32,22 @@ std::int32_t AdsController::getRemoteConfig(KeyRemoteConfig keyRemoteConfig,
                                             std::int32_t defaultValue) const {
   const OrvRemoteConfig* rc = remoteConfig(keyRemoteConfig);
   if (!rc) return defaultValue;
-  return orDefault(rc->GetIntCustomConfig(enumName(keyRemoteConfig)), keyRemoteConfig, defaultValue,
-                   "an integer");
+  return orDefault(rc->GetIntCustomConfig(engine::enumName(keyRemoteConfig)), keyRemoteConfig,
+                   defaultValue, "an integer");
 }
 
 bool AdsController::remoteBool(KeyRemoteConfig key, bool defaultValue) const {
   const OrvRemoteConfig* rc = remoteConfig(key);
   if (!rc) return defaultValue;
-  return orDefault(rc->GetBoolCustomConfig(enumName(key)), key, defaultValue, "true or false");
+  return orDefault(rc->GetBoolCustomConfig(engine::enumName(key)), key, defaultValue,
+                   "true or false");
 }
 
 std::optional<std::string> AdsController::getRemoteConfig(KeyRemoteConfig keyRemoteConfig,
                                                           std::string_view defaultValue) const {
   const OrvRemoteConfig* rc = remoteConfig(keyRemoteConfig);
   if (!rc) return std::string(defaultValue);
-  auto read = rc->GetStringCustomConfig(enumName(keyRemoteConfig));
+  auto read = rc->GetStringCustomConfig(engine::enumName(keyRemoteConfig));
   return read.ok() ? read.value : std::string(defaultValue);
 }
 
@@ -54,12 +55,12 @@ std::optional<engine::Json> AdsController::remoteJson(KeyRemoteConfig key,
                                                       const engine::Json& defaultValue) const {
   const OrvRemoteConfig* rc = remoteConfig(key);
   if (!rc) return defaultValue;
-  auto read = rc->GetStringCustomConfig(enumName(key));
+  auto read = rc->GetStringCustomConfig(engine::enumName(key));
   if (!read.ok()) return defaultValue;
   if (!read.value || read.value->empty()) return std::nullopt;
   // A text that does not parse is named by the parser.
-  if (auto document =
-          engine::parseJson(*read.value, "AdsController remote " + std::string(enumName(key))))
+  if (auto document = engine::parseJson(
+          *read.value, "AdsController remote " + std::string(engine::enumName(key))))
     return document;
   return defaultValue;
 }

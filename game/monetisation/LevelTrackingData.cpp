@@ -59,7 +59,8 @@ void LevelTrackingData::resetValue() {
 }
 
 void LevelTrackingData::printData() const {
-  std::string text = "LevelTrackingDataCurrent: " + std::string(enumName(levelTrackingId)) + "\n";
+  std::string text =
+      "LevelTrackingDataCurrent: " + std::string(engine::enumName(levelTrackingId)) + "\n";
   for (auto [name, counter] : counters(*this))
     text += std::string(name) + ": " + std::to_string(*counter) + "\n";
   text += "revenue_in_level: " + engine::formatFloat(revenue_in_level) + "\n";

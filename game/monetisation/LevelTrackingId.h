@@ -1,9 +1,9 @@
 #pragma once
 // Kinds of level counter records.
-#include "game/persistence/EnumInfo.h"
+#include "engine/core/EnumInfo.h"
 
 namespace game {
 
-GAME_ENUM(LevelTrackingId, None, Campaign)
+NAMED_ENUM(LevelTrackingId, None, Campaign)
 
 }  // namespace game

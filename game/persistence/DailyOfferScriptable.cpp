@@ -15,8 +15,8 @@ T recordOr(const engine::Json* node) {
 
 RewardItemData RewardItemData::fromJson(const engine::Json& json) {
   RewardItemData d;
-  d.typeItemProduct =
-      enumFromJson(engine::member(json, "typeItemProduct"), d.typeItemProduct, "RewardItemData");
+  d.typeItemProduct = engine::enumFromJson(engine::member(json, "typeItemProduct"),
+                                           d.typeItemProduct, "RewardItemData");
   d.isDailyGift = engine::asBool(engine::member(json, "isDailyGift"));
   d.countValue = engine::asInt(engine::member(json, "countValue"));
   d.description = engine::asString(engine::member(json, "description"));

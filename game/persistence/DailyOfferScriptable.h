@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/json/Json.h"
-#include "game/persistence/EnumInfo.h"
 
 namespace game {
 
 // Stored by member name; the value 1 is not used.
-GAME_ENUM(RewardItemType, None = 0, Coin = 2, Hint = 3)
+NAMED_ENUM(RewardItemType, None = 0, Coin = 2, Hint = 3)
 
 struct RewardItemData {
   RewardItemType typeItemProduct = RewardItemType::None;

@@ -16,7 +16,8 @@ int EggHeroDataScriptable::randomEpicRate() const {
 
 EggHeroDataScriptable EggHeroDataScriptable::fromJson(const engine::Json& json) {
   EggHeroDataScriptable d;
-  d.eggType = enumFromJson(engine::member(json, "eggType"), d.eggType, "EggHeroDataScriptable");
+  d.eggType =
+      engine::enumFromJson(engine::member(json, "eggType"), d.eggType, "EggHeroDataScriptable");
   if (const engine::Json* range = engine::member(json, "rangeRateEpicHero")) {
     d.rangeRateEpicHero.x = engine::asInt(engine::member(*range, "x"), d.rangeRateEpicHero.x);
     d.rangeRateEpicHero.y = engine::asInt(engine::member(*range, "y"), d.rangeRateEpicHero.y);

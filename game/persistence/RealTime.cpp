@@ -5,12 +5,12 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TextParts.h"
 #include "engine/math/Rounding.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Clock.h"
 #include "game/persistence/StaticVar.h"
-#include "game/persistence/TextParts.h"
 
 namespace game {
 
@@ -43,18 +43,18 @@ std::string RealTime::chosenDate(bool isOnline) {
 }
 
 std::string RealTime::getShortDate(bool isOnline) {
-  return std::string(splitText(chosenDate(isOnline), ' ')[0]);
+  return std::string(engine::splitText(chosenDate(isOnline), ' ')[0]);
 }
 
 std::string RealTime::getShortTime(bool isOnline) {
   std::string text = chosenDate(isOnline);
-  return std::string(splitText(text, ' ')[1]);
+  return std::string(engine::splitText(text, ' ')[1]);
 }
 
 std::string RealTime::checkValidationDateString(std::string_view input) {
-  auto halves = splitText(input, ' ');
-  bool valid = halves.size() == 2 && splitText(halves[0], ':').size() == 3 &&
-               splitText(halves[1], ':').size() == 3;
+  auto halves = engine::splitText(input, ' ');
+  bool valid = halves.size() == 2 && engine::splitText(halves[0], ':').size() == 3 &&
+               engine::splitText(halves[1], ':').size() == 3;
   return std::string(valid ? input : std::string_view(defaultDate));
 }
 
@@ -75,12 +75,12 @@ void RealTime::getTimeOffline() {
 
 bool RealTime::checkDateOnline() {
   return checkNetwork() && isGetTimeOnlineFinish && getShortDate(true) != "01:01:1970" &&
-         splitText(dateStringOnline, ' ').size() == 2;
+         engine::splitText(dateStringOnline, ' ').size() == 2;
 }
 
 int RealTime::dateField(bool date, int index) {
   std::string text = date ? getShortDate(true) : getShortTime(true);
-  std::string_view field = splitText(text, ':')[static_cast<std::size_t>(index)];
+  std::string_view field = engine::splitText(text, ':')[static_cast<std::size_t>(index)];
   int value = 0;
   auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (ec != std::errc() || end != field.data() + field.size()) {
@@ -149,7 +149,7 @@ void RealTime::readOnlineAnswer(const std::string& body) {
   }
   start += kEpochStart.size();
   auto end = body.find(kEpochEnd, start);
-  std::string_view text = trimText(std::string_view(body).substr(start, end - start));
+  std::string_view text = engine::trimText(std::string_view(body).substr(start, end - start));
   std::int64_t value = 0;
   if (StaticVar::IsLong(text)) {
     std::string_view digits = text.front() == '+' ? text.substr(1) : text;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TextParts.h"
 #include "engine/math/Rounding.h"
 #include "engine/platform/Base64.h"
 #include "engine/render/Graphics.h"
@@ -16,7 +17,6 @@
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/monetisation/LevelTrackingController.h"
 #include "game/persistence/StaticVar.h"
-#include "game/persistence/TextParts.h"
 #include "game/shell/UIController.h"
 
 namespace game {
@@ -28,7 +28,7 @@ constexpr std::string_view kDataSaveCorrupt = "DataSave_Corrupt";
 constexpr std::string_view kVersionDate = "VersionDate";
 
 std::string keyName(StaticVar::keySaveGame key) {
-  return std::string(enumName(key));
+  return std::string(engine::enumName(key));
 }
 
 // The members a first start creates, in the order they are added.
@@ -72,7 +72,7 @@ engine::Json withDefaults(engine::Json document) {
 }
 
 std::string levelName(NodeDataSave level, std::string_view idReplaceKey) {
-  std::string name(enumName(level));
+  std::string name(engine::enumName(level));
   if (name.find("_ID") != std::string::npos) return std::string(idReplaceKey);
   return name;
 }
@@ -263,8 +263,8 @@ bool SaveGame::checkDoneTutorial() {
 
 bool SaveGame::checkTutorial() {
   std::string text = store().getString(keyName(StaticVar::keySaveGame::Tutorial));
-  std::vector<std::string_view> parts = splitText(text, ',');
-  for (auto& part : parts) part = trimText(part);
+  std::vector<std::string_view> parts = engine::splitText(text, ',');
+  for (auto& part : parts) part = engine::trimText(part);
   if (parts[0] == "0") return false;
   int last = std::min<int>(StaticVar::maxTutorialStep, static_cast<int>(parts.size()) - 1);
   for (int i = 1; i <= last; ++i) {
@@ -362,7 +362,7 @@ void SaveGame::defaultKey() {
     if (!kv.has(keyName(key))) setKey(0, keyName(key));
   std::string tutorial = keyName(StaticVar::keySaveGame::Tutorial);
   if (!kv.has(tutorial)) setKey(StaticVar::tutorialKey, tutorial);
-  std::string gameplay(enumName(NodeDataSave::DataGameplaySave));
+  std::string gameplay(engine::enumName(NodeDataSave::DataGameplaySave));
   if (!kv.has(gameplay)) setKey("{}", gameplay);
   kv.commit();
 }
@@ -431,9 +431,10 @@ void SaveGame::setSaveNode(std::string_view keySave, std::string_view keyNode, i
 bool SaveGame::checkValueMultipleNode(NodeDataSave root, std::span<const NodeDataSave> path,
                                       std::string_view idReplaceKey) {
   if (path.empty()) return false;
-  std::string text = store().getString(enumName(root));
+  std::string text = store().getString(engine::enumName(root));
   if (text.empty()) return false;
-  auto document = parseDocument(text, "the document under \"" + std::string(enumName(root)) + "\"");
+  auto document =
+      parseDocument(text, "the document under \"" + std::string(engine::enumName(root)) + "\"");
   if (!document) return false;
   const engine::Json* node = &*document;
   for (NodeDataSave level : path) {
@@ -446,7 +447,7 @@ bool SaveGame::checkValueMultipleNode(NodeDataSave root, std::span<const NodeDat
 void SaveGame::setValueMultipleNode(NodeDataSave root, std::span<const NodeDataSave> path,
                                     std::string_view idReplaceKey, const engine::Json& value,
                                     TypeValue typeValue, bool isOverride) {
-  std::string rootKey(enumName(root));
+  std::string rootKey(engine::enumName(root));
   if (path.empty()) {
     engine::console::warning("setValueMultipleNode: the path under \"" + rootKey + "\" is empty");
     return;
@@ -496,7 +497,7 @@ engine::Json SaveGame::getValueMultipleNode(NodeDataSave root, std::span<const N
   if (path.empty()) return defaultValue;
   if (typeValue != TypeValue::Int && typeValue != TypeValue::String && typeValue != TypeValue::JSON)
     return defaultValue;
-  std::string rootKey(enumName(root));
+  std::string rootKey(engine::enumName(root));
   std::string text = store().getString(rootKey);
   if (text.empty()) return defaultValue;
   auto document = parseDocument(text, "the document under \"" + rootKey + "\"");

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/EnumInfo.h"
 #include "engine/core/PerEngine.h"
 #include "game/monetisation/ParameterEvent.h"
-#include "game/persistence/EnumInfo.h"
 
 namespace game {
 
 // Root keys and path levels of the save store's nested-path layer.
-GAME_ENUM(NodeDataSave, None, DataGameplaySave)
+NAMED_ENUM(NodeDataSave, None, DataGameplaySave)
 // Value kinds of the nested-path layer; only Int, String and JSON are handled.
-GAME_ENUM(TypeValue, Array, Bool, Double, Float, Int, Long, String, JSON)
+NAMED_ENUM(TypeValue, Array, Bool, Double, Float, Int, Long, String, JSON)
 
 // One cached name list: the key of the entry and the member names (none for an
 // enumeration without members).
@@ -30,12 +30,12 @@ struct EnumToListCache {
 
 class StaticKeyEnum {
  public:
-  GAME_NESTED_ENUM(TypeCamPos, Cam_Default)
-  GAME_NESTED_ENUM(TypeReward, None, Free, RewardAds)
-  GAME_NESTED_ENUM(AnimKey, Idle, Idle_Carry, Walk, Walk_Carry, Run, Run_Carry, Work, SitDown_Wait,
-                   Happy)
-  GAME_NESTED_ENUM(ObjectDecorId)
-  GAME_NESTED_ENUM(EventAnimationKey)  // animation-event names of the clip driver
+  NAMED_NESTED_ENUM(TypeCamPos, Cam_Default)
+  NAMED_NESTED_ENUM(TypeReward, None, Free, RewardAds)
+  NAMED_NESTED_ENUM(AnimKey, Idle, Idle_Carry, Walk, Walk_Carry, Run, Run_Carry, Work, SitDown_Wait,
+                    Happy)
+  NAMED_NESTED_ENUM(ObjectDecorId)
+  NAMED_NESTED_ENUM(EventAnimationKey)  // animation-event names of the clip driver
 
   // Constants
   static constexpr std::int32_t costGachaEgg = 50;
@@ -45,15 +45,15 @@ class StaticKeyEnum {
   static inline engine::PerEngine<std::vector<EnumToListCache>> enumToListCaches;
 
   // Name lookups
-  template <GameEnum T>
+  template <engine::NamedEnum T>
   static std::optional<std::vector<std::string>> EnumToList();  // a new list; none without members
   // The cached list for `enumName` (the same list every time), else built and appended.
-  template <GameEnum T>
+  template <engine::NamedEnum T>
   static std::shared_ptr<const std::vector<std::string>> EnumToList(std::string_view enumName);
   static std::shared_ptr<const std::vector<std::string>> getListEnumCache(
       std::string_view enumName);  // none when never cached
   // The member of that exact name; none and one console line for any other text.
-  template <GameEnum T>
+  template <engine::NamedEnum T>
   static std::optional<T> getEnumValue(std::string_view value);
 
   // The text of each element of a save-document member; empty when it is missing.
@@ -63,14 +63,14 @@ class StaticKeyEnum {
                                                     std::string_view key);
 };
 
-template <GameEnum T>
+template <engine::NamedEnum T>
 std::optional<std::vector<std::string>> StaticKeyEnum::EnumToList() {
-  const EnumInfo& info = enumInfo(T{});
+  const engine::EnumInfo& info = enumInfo(T{});
   if (info.members().empty()) return std::nullopt;
   return info.names();
 }
 
-template <GameEnum T>
+template <engine::NamedEnum T>
 std::shared_ptr<const std::vector<std::string>> StaticKeyEnum::EnumToList(
     std::string_view enumName) {
   if (auto cached = getListEnumCache(enumName)) return cached;
@@ -80,9 +80,9 @@ std::shared_ptr<const std::vector<std::string>> StaticKeyEnum::EnumToList(
   return list;
 }
 
-template <GameEnum T>
+template <engine::NamedEnum T>
 std::optional<T> StaticKeyEnum::getEnumValue(std::string_view value) {
-  if (auto member = enumFromName<T>(value)) return member;
+  if (auto member = engine::enumFromName<T>(value)) return member;
   engine::console::warning("getEnumValue: \"" + std::string(value) + "\" is not a member of " +
                            enumInfo(T{}).typeName() + "; not found");
   return std::nullopt;

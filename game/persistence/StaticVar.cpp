@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TextParts.h"
 #include "engine/math/NumberText.h"
 #include "engine/math/Rounding.h"
 #include "engine/math/Scalar.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/persistence/NumberListController.h"
-#include "game/persistence/TextParts.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ namespace {
 // White space around, an optional sign, then digits only; none when out of T's range.
 template <class T>
 std::optional<T> parseInteger(std::string_view s) {
-  s = trimText(s);
+  s = engine::trimText(s);
   if (!s.empty() && s.front() == '+') {
     s.remove_prefix(1);
     if (!s.empty() && s.front() == '-') return std::nullopt;
@@ -41,10 +41,10 @@ std::optional<T> parseInteger(std::string_view s) {
 
 // "yyyy/MM/dd HH:mm" as comparable fields.
 std::optional<std::tuple<int, int, int, int, int>> parseDateMinute(std::string_view text) {
-  auto halves = splitText(text, ' ');
+  auto halves = engine::splitText(text, ' ');
   if (halves.size() != 2) return std::nullopt;
-  auto date = splitText(halves[0], '/');
-  auto time = splitText(halves[1], ':');
+  auto date = engine::splitText(halves[0], '/');
+  auto time = engine::splitText(halves[1], ':');
   if (date.size() != 3 || time.size() != 2) return std::nullopt;
   auto y = parseInteger<int>(date[0]), mo = parseInteger<int>(date[1]),
        d = parseInteger<int>(date[2]), h = parseInteger<int>(time[0]),

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/json/Json.h"
 #include "engine/math/Vector.h"
-#include "game/persistence/EnumInfo.h"
 
 namespace engine {
 class Image;
@@ -25,43 +25,43 @@ namespace game {
 class StaticVar {
  public:
   // Flat keys of the store: the key is the member's name.
-  GAME_NESTED_ENUM(keySaveGame, Cash, DataSave, Sound, Music, Vibration, Tutorial, IsDoneTutorial,
-                   IsRateGame, IsFirstTimePlay, IsHintRotateCube, IsHintZoomMove, HintCount,
-                   IsShowTutBuildingMode, IsHintFreeUndoItem, IsHintFreeMagnetItem,
-                   IsHintFreeExtendItem, IsHintFreePlusTimeItem, IsHintFreeFreezeItem,
-                   IsHintFreeShuffleItem, IsShowHandAirBalloon, IsShowHintTimeCount, TimeFirstOpen)
+  NAMED_NESTED_ENUM(keySaveGame, Cash, DataSave, Sound, Music, Vibration, Tutorial, IsDoneTutorial,
+                    IsRateGame, IsFirstTimePlay, IsHintRotateCube, IsHintZoomMove, HintCount,
+                    IsShowTutBuildingMode, IsHintFreeUndoItem, IsHintFreeMagnetItem,
+                    IsHintFreeExtendItem, IsHintFreePlusTimeItem, IsHintFreeFreezeItem,
+                    IsHintFreeShuffleItem, IsShowHandAirBalloon, IsShowHintTimeCount, TimeFirstOpen)
 
   // Members of the save document "DataSave".
-  GAME_NESTED_ENUM(keyDataSave, None, Level, EggSave, EggTypeUnlockByIndex, EggTypeUnlockNewByIndex,
-                   CountProcessEggUnlockByIndex, EggRollCountByType, EggGachaCount, EggOpenedCount,
-                   SessionOpen, PlayTime_Quest_TargetCount, PlayTime_Quest_Claim,
-                   BlockCollect_Quest_TargetCount, BlockCollect_Quest_Claim,
-                   ReachLevel_Quest_TargetCount, ReachLevel_Quest_Claim, DailyRewardDate,
-                   DailyRewardDayCount, LastTimeDailyOffer, DailyOfferDataSave, PiggyBankCount)
+  NAMED_NESTED_ENUM(keyDataSave, None, Level, EggSave, EggTypeUnlockByIndex,
+                    EggTypeUnlockNewByIndex, CountProcessEggUnlockByIndex, EggRollCountByType,
+                    EggGachaCount, EggOpenedCount, SessionOpen, PlayTime_Quest_TargetCount,
+                    PlayTime_Quest_Claim, BlockCollect_Quest_TargetCount, BlockCollect_Quest_Claim,
+                    ReachLevel_Quest_TargetCount, ReachLevel_Quest_Claim, DailyRewardDate,
+                    DailyRewardDayCount, LastTimeDailyOffer, DailyOfferDataSave, PiggyBankCount)
 
   // Sound effects; a name is also its audio group's name. Scene data stores the numbers,
   // so the order is fixed.
-  GAME_NESTED_ENUM(keySound, sfx_Click, sfx_Close_Popup, sfx_Open_Popup, sfx_Fail, sfx_Win,
-                   Run_Machine, Egg_Fall, Egg_Fit, Egg_Basic_1, Egg_Basic_2, Egg_Basic_3,
-                   Egg_Basic_4, Basic_Sound, Egg_Dino_1, Egg_Dino_2, Egg_Dino_3, Egg_Dino_4,
-                   Egg_Dino_5, Dino_Sound, Egg_Princess_1, Egg_Princess_2, Egg_Princess_3,
-                   Egg_Princess_4, Egg_Princess_5, Egg_Princess_6, Princess_Sound, Egg_Hero_1,
-                   Egg_Hero_2, Egg_Hero_3, Egg_Hero_4, Egg_Hero_5, Hero_Sound, Egg_Trans_1,
-                   Egg_Trans_2, Egg_Trans_3, Egg_Trans_4, Egg_Trans_5, Egg_Trans_6, Trans_Sound,
-                   Egg_Dragon_1, Egg_Dragon_2, Egg_Dragon_3, Dragon_Fire_Sound, Dragon_Earth_Sound,
-                   Dragon_Water_Sound, Dragon_Wind_Sound, Dragon_Thunder_Sound, Egg_Hlw_1,
-                   Egg_Hlw_2, Egg_Hlw_3, Egg_Hlw_4, Egg_Hlw_5, Hlw_Sound, Build_Item, Show_Item,
-                   Sticket_Paste, Increase_Percent, Get_New_Egg, Get_Coin, Lost_Coin, None, Congrat,
-                   Item_Show, Model_Fall, Model_Remove, Egg_Basic_5, Egg_Basic_6, Egg_Trans_7,
-                   Egg_Hlw_6, Egg_Princess_7, Egg_Remove, Get_New_Model, sfx_Click2, Gacha_Fall,
-                   Show_Item_Random, Egg_Dragon_4, Egg_Dragon_5, Dragon_Sound, Egg_Monster_1,
-                   Egg_Monster_2, Egg_Monster_3, Egg_Monster_4, Egg_Monster_5, Monster_Sound,
-                   Egg_Monster_6, Egg_Monster_7)
+  NAMED_NESTED_ENUM(keySound, sfx_Click, sfx_Close_Popup, sfx_Open_Popup, sfx_Fail, sfx_Win,
+                    Run_Machine, Egg_Fall, Egg_Fit, Egg_Basic_1, Egg_Basic_2, Egg_Basic_3,
+                    Egg_Basic_4, Basic_Sound, Egg_Dino_1, Egg_Dino_2, Egg_Dino_3, Egg_Dino_4,
+                    Egg_Dino_5, Dino_Sound, Egg_Princess_1, Egg_Princess_2, Egg_Princess_3,
+                    Egg_Princess_4, Egg_Princess_5, Egg_Princess_6, Princess_Sound, Egg_Hero_1,
+                    Egg_Hero_2, Egg_Hero_3, Egg_Hero_4, Egg_Hero_5, Hero_Sound, Egg_Trans_1,
+                    Egg_Trans_2, Egg_Trans_3, Egg_Trans_4, Egg_Trans_5, Egg_Trans_6, Trans_Sound,
+                    Egg_Dragon_1, Egg_Dragon_2, Egg_Dragon_3, Dragon_Fire_Sound, Dragon_Earth_Sound,
+                    Dragon_Water_Sound, Dragon_Wind_Sound, Dragon_Thunder_Sound, Egg_Hlw_1,
+                    Egg_Hlw_2, Egg_Hlw_3, Egg_Hlw_4, Egg_Hlw_5, Hlw_Sound, Build_Item, Show_Item,
+                    Sticket_Paste, Increase_Percent, Get_New_Egg, Get_Coin, Lost_Coin, None,
+                    Congrat, Item_Show, Model_Fall, Model_Remove, Egg_Basic_5, Egg_Basic_6,
+                    Egg_Trans_7, Egg_Hlw_6, Egg_Princess_7, Egg_Remove, Get_New_Model, sfx_Click2,
+                    Gacha_Fall, Show_Item_Random, Egg_Dragon_4, Egg_Dragon_5, Dragon_Sound,
+                    Egg_Monster_1, Egg_Monster_2, Egg_Monster_3, Egg_Monster_4, Egg_Monster_5,
+                    Monster_Sound, Egg_Monster_6, Egg_Monster_7)
 
   // Music; a name is also its music group's name.
-  GAME_NESTED_ENUM(keyMusic, None, BG_Home, BG_Gameplay, BG_Gacha)
+  NAMED_NESTED_ENUM(keyMusic, None, BG_Home, BG_Gameplay, BG_Gacha)
 
-  GAME_NESTED_ENUM(PlatformType, Editor, Android, IOS)
+  NAMED_NESTED_ENUM(PlatformType, Editor, Android, IOS)
 
   // Constants
   static inline const std::string versionDate = "2023/09/19 00:00";  // first install's data version
@@ -137,13 +137,13 @@ class StaticVar {
   static std::optional<engine::Json> loadTextData(std::string_view path);  // parsed
   static std::optional<engine::Json> getSave(int key);  // document under a keySaveGame key
 
-  template <GameEnum T>
+  template <engine::NamedEnum T>
   static std::optional<std::vector<std::string>> EnumToList();  // none without members
 };
 
-template <GameEnum T>
+template <engine::NamedEnum T>
 std::optional<std::vector<std::string>> StaticVar::EnumToList() {
-  const EnumInfo& info = enumInfo(T{});
+  const engine::EnumInfo& info = enumInfo(T{});
   if (info.members().empty()) return std::nullopt;
   return info.names();
 }

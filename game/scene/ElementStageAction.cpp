@@ -106,8 +106,8 @@ engine::Sequence ESA_SetAnimCharacter::runActionSequence() {
   if (!driver) co_return missing("characterAnimScript");
   // The driver waits the delay itself and replaces any earlier main play of the character.
   const bool next = nextAnimationName != CharacterAnimationId::None;
-  driver->setAnim(std::string(enumName(animationName)), isLoop, timeDelay, crossFadeTime, next,
-                  next ? std::string(enumName(nextAnimationName)) : std::string(),
+  driver->setAnim(std::string(engine::enumName(animationName)), isLoop, timeDelay, crossFadeTime,
+                  next, next ? std::string(engine::enumName(nextAnimationName)) : std::string(),
                   next && isLoopAnimationNext, next ? crossFadeTimeAnimationNext : 0.0f);
   if (!isDone) co_return;
   co_await engine::seconds(timeDelay);

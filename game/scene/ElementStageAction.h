@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumInfo.h"
 #include "engine/core/EventList.h"
 #include "engine/math/Ease.h"
 #include "engine/math/Vector.h"
-#include "game/persistence/EnumInfo.h"
 #include "game/scene/AnimScript.h"
 
 namespace game {
 
 // Character animator states played by the stage steps: a member's name is the state's.
-GAME_ENUM(CharacterAnimationId, None, Idle, Eat_In, Eat_Out, Eating, Fart_In, Fart_Out, Farting,
-          Win_1, Win_2, Win_3, Win_4, Lose_1, Lose_2, Lose_3, Lose_4, Ski_, Jump_Fart_Start,
-          Jump_Fart_Loop, Jump_Fart_Grounding, Jump_Fart_End)
+NAMED_ENUM(CharacterAnimationId, None, Idle, Eat_In, Eat_Out, Eating, Fart_In, Fart_Out, Farting,
+           Win_1, Win_2, Win_3, Win_4, Lose_1, Lose_2, Lose_3, Lose_4, Ski_, Jump_Fart_Start,
+           Jump_Fart_Loop, Jump_Fart_Grounding, Jump_Fart_End)
 
 class ElementStageAction : public engine::Component {
   ENGINE_TYPE_METHODS(ElementStageAction, engine::Component)

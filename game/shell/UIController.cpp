@@ -30,11 +30,11 @@ void UIController::addMoneyPosScript(MoneyPosScript* counter) {
 }
 
 void UIController::setCash() {
-  writeLabels(&MoneyPosScript::cashPos, enumName(StaticVar::keySaveGame::Cash));
+  writeLabels(&MoneyPosScript::cashPos, engine::enumName(StaticVar::keySaveGame::Cash));
 }
 
 void UIController::setHintCount() {
-  writeLabels(&MoneyPosScript::cubeBlockPos, enumName(StaticVar::keySaveGame::HintCount));
+  writeLabels(&MoneyPosScript::cubeBlockPos, engine::enumName(StaticVar::keySaveGame::HintCount));
 }
 
 void UIController::writeLabels(engine::Ref<engine::Transform> MoneyPosScript::*anchor,
@@ -58,7 +58,7 @@ void UIController::writeLabels(engine::Ref<engine::Transform> MoneyPosScript::*a
 
 void UIController::onSound(StaticVar::keySound i, bool) {
   // Without the scene's sound controller there is nothing to play through.
-  engine::console::info("UIController.onSound(" + std::string(enumName(i)) +
+  engine::console::info("UIController.onSound(" + std::string(engine::enumName(i)) +
                         "): no sound controller, nothing plays");
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Level modes, reported by member name.
-#include "game/persistence/EnumInfo.h"
+#include "engine/core/EnumInfo.h"
 
 namespace game {
 
-GAME_ENUM(LevelTrackingMode, Normal, Offer, Challenge, Hardcode, Battle, Online, Special, Easy)
+NAMED_ENUM(LevelTrackingMode, Normal, Offer, Challenge, Hardcode, Battle, Online, Special, Easy)
 
 }  // namespace game

@@ -28,7 +28,7 @@ engine::KeyValueStore& store() {
 
 template <class E>
 std::string nameOf(E e) {
-  return std::string(enumName(e));
+  return std::string(engine::enumName(e));
 }
 
 bool contains(const std::vector<std::int32_t>& list, int n) {
@@ -193,23 +193,23 @@ void OrvAnalytics::send(const std::string& eventName, const ParamMap& params) {
 // Catalogue
 
 void OrvAnalytics::LoadingStart() {
-  LogEvent(enumName(EventNameTracking::loading_start));
+  LogEvent(engine::enumName(EventNameTracking::loading_start));
 }
 
 void OrvAnalytics::LoadingEnd() {
   OrvFirebase* hub = OrvFirebase::instance->get();
   double start = hub ? hub->TimeStart : 0.0;
   double now = engine::Engine::current().time().time();
-  LogEvent(enumName(EventNameTracking::loading_end), enumName(ParamEventTracking::loading_time),
-           now - start);
+  LogEvent(engine::enumName(EventNameTracking::loading_end),
+           engine::enumName(ParamEventTracking::loading_time), now - start);
 }
 
 void OrvAnalytics::TutorialBegin() {
-  LogEvent(enumName(EventNameTracking::tutorial_begin));
+  LogEvent(engine::enumName(EventNameTracking::tutorial_begin));
 }
 
 void OrvAnalytics::TutorialComplete() {
-  LogEvent(enumName(EventNameTracking::tutorial_complete));
+  LogEvent(engine::enumName(EventNameTracking::tutorial_complete));
 }
 
 void OrvAnalytics::TutorialStep(int step) {
@@ -217,29 +217,32 @@ void OrvAnalytics::TutorialStep(int step) {
 }
 
 void OrvAnalytics::SettingSound(int value) {
-  LogEvent(enumName(EventNameTracking::setting_sound), enumName(ParamEventTracking::value), value);
+  LogEvent(engine::enumName(EventNameTracking::setting_sound),
+           engine::enumName(ParamEventTracking::value), value);
 }
 
 void OrvAnalytics::SettingMusic(int value) {
-  LogEvent(enumName(EventNameTracking::setting_music), enumName(ParamEventTracking::value), value);
+  LogEvent(engine::enumName(EventNameTracking::setting_music),
+           engine::enumName(ParamEventTracking::value), value);
 }
 
 void OrvAnalytics::SettingVibrate(int value) {
-  LogEvent(enumName(EventNameTracking::setting_vibrate), enumName(ParamEventTracking::value),
-           value);
+  LogEvent(engine::enumName(EventNameTracking::setting_vibrate),
+           engine::enumName(ParamEventTracking::value), value);
 }
 
 void OrvAnalytics::RateShow(std::string_view position) {
-  LogEvent(enumName(EventNameTracking::rate_show), enumName(ParamEventTracking::rate_position),
-           position);
+  LogEvent(engine::enumName(EventNameTracking::rate_show),
+           engine::enumName(ParamEventTracking::rate_position), position);
 }
 
 void OrvAnalytics::RateNotNow() {
-  LogEvent(enumName(EventNameTracking::rate_notnow));
+  LogEvent(engine::enumName(EventNameTracking::rate_notnow));
 }
 
 void OrvAnalytics::RateSubmit(int star) {
-  LogEvent(enumName(EventNameTracking::rate_submit), enumName(ParamEventTracking::rate_star), star);
+  LogEvent(engine::enumName(EventNameTracking::rate_submit),
+           engine::enumName(ParamEventTracking::rate_star), star);
 }
 
 void OrvAnalytics::SpendVirtualCurrency(std::int64_t value, std::string_view currencyName,
@@ -288,7 +291,7 @@ void OrvAnalytics::CampaignAdVideoView(int value) {
 }
 
 void OrvAnalytics::CampaignFirstOpen() {
-  LogEvent(enumName(EventNameTracking::campaign_first_open));
+  LogEvent(engine::enumName(EventNameTracking::campaign_first_open));
 }
 
 void OrvAnalytics::CampaignDay() {
@@ -307,13 +310,13 @@ void OrvAnalytics::GeneralUserActive() {
 }
 
 void OrvAnalytics::CrossFrameShow(std::string_view position) {
-  LogEvent(enumName(EventNameTracking::cross_frame_show),
-           enumName(ParamEventTracking::cross_frame_position), position);
+  LogEvent(engine::enumName(EventNameTracking::cross_frame_show),
+           engine::enumName(ParamEventTracking::cross_frame_position), position);
 }
 
 void OrvAnalytics::CrossListShow(std::string_view position) {
-  LogEvent(enumName(EventNameTracking::cross_list_show),
-           enumName(ParamEventTracking::cross_list_position), position);
+  LogEvent(engine::enumName(EventNameTracking::cross_list_show),
+           engine::enumName(ParamEventTracking::cross_list_position), position);
 }
 
 void OrvAnalytics::CrossFrameClick(std::string_view position, std::string_view packageName) {
@@ -402,7 +405,7 @@ void OrvAnalytics::LogAdImpression(std::string_view network, std::string_view ad
 
 void OrvAnalytics::SetUserPropertiesData(LevelTrackingProperty property, std::string_view value) {
   if (!EnableAnalytics || !IsFirebaseInitialized) return;
-  firebase().setUserProperty(enumName(property), value);
+  firebase().setUserProperty(engine::enumName(property), value);
 }
 
 void OrvAnalytics::SetPropertyLevel(int currentLevel) {
@@ -410,7 +413,7 @@ void OrvAnalytics::SetPropertyLevel(int currentLevel) {
 }
 
 void OrvAnalytics::SetPropertyMode(LevelTrackingMode levelModeType) {
-  SetUserPropertiesData(LevelTrackingProperty::up_mode, enumName(levelModeType));
+  SetUserPropertiesData(LevelTrackingProperty::up_mode, engine::enumName(levelModeType));
 }
 
 void OrvAnalytics::SetPropertyDay() {

@@ -123,7 +123,7 @@ void OrvCommon::checkStep() {
 }
 
 void OrvCommon::HandleConnectionResult(ConnectionResult result) {
-  LogDebug("==> Handle Connection Result " + std::string(enumName(result)));
+  LogDebug("==> Handle Connection Result " + std::string(engine::enumName(result)));
   connectionResult = result;
 }
 

@@ -49,7 +49,7 @@ void OrvFirebase::Initialize() {
   TimeStart = engine.time().time();
 
   auto& store = engine.service<engine::KeyValueStore>();
-  std::string key(enumName(OrvFirebaseDataKey::OrvFirebaseUserActive));
+  std::string key(engine::enumName(OrvFirebaseDataKey::OrvFirebaseUserActive));
   std::optional<UserActiveData> stored;
   if (store.has(key)) {
     stored = UserActiveData::fromJson(store.getString(key));
@@ -215,7 +215,7 @@ void OrvFirebase::LogAnalyticsEventBase() {
 void OrvFirebase::SaveData() {
   if (!userActiveData) return;
   engine::Engine::current().service<engine::KeyValueStore>().setString(
-      enumName(OrvFirebaseDataKey::OrvFirebaseUserActive), userActiveData->toJson());
+      engine::enumName(OrvFirebaseDataKey::OrvFirebaseUserActive), userActiveData->toJson());
 }
 
 int OrvFirebase::GetSDKLevel() const {

@@ -12,7 +12,7 @@ engine::KeyValueStore& store() {
 }
 
 int intOr(OrvFirebaseDataKey key, int fallback) {
-  return store().getInt(enumName(key), fallback);
+  return store().getInt(engine::enumName(key), fallback);
 }
 
 }  // namespace
@@ -21,35 +21,35 @@ bool OrvFirebaseData::requestPermissionAndroid13() {
   return intOr(OrvFirebaseDataKey::requestPermissionAndroid13, 0) == 1;
 }
 void OrvFirebaseData::requestPermissionAndroid13(bool value) {
-  store().setInt(enumName(OrvFirebaseDataKey::requestPermissionAndroid13), value ? 1 : 0);
+  store().setInt(engine::enumName(OrvFirebaseDataKey::requestPermissionAndroid13), value ? 1 : 0);
 }
 
 int OrvFirebaseData::propertyDay() {
   return intOr(OrvFirebaseDataKey::propertyDay, -1);
 }
 void OrvFirebaseData::propertyDay(int value) {
-  store().setInt(enumName(OrvFirebaseDataKey::propertyDay), value);
+  store().setInt(engine::enumName(OrvFirebaseDataKey::propertyDay), value);
 }
 
 int OrvFirebaseData::propertySession() {
   return intOr(OrvFirebaseDataKey::propertySession, -1);
 }
 void OrvFirebaseData::propertySession(int value) {
-  store().setInt(enumName(OrvFirebaseDataKey::propertySession), value);
+  store().setInt(engine::enumName(OrvFirebaseDataKey::propertySession), value);
 }
 
 int OrvFirebaseData::propertyLevel() {
   return intOr(OrvFirebaseDataKey::propertyLevel, -1);
 }
 void OrvFirebaseData::propertyLevel(int value) {
-  store().setInt(enumName(OrvFirebaseDataKey::propertyLevel), value);
+  store().setInt(engine::enumName(OrvFirebaseDataKey::propertyLevel), value);
 }
 
 std::string OrvFirebaseData::propertyMode() {
-  return store().getString(enumName(OrvFirebaseDataKey::propertyMode), "");
+  return store().getString(engine::enumName(OrvFirebaseDataKey::propertyMode), "");
 }
 void OrvFirebaseData::propertyMode(std::string_view value) {
-  store().setString(enumName(OrvFirebaseDataKey::propertyMode), value);
+  store().setString(engine::enumName(OrvFirebaseDataKey::propertyMode), value);
 }
 
 }  // namespace game

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "game/persistence/EnumInfo.h"
+#include "engine/core/EnumInfo.h"
 
 namespace game {
 
-GAME_ENUM(OrvFirebaseDataKey, requestPermissionAndroid13, propertyDay, propertySession,
-          propertyLevel, propertyMode, OrvFirebaseUserActive)
+NAMED_ENUM(OrvFirebaseDataKey, requestPermissionAndroid13, propertyDay, propertySession,
+           propertyLevel, propertyMode, OrvFirebaseUserActive)
 
 struct OrvFirebaseData {
   static bool requestPermissionAndroid13();  // true only for a stored 1

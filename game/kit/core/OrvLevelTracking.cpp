@@ -17,7 +17,7 @@ engine::KeyValueStore& store() {
 }
 
 std::string nameOf(LevelTrackingEvent e) {
-  return std::string(enumName(e));
+  return std::string(engine::enumName(e));
 }
 
 const char* trueFalse(bool b) {
@@ -107,7 +107,7 @@ void OrvLevelTracking::LogLevelStart(int _levelName, LevelTrackingMode _levelMod
   eventLevelPlay = LevelEvent{};
   timeStartLevel = engine::Engine::current().time().time();
   eventLevelPlay->levelName = "level_" + std::to_string(_levelName);
-  eventLevelPlay->levelMode = std::string(enumName(_levelMode));
+  eventLevelPlay->levelMode = std::string(engine::enumName(_levelMode));
   eventLevelPlay->resourceAmount = _resourceAmount;
   eventLevelPlay->resourceAmountType2 = _resourceAmountType2;
   engine::guarded(this, [&] { sendLevelStart(); });

@@ -31,11 +31,11 @@ struct ImportError : std::runtime_error {
 };
 
 sdk::firebase::ConfigValue valueOf(Key key) {
-  return remote().getValue(enumName(key));
+  return remote().getValue(engine::enumName(key));
 }
 
 [[noreturn]] void fail(Key key, const std::string& text, const char* kind) {
-  throw ImportError(std::string(enumName(key)) + ": \"" + text + "\" is not " + kind);
+  throw ImportError(std::string(engine::enumName(key)) + ": \"" + text + "\" is not " + kind);
 }
 
 bool readBool(Key key) {
@@ -68,7 +68,7 @@ std::string readText(Key key) {
 void readAdKey(Key key, std::optional<AdKey>& field) {
   std::string text = readText(key);
   if (text.empty()) return;
-  auto json = engine::parseJson(text, "remote value " + std::string(enumName(key)));
+  auto json = engine::parseJson(text, "remote value " + std::string(engine::enumName(key)));
   if (!json || !json->is_object()) fail(key, text, "an ad key record");
   field = AdKey::fromJson(*json);
 }
@@ -167,7 +167,7 @@ void OrvRemoteConfig::Initialize() {
 
 void OrvRemoteConfig::InitializeRemote() {
   LogDebugGameProces("Remote Config", "Initialize");
-  auto isBuiltIn = [](std::string_view key) { return enumFromName<Key>(key).has_value(); };
+  auto isBuiltIn = [](std::string_view key) { return engine::enumFromName<Key>(key).has_value(); };
   engine::Json defaults = engine::Json::object();
   if (customRemoteConfigs) {
     for (const auto& entry : *customRemoteConfigs) {
@@ -182,7 +182,9 @@ void OrvRemoteConfig::InitializeRemote() {
       defaults[key] = entry->value ? engine::Json(*entry->value) : engine::Json(nullptr);
     }
   }
-  auto put = [&](Key key, engine::Json value) { defaults[std::string(enumName(key))] = value; };
+  auto put = [&](Key key, engine::Json value) {
+    defaults[std::string(engine::enumName(key))] = value;
+  };
   put(Key::version_force_update, nullptr);
   put(Key::notification_permissions_android, NotificationPermissionsAndroid);
   put(Key::rate_type, nullptr);
@@ -353,44 +355,46 @@ void OrvRemoteConfig::InitMobileAdsConfig() {
 
     if (EnableDebug && IsFetchSuccess) {
       auto number = [](float v) { return engine::formatFloat(v); };
-      LogKeyValue(enumName(Key::admob_key), readText(Key::admob_key));
-      LogKeyValue(enumName(Key::applovin_key), readText(Key::applovin_key));
-      LogKeyValue(enumName(Key::ads_order), AdOrderJson);
-      LogKeyValue(enumName(Key::rate_order), RateOrderJson);
-      LogKeyValue(enumName(Key::notification_permissions_android),
+      LogKeyValue(engine::enumName(Key::admob_key), readText(Key::admob_key));
+      LogKeyValue(engine::enumName(Key::applovin_key), readText(Key::applovin_key));
+      LogKeyValue(engine::enumName(Key::ads_order), AdOrderJson);
+      LogKeyValue(engine::enumName(Key::rate_order), RateOrderJson);
+      LogKeyValue(engine::enumName(Key::notification_permissions_android),
                   boolText(NotificationPermissionsAndroid));
-      LogKeyValue(enumName(Key::interval_appopen_from_start), number(IntervalAppOpenFromStart));
-      LogKeyValue(enumName(Key::interval_between_appopen), number(IntervalBetweenAppOpen));
-      LogKeyValue(enumName(Key::interval_between_appopen_interstitial),
+      LogKeyValue(engine::enumName(Key::interval_appopen_from_start),
+                  number(IntervalAppOpenFromStart));
+      LogKeyValue(engine::enumName(Key::interval_between_appopen), number(IntervalBetweenAppOpen));
+      LogKeyValue(engine::enumName(Key::interval_between_appopen_interstitial),
                   number(IntervalBetweenAppOpenInterstitial));
-      LogKeyValue(enumName(Key::interval_between_appopen_rewarded),
+      LogKeyValue(engine::enumName(Key::interval_between_appopen_rewarded),
                   number(IntervalBetweenAppOpenRewarded));
-      LogKeyValue(enumName(Key::interval_interstitial_from_start),
+      LogKeyValue(engine::enumName(Key::interval_interstitial_from_start),
                   number(IntervalInterstitialFromStart));
-      LogKeyValue(enumName(Key::interval_between_interstitial),
+      LogKeyValue(engine::enumName(Key::interval_between_interstitial),
                   number(IntervalBetweenInterstitial));
-      LogKeyValue(enumName(Key::interval_between_interstitial_appopen),
+      LogKeyValue(engine::enumName(Key::interval_between_interstitial_appopen),
                   number(IntervalBetweenInterstitialAppOpen));
-      LogKeyValue(enumName(Key::interval_between_interstitial_rewarded),
+      LogKeyValue(engine::enumName(Key::interval_between_interstitial_rewarded),
                   number(IntervalBetweenInterstitialRewarded));
-      LogKeyValue(enumName(Key::enable_show_loading_ads), boolText(EnableShowLoadingAds));
-      LogKeyValue(enumName(Key::time_show_loading_ads), number(TimeShowLoadingAds));
-      LogKeyValue(enumName(Key::max_retry_load_ad), std::to_string(MaxRetryLoadAd));
-      LogKeyValue(enumName(Key::wait_addition_retry_load_ad), number(WaitAdditionRetryLoadAd));
-      LogKeyValue(enumName(Key::banner_type), BannerType);
-      LogKeyValue(enumName(Key::banner_position), BannerPosition);
-      LogKeyValue(enumName(Key::use_collapsible_banner), boolText(UseCollapsibleBanner));
-      LogKeyValue(enumName(Key::interval_collapsible_banner_from_start),
+      LogKeyValue(engine::enumName(Key::enable_show_loading_ads), boolText(EnableShowLoadingAds));
+      LogKeyValue(engine::enumName(Key::time_show_loading_ads), number(TimeShowLoadingAds));
+      LogKeyValue(engine::enumName(Key::max_retry_load_ad), std::to_string(MaxRetryLoadAd));
+      LogKeyValue(engine::enumName(Key::wait_addition_retry_load_ad),
+                  number(WaitAdditionRetryLoadAd));
+      LogKeyValue(engine::enumName(Key::banner_type), BannerType);
+      LogKeyValue(engine::enumName(Key::banner_position), BannerPosition);
+      LogKeyValue(engine::enumName(Key::use_collapsible_banner), boolText(UseCollapsibleBanner));
+      LogKeyValue(engine::enumName(Key::interval_collapsible_banner_from_start),
                   number(IntervalCollapsibleBannerFromStart));
-      LogKeyValue(enumName(Key::hide_banner_when_show_appopen),
+      LogKeyValue(engine::enumName(Key::hide_banner_when_show_appopen),
                   boolText(HideBannerWhenShowAppOpen));
-      LogKeyValue(enumName(Key::hide_banner_when_show_interstitial),
+      LogKeyValue(engine::enumName(Key::hide_banner_when_show_interstitial),
                   boolText(HideBannerWhenShowInterstitial));
-      LogKeyValue(enumName(Key::hide_banner_when_show_rewarded),
+      LogKeyValue(engine::enumName(Key::hide_banner_when_show_rewarded),
                   boolText(HideBannerWhenShowRewarded));
-      LogKeyValue(enumName(Key::interval_beetween_collasible_banner),
+      LogKeyValue(engine::enumName(Key::interval_beetween_collasible_banner),
                   number(IntervalBetweenCollapsibleBanner));
-      LogKeyValue(enumName(Key::mrec_position), MrecPosition);
+      LogKeyValue(engine::enumName(Key::mrec_position), MrecPosition);
     }
   } catch (const std::exception& e) {
     engine::console::error(std::string("OrvRemoteConfig: built-in import stopped at ") + e.what());

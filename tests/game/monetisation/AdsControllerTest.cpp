@@ -62,11 +62,11 @@ TEST_F(Remote, TypedReadsGiveTheKitsAnswerAndTheDefaultOnlyWhenTheReadFails) {
            IntRow{K::rate_level_config, 7, 7, 1},   // listed without a text
        }) {
     w.console().clear();
-    EXPECT_EQ(ads->getRemoteConfig(key, fallback), expected) << enumName(key);
-    EXPECT_EQ(w.console().count("AdsController: remote " + std::string(enumName(key)) +
+    EXPECT_EQ(ads->getRemoteConfig(key, fallback), expected) << engine::enumName(key);
+    EXPECT_EQ(w.console().count("AdsController: remote " + std::string(engine::enumName(key)) +
                                 " is not an integer; the default is used"),
               lines)
-        << enumName(key);
+        << engine::enumName(key);
   }
   EXPECT_TRUE(ads->getRemoteConfig(K::eye_sticker_ads, false));
   EXPECT_TRUE(ads->getRemoteConfig(K::gacha_free_while_egg_empty, true));

@@ -63,7 +63,7 @@ TEST(ParameterEventRecord, EachConstructorRaisesOnlyItsFlagsAndKeepsTheOtherDefa
 
 template <class E>
 void expectMember(E member, std::string_view name, int value) {
-  EXPECT_EQ(enumName(member), name);
+  EXPECT_EQ(engine::enumName(member), name);
   EXPECT_EQ(static_cast<int>(member), value) << name;
 }
 
@@ -84,7 +84,7 @@ TEST(GameVocabulary, NamesAndNumbersAreFixed) {
   expectMember(KeyRemoteConfig::sticker_unlock_consume, "sticker_unlock_consume", 7);
   expectMember(KeyRemoteConfig::eye_sticker_ads, "eye_sticker_ads", 10);
   expectMember(KeyRemoteConfig::coin_refund_epic, "coin_refund_epic", 18);
-  EXPECT_EQ(enumName(static_cast<KeyRemoteConfig>(6)), "");
+  EXPECT_EQ(engine::enumName(static_cast<KeyRemoteConfig>(6)), "");
 }
 
 }  // namespace

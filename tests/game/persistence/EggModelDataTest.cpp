@@ -57,7 +57,7 @@ TEST_F(EggTemplates, FirstTemplateOfTheThemeWithoutInstantiating) {
     for (auto [type, found] : {Row{EggType::Dragon, "Egg_Dragon"}, Row{EggType::Zoos, "Egg_Zoos"},
                                Row{EggType::Monster, ""}, Row{EggType::None, ""}}) {
       auto egg = data.getEggById(type);
-      EXPECT_EQ(egg ? egg->name : "", found) << enumName(type);
+      EXPECT_EQ(egg ? egg->name : "", found) << engine::enumName(type);
     }
   // Each prototype is built once and never comes alive; the scene stays empty.
   EXPECT_EQ(built, (std::map<std::string, int>{

@@ -47,7 +47,7 @@ TEST_F(Catalogue, EveryThemeHasItsHeroesAndEggTemplate) {
     SCOPED_TRACE(member.name);
     auto* theme = asset<EggHeroDataScriptable>("eggs/EggHeroData_" + member.name);
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(enumName(theme->eggType), member.name);
+    EXPECT_EQ(engine::enumName(theme->eggType), member.name);
     EXPECT_GE(theme->heroNormalIds.size() + theme->heroEpicIds.size(), 6u);
     EXPECT_EQ(theme->heroEpicIds.size(), 2u);
     EXPECT_LE(theme->rangeRateEpicHero.x, theme->rangeRateEpicHero.y);

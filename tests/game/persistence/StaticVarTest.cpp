@@ -23,7 +23,7 @@ TEST(StaticVarKeys, SoundNumbersAreFixedBecauseScenesStoreThem) {
   EXPECT_EQ(static_cast<int>(Sound::Lost_Coin), 59);
   EXPECT_EQ(static_cast<int>(Sound::None), 60);
   EXPECT_EQ(static_cast<int>(Sound::Egg_Monster_7), 85);
-  EXPECT_EQ(enumName(Sound::Sticket_Paste), "Sticket_Paste");
+  EXPECT_EQ(engine::enumName(Sound::Sticket_Paste), "Sticket_Paste");
   for (std::size_t i = 0; i < members.size(); ++i) EXPECT_EQ(members[i].value, int(i));
 }
 

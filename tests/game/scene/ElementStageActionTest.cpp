@@ -191,7 +191,7 @@ TEST_F(Stage, AnimationStepIsDoneWhenTheAnimationStartsNotWhenItEnds) {
   w.frames(300);
   EXPECT_TRUE(anim.isName("Lose_1"));  // the follow-up, 5 s later
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(enumName(CharacterAnimationId::Jump_Fart_End), "Jump_Fart_End");
+  EXPECT_EQ(engine::enumName(CharacterAnimationId::Jump_Fart_End), "Jump_Fart_End");
 }
 
 // Two bodies pushed from the step's own position towards a point up and to the right.

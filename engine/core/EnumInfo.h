@@ -1,9 +1,9 @@
 #pragma once
-// Member names of the game's enumerations. The names double as stored keys, event
+// Enumerations that know their member names. The names double as stored keys, event
 // names and audio group names, so they are kept exactly as declared.
 //
-//   GAME_ENUM(keyMusic, None, BG_Home, BG_Gameplay, BG_Gacha)     at namespace scope
-//   GAME_NESTED_ENUM(keySound, sfx_Click, ...)                    inside a class
+//   NAMED_ENUM(keyMusic, None, BG_Home, BG_Gameplay, BG_Gacha)     at namespace scope
+//   NAMED_NESTED_ENUM(keySound, sfx_Click, ...)                    inside a class
 //   enumInfo(keyMusic{}).name(1) == "BG_Home"
 // Members may carry explicit values ("Coin = 2"); the others count on from the previous one.
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include "engine/core/Console.h"
 #include "engine/json/Json.h"
 
-namespace game {
+namespace engine {
 
 class EnumInfo {
  public:
@@ -39,18 +39,18 @@ class EnumInfo {
 };
 
 template <class E>
-concept GameEnum = requires(E e) {
+concept NamedEnum = requires(E e) {
   { enumInfo(e) } -> std::same_as<const EnumInfo&>;
 };
 
 // The member name of a value ("" for a value that names no member).
-template <GameEnum E>
+template <NamedEnum E>
 std::string_view enumName(E value) {
   return enumInfo(E{}).name(static_cast<std::int32_t>(value));
 }
 
 // The member of that exact name, or none.
-template <GameEnum E>
+template <NamedEnum E>
 std::optional<E> enumFromName(std::string_view name) {
   auto v = enumInfo(E{}).value(name);
   if (!v) return std::nullopt;
@@ -59,33 +59,33 @@ std::optional<E> enumFromName(std::string_view name) {
 
 // A member stored in a data asset by name (or by value); the fallback, with one console
 // line naming `what`, for anything else. An absent field gives the fallback quietly.
-template <GameEnum E>
-E enumFromJson(const engine::Json* node, E fallback, std::string_view what) {
+template <NamedEnum E>
+E enumFromJson(const Json* node, E fallback, std::string_view what) {
   if (!node) return fallback;
   const EnumInfo& info = enumInfo(E{});
   if (node->is_string())
     if (auto v = info.value(node->get<std::string>())) return static_cast<E>(*v);
-  if (node->is_number_integer() && !info.name(engine::asInt(*node)).empty())
-    return static_cast<E>(engine::asInt(*node));
-  engine::console::warning(std::string(what) + ": " + engine::dump(*node) + " is not a member of " +
-                           info.typeName());
+  if (node->is_number_integer() && !info.name(asInt(*node)).empty())
+    return static_cast<E>(asInt(*node));
+  console::warning(std::string(what) + ": " + dump(*node) + " is not a member of " +
+                   info.typeName());
   return fallback;
 }
 
-}  // namespace game
+}  // namespace engine
 
-#define GAME_ENUM_INFO_(Name, ...)                           \
-  const ::game::EnumInfo& enumInfo(Name) {                   \
-    static const ::game::EnumInfo info(#Name, #__VA_ARGS__); \
-    return info;                                             \
+#define NAMED_ENUM_INFO_(Name, ...)                            \
+  const ::engine::EnumInfo& enumInfo(Name) {                   \
+    static const ::engine::EnumInfo info(#Name, #__VA_ARGS__); \
+    return info;                                               \
   }
 
 // An enumeration at namespace scope with its member names.
-#define GAME_ENUM(Name, ...)                      \
+#define NAMED_ENUM(Name, ...)                     \
   enum class Name : std::int32_t { __VA_ARGS__ }; \
-  inline GAME_ENUM_INFO_(Name, __VA_ARGS__)
+  inline NAMED_ENUM_INFO_(Name, __VA_ARGS__)
 
 // The same inside a class; the names are found through the enclosing class.
-#define GAME_NESTED_ENUM(Name, ...)               \
+#define NAMED_NESTED_ENUM(Name, ...)              \
   enum class Name : std::int32_t { __VA_ARGS__ }; \
-  friend GAME_ENUM_INFO_(Name, __VA_ARGS__)
+  friend NAMED_ENUM_INFO_(Name, __VA_ARGS__)

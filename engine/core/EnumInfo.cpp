@@ -1,10 +1,10 @@
-#include "game/persistence/EnumInfo.h"
+#include "engine/core/EnumInfo.h"
 
 #include <charconv>
 
-#include "game/persistence/TextParts.h"
+#include "engine/core/TextParts.h"
 
-namespace game {
+namespace engine {
 
 EnumInfo::EnumInfo(std::string_view typeName, std::string_view list) : typeName_(typeName) {
   std::int32_t next = 0;
@@ -44,4 +44,4 @@ std::vector<std::string> EnumInfo::names() const {
   return out;
 }
 
-}  // namespace game
+}  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
-// Splitting and trimming of the game's small texts (dates, lists, stored flags).
+// Splitting and trimming of small texts (dates, lists, stored flags).
 #include <string_view>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 // The parts between each separator, empty ones included ("a,,b" has three).
 inline std::vector<std::string_view> splitText(std::string_view s, char separator) {
@@ -24,4 +24,4 @@ inline std::string_view trimText(std::string_view s) {
   return s;
 }
 
-}  // namespace game
+}  // namespace engine
