@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +19,7 @@ struct Io {
   std::size_t pos = 0;
   std::vector<std::uint8_t>* out = nullptr;
   std::string error;
+  std::string tooLarge;  // made before setjmp: png_error must not skip a destructor
 };
 
 void onError(png_structp png, png_const_charp message) {
@@ -77,7 +79,8 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
   return std::move(*out);
 }
 
-std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::string* error,
+                                  int maxSide) {
   auto fail = [&](const std::string& why) -> std::optional<PngImage> {
     if (error) *error = why;
     return std::nullopt;
@@ -87,6 +90,8 @@ std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::stri
   auto io = std::make_unique<Io>();
   io->data = bytes.data();
   io->size = bytes.size();
+  const long long side = std::clamp(maxSide, 0, kMaxPngSide);
+  io->tooLarge = "the image is larger than " + std::to_string(side) + " a side";
   auto image = std::make_unique<PngImage>();
   auto rows = std::make_unique<std::vector<png_bytep>>();
 
@@ -103,6 +108,7 @@ std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::stri
   const png_uint_32 w = png_get_image_width(png, info);
   const png_uint_32 h = png_get_image_height(png, info);
   if (static_cast<long long>(w) * h > kMaxPngPixels) png_error(png, "the image is too large");
+  if (static_cast<long long>(std::max(w, h)) > side) png_error(png, io->tooLarge.c_str());
   const int colorType = png_get_color_type(png, info);
   png_set_expand(png);  // palette and low-depth grey to 8 bits, transparency chunk to alpha
   png_set_strip_16(png);

@@ -17,12 +17,16 @@ struct PngImage {
 // Larger images are refused on decode, before their pixels are allocated.
 inline constexpr int kMaxPngSide = 8192;
 inline constexpr long long kMaxPngPixels = 4096LL * 4096LL;
+// The side allowed to images from stored or outside text (saved snapshots, downloaded
+// pictures), which are small to send but large to decode.
+inline constexpr int kMaxStoredPngSide = 2048;
 
 // Empty when the size does not match the bytes.
 std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint8_t> rgba);
 // Any PNG colour type and bit depth, converted to RGBA8; none (and the reason) when
-// the bytes are not a whole, valid PNG.
-std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes,
-                                  std::string* error = nullptr);
+// the bytes are not a whole, valid PNG no wider or taller than `maxSide` (at most
+// kMaxPngSide).
+std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+                                  int maxSide = kMaxPngSide);
 
 }  // namespace engine

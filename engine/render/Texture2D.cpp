@@ -124,9 +124,9 @@ std::vector<std::uint8_t> Texture2D::encodeToPNG() const {
   return encodePng(width_, height_, pixels_->toRgba8TopDown());
 }
 
-bool Texture2D::loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable) {
+bool Texture2D::loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable, int maxSide) {
   std::string why;
-  auto image = decodePng(bytes, &why);
+  auto image = decodePng(bytes, &why, maxSide);
   if (!image) {
     console::warning("Texture2D.loadImage: the bytes are not a PNG image (" + why + ")");
     return false;

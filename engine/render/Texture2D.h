@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+#include "engine/render/PngImage.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -39,8 +40,10 @@ class Texture2D : public Texture {
   // PNG (8 bits per channel; float channels clamped): empty when not readable.
   std::vector<std::uint8_t> encodeToPNG() const;
   // Replaces size and pixels with the image (format kept) and uploads it; false (one
-  // warning) when the bytes are not a valid PNG, and then the texture is unchanged.
-  bool loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
+  // warning) when the bytes are not a valid PNG of at most `maxSide` a side, and then the
+  // texture is unchanged. Stored or outside images pass kMaxStoredPngSide.
+  bool loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false,
+                 int maxSide = kMaxPngSide);
 
   const PixelBuffer& drawnPixels() const override;  // empty before the first apply
 

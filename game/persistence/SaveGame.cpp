@@ -333,8 +333,9 @@ engine::Ref<engine::Sprite> SaveGame::getSpriteByString(std::string_view dataSpr
     engine::console::warning("SaveGame: a snapshot text is not Base64; no sprite");
     return {};
   }
-  auto texture = engine::Texture2D::create(2, 2, engine::TextureFormat::RGBAFloat);
-  if (!texture || !texture->loadImage(*bytes)) return {};
+  // Stored text is small but may hold a huge picture: held to the stored size, 8-bit.
+  auto texture = engine::Texture2D::create(2, 2, engine::TextureFormat::RGBA32);
+  if (!texture || !texture->loadImage(*bytes, false, engine::kMaxStoredPngSide)) return {};
   return engine::Sprite::create(texture, {0, 0, float(texture->width()), float(texture->height())},
                                 {0.5f, 0.5f}, 100.0f);
 }

@@ -88,8 +88,8 @@ class SaveGame : public engine::Component {
   engine::Ref<engine::Texture2D> toTexture2D(const engine::Ref<engine::RenderTexture>& rTex);
   // A readable copy through a temporary render texture; the active one is restored.
   engine::Ref<engine::Texture2D> duplicateTexture(const engine::Ref<engine::Texture2D>& source);
-  // A sprite over the whole image, pivot at the centre, 100 pixels per unit; none for a
-  // text that is empty, not Base64 or not a PNG.
+  // A sprite over the whole image (8-bit RGBA), pivot at the centre, 100 pixels per unit;
+  // none for a text that is empty, not Base64, not a PNG or larger than 2048 a side.
   engine::Ref<engine::Sprite> getSpriteByString(std::string_view dataSprite);
 
   // Life cycle

@@ -1,6 +1,7 @@
 #include "game/scene/InvokeEventByTime.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/DelayedEvents.h"
 #include "game/shell/UIController.h"
 
 namespace game {
@@ -36,12 +37,7 @@ void InvokeEventByTime::onEnable() {
 }
 
 void InvokeEventByTime::finish(float time) {
-  startSequence(onFinish(time));
-}
-
-engine::Sequence InvokeEventByTime::onFinish(float time) {
-  co_await engine::seconds(time);
-  onComplete.invoke();
+  engine::invokeAfter(*this, &InvokeEventByTime::onComplete, time);
 }
 
 void CallEventDelayTime::declareMethods(engine::MethodTable& t) {

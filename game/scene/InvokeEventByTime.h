@@ -52,9 +52,6 @@ class InvokeEventByTime : public engine::Component {
   // Hooks
   void onEnable() override;
   void onDisable() override { stopAllSequences(); }
-
- private:
-  engine::Sequence onFinish(float time);
 };
 
 // One event list on enable, another on disable.

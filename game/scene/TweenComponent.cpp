@@ -1,6 +1,7 @@
 #include "game/scene/TweenComponent.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/DelayedEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -31,16 +32,27 @@ void TweenComponent::onDisable() {
   engine::tween::stop(gameObject());
 }
 
-engine::TweenSettings TweenComponent::settings(std::function<void()> onStart,
-                                               std::function<void()> onComplete) const {
+std::function<void()> TweenComponent::fire(engine::EventList<> TweenComponent::*list) {
+  return [self = Ref<TweenComponent>(this), list] {
+    if (self) (self.get()->*list).invoke();
+  };
+}
+
+engine::TweenSettings TweenComponent::settings(std::function<void()> before,
+                                               std::function<void()> after) {
   engine::TweenSettings s;
   s.time = tweenTime;
   s.delay = waitTime;
   s.ease = easeType;
   s.loop = loopType;
   s.useRealTime = ignoreTimescale;
-  s.onStart = std::move(onStart);
-  s.onComplete = std::move(onComplete);
+  s.onStart = [before = std::move(before), started = fire(&TweenComponent::onStart),
+               after = std::move(after)] {
+    if (before) before();
+    started();
+    if (after) after();
+  };
+  s.onComplete = fire(&TweenComponent::onComplete);
   return s;
 }
 
@@ -95,15 +107,11 @@ void TweenVectorMember::tweenPlay() {
   auto step = [self](float t) {
     if (self) self->write(self->valueFrom + self->_transition * t);
   };
-  auto started = [self, step] {
-    if (!self) return;
-    if (self->resetsAtStart()) step(0.0f);  // undoes changes made during the delay
-    self->onStart.invoke();
+  // Written once more when the run starts, undoing changes made during the delay.
+  auto reset = [self, step] {
+    if (self && self->resetsAtStart()) step(0.0f);
   };
-  auto completed = [self] {
-    if (self) self->onComplete.invoke();
-  };
-  engine::tween::value(gameObject(), 0.0f, 1.0f, step, settings(started, completed));
+  engine::tween::value(gameObject(), 0.0f, 1.0f, step, settings(reset));
 }
 
 void TweenRotationTo::write(const Vector3& v) {
@@ -167,13 +175,7 @@ void TweenAlphaTo::setAlpha(float alpha) {
 void TweenAlphaTo::tweenPlay() {
   setAlpha(valueFrom);
   Ref<TweenAlphaTo> self(this);
-  auto started = [self] {
-    if (self) self->onStart.invoke();
-  };
-  auto completed = [self] {
-    if (self) self->onComplete.invoke();
-  };
-  engine::TweenSettings s = settings(started, completed);
+  engine::TweenSettings s = settings();
   setAlpha(valueFrom);
   engine::tween::value(
       gameObject(), valueFrom, valueTo,
@@ -194,49 +196,29 @@ void TweenFillAmountTo::setFill(float amount) {
 void TweenFillAmountTo::tweenPlay() {
   setFill(valueFrom);
   Ref<TweenFillAmountTo> self(this);
-  auto started = [self] {
-    if (!self) return;
-    self->setFill(self->valueFrom);
-    self->onStart.invoke();
-  };
-  auto completed = [self] {
-    if (self) self->onComplete.invoke();
+  auto reset = [self] {
+    if (self) self->setFill(self->valueFrom);
   };
   engine::tween::value(
       gameObject(), valueFrom, valueTo,
       [self](float a) {
         if (self) self->setFill(a);
       },
-      settings(started, completed));
+      settings(reset));
 }
 
 void TweenValueTo::tweenPlay() {
   Ref<TweenValueTo> self(this);
-  auto started = [self] {
-    if (!self) return;
-    self->onStart.invoke();
-    self->onUpdate.invoke(self->valueFrom);
-  };
-  auto completed = [self] {
-    if (self) self->onComplete.invoke();
+  auto first = [self] {
+    if (self) self->onUpdate.invoke(self->valueFrom);
   };
   engine::tween::value(
       gameObject(), valueFrom, valueTo,
       [self](float v) {
         if (self) self->onUpdate.invoke(v);
       },
-      settings(started, completed));
+      settings({}, first));
 }
-
-namespace {
-// Callbacks that fire a component's event list while the component lives.
-template <class T>
-std::function<void()> fire(Ref<T> self, engine::EventList<> T::*list) {
-  return [self, list] {
-    if (self) (self.get()->*list).invoke();
-  };
-}
-}  // namespace
 
 void TweenShake::declareMethods(engine::MethodTable& t) {
   t.add("delay", &TweenShake::delay);
@@ -247,9 +229,7 @@ void TweenShake::tweenPlay() {
 }
 
 void TweenShake::delay() {
-  Ref<TweenShake> self(this);
-  engine::TweenSettings s =
-      settings(fire(self, &TweenShake::onStart), fire(self, &TweenShake::onComplete));
+  engine::TweenSettings s = settings();
   switch (type) {
     case 0:
       engine::tween::shakePosition(gameObject(), amount, s);
@@ -275,11 +255,8 @@ void TweenPositionPath::tweenPlay() {
 }
 
 void TweenPositionPath::delay() {
-  Ref<TweenPositionPath> self(this);
   const std::vector<Vector3>* points = engine::tween::findPath(path);
-  engine::tween::moveAlongPath(gameObject(), points ? *points : std::vector<Vector3>{},
-                               settings(fire(self, &TweenPositionPath::onStart),
-                                        fire(self, &TweenPositionPath::onComplete)));
+  engine::tween::moveAlongPath(gameObject(), points ? *points : std::vector<Vector3>{}, settings());
 }
 
 void OnEnabledObject::declareMethods(engine::MethodTable& t) {
@@ -297,12 +274,7 @@ void OnEnabledObject::onEnable() {
 }
 
 void OnEnabledObject::finish(float time) {
-  startSequence(onFinish(time));
-}
-
-engine::Sequence OnEnabledObject::onFinish(float time) {
-  co_await engine::seconds(time);
-  onComplete.invoke();
+  engine::invokeAfter(*this, &OnEnabledObject::onComplete, time);
 }
 
 void TweenEventSample::declareMethods(engine::MethodTable& t) {

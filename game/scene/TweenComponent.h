@@ -27,6 +27,9 @@ class TweenComponent : public engine::Component {
   ENGINE_TYPE_METHODS(TweenComponent, engine::Component)
 
  public:
+  using OnStart = engine::EventList<>;
+  using OnComplete = engine::EventList<>;
+
   // Fields
   std::string name;  // a label only
   bool autoPlay = false;
@@ -35,6 +38,8 @@ class TweenComponent : public engine::Component {
   engine::LoopType loopType = engine::LoopType::None;
   engine::Ease easeType = engine::Ease::Linear;
   bool ignoreTimescale = false;  // run on real time
+  OnStart onStart;               // a run began, after waitTime
+  OnComplete onComplete;         // a run ended
 
   // Operations
   virtual void tweenPlay() {}  // starts one run
@@ -56,9 +61,14 @@ class TweenComponent : public engine::Component {
 
  protected:
   virtual void cache() {}
-  // The settings of a run: time, delay, ease, loop and time source from the fields.
-  engine::TweenSettings settings(std::function<void()> onStart,
-                                 std::function<void()> onComplete) const;
+  // A callback that fires one of this component's lists while it lives: a run belongs to
+  // the object and may outlive the component.
+  std::function<void()> fire(engine::EventList<> TweenComponent::*list);
+  // The settings of a run: time, delay, ease, loop and time source from the fields. Its
+  // start fires onStart between the member's own `before` and `after` (either may be
+  // empty); its end fires onComplete.
+  engine::TweenSettings settings(std::function<void()> before = {},
+                                 std::function<void()> after = {});
   bool has(const void* target, const char* action) const;  // one line when it is missing
 };
 
@@ -67,14 +77,9 @@ class TweenVectorMember : public TweenComponent {
   ENGINE_TYPE(TweenVectorMember, TweenComponent)
 
  public:
-  using OnStart = engine::EventList<>;
-  using OnComplete = engine::EventList<>;
-
   // Fields
   engine::Vector3 valueFrom{0.0f};
   engine::Vector3 valueTo{1.0f};
-  OnStart onStart;
-  OnComplete onComplete;
   engine::Vector3 _transition{0.0f};  // valueTo - valueFrom, set at every play
 
   void tweenPlay() override;
@@ -173,14 +178,9 @@ class TweenAlphaTo : public TweenComponent {
   ENGINE_TYPE(TweenAlphaTo, TweenComponent)
 
  public:
-  using OnStart = engine::EventList<>;
-  using OnComplete = engine::EventList<>;
-
   // Fields
   float valueFrom = 0;
   float valueTo = 1;
-  OnStart onStart;
-  OnComplete onComplete;
   // Targets found on this object when it wakes.
   engine::Ref<engine::SpriteRenderer> _spriteRenderer;
   engine::Ref<engine::Image> _uiImage;
@@ -203,14 +203,9 @@ class TweenFillAmountTo : public TweenComponent {
   ENGINE_TYPE(TweenFillAmountTo, TweenComponent)
 
  public:
-  using OnStart = engine::EventList<>;
-  using OnComplete = engine::EventList<>;
-
   // Fields
   float valueFrom = 0;
   float valueTo = 1;
-  OnStart onStart;
-  OnComplete onComplete;
   engine::Ref<engine::Image> _uiImage;  // cached on wake
 
   void tweenPlay() override;
@@ -226,16 +221,12 @@ class TweenValueTo : public TweenComponent {
   ENGINE_TYPE(TweenValueTo, TweenComponent)
 
  public:
-  using OnStart = engine::EventList<>;
   using OnUpdate = engine::EventList<float>;
-  using OnComplete = engine::EventList<>;
 
   // Fields
   float valueFrom = 0;
   float valueTo = 1;
-  OnStart onStart;
   OnUpdate onUpdate;  // every step's value; valueFrom when the run starts
-  OnComplete onComplete;
 
   void tweenPlay() override;
   void onEnable() override {}
@@ -247,14 +238,9 @@ class TweenShake : public TweenComponent {
   ENGINE_TYPE_METHODS(TweenShake, TweenComponent)
 
  public:
-  using OnStart = engine::EventList<>;
-  using OnComplete = engine::EventList<>;
-
   // Fields
   int type = 0;
   engine::Vector3 amount{0.0f};
-  OnStart onStart;
-  OnComplete onComplete;
 
   void tweenPlay() override;  // schedules `delay` 0.2 s later
   void delay();               // starts the shake
@@ -265,13 +251,8 @@ class TweenPositionPath : public TweenComponent {
   ENGINE_TYPE_METHODS(TweenPositionPath, TweenComponent)
 
  public:
-  using OnStart = engine::EventList<>;
-  using OnComplete = engine::EventList<>;
-
   // Fields
   std::string path;  // the name a TweenPath registered
-  OnStart onStart;
-  OnComplete onComplete;
 
   void tweenPlay() override;  // schedules `delay` 0.2 s later
   void delay();               // starts the move
@@ -283,21 +264,11 @@ class OnEnabledObject : public TweenComponent {
   ENGINE_TYPE_METHODS(OnEnabledObject, TweenComponent)
 
  public:
-  using OnStart = engine::EventList<>;
-  using OnComplete = engine::EventList<>;
-
-  // Fields
-  OnStart onStart;
-  OnComplete onComplete;
-
   // Operations
   void finish(float time);  // onComplete `time` game seconds later (0: the next frame)
 
   // Hooks
   void onEnable() override;
-
- private:
-  engine::Sequence onFinish(float time);
 };
 
 // Operations to bind to tween events while trying them out.

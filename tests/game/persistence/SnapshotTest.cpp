@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Base64.h"
+#include "engine/render/PngImage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -73,6 +74,24 @@ TEST_F(Snapshot, TextsThatAreNoImageGiveNoSprite) {
     if (line) EXPECT_GE(w.console().count(line), 1) << text;
   }
   EXPECT_EQ(save.getStringSprite(engine::Ref<engine::RenderTexture>()), "");
+}
+
+// A stored text is small but may hold a picture that is huge once decoded.
+TEST_F(Snapshot, StoredPicturesAreHeldTo2048ASideAndDecodeTo8BitRgba) {
+  auto flat = [](int side) {
+    return engine::base64Encode(engine::encodePng(
+        side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 0xff)));
+  };
+  w.console().clear();
+  EXPECT_FALSE(save.getSpriteByString(flat(4096)));
+  EXPECT_EQ(w.console().lines().size(), 1u);
+  EXPECT_EQ(w.console().count("larger than 2048"), 1);
+
+  engine::Ref<engine::Sprite> sprite = save.getSpriteByString(flat(2048));
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect(), (engine::Rect{0, 0, 2048, 2048}));
+  EXPECT_EQ(sprite->texture()->format(), engine::TextureFormat::RGBA32);
+  EXPECT_EQ(sprite->texture()->getPixel(2047, 2047), Color(1, 1, 1, 1));
 }
 
 }  // namespace
