@@ -11,6 +11,14 @@ std::int32_t floatToInt(double v) {
   return static_cast<std::int32_t>(t);
 }
 
+std::int32_t floatToIntSaturating(double v) {
+  if (std::isnan(v)) return 0;
+  double t = std::trunc(v);
+  if (t <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  if (t >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(t);
+}
+
 std::int32_t roundToInt(double v) {
   if (!std::isfinite(v)) return kInvalidInt;
   // Explicit ties-to-even: the FPU rounding mode is not ours to rely on.

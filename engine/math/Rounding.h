@@ -9,6 +9,8 @@ inline constexpr std::int32_t kInvalidInt = std::numeric_limits<std::int32_t>::m
 
 // Truncation toward zero; NaN, infinities and values outside int32 give kInvalidInt.
 std::int32_t floatToInt(double v);
+// Truncation toward zero, clamped into int32; NaN gives 0.
+std::int32_t floatToIntSaturating(double v);
 // Nearest integer, ties to even (0.5 -> 0, 1.5 -> 2, -2.5 -> -2); invalid values as floatToInt.
 std::int32_t roundToInt(double v);
 

@@ -46,6 +46,27 @@ TEST(Rounding, FloatToIntTruncatesAndMarksInvalidValues) {
   EXPECT_EQ(engine::floatToInt(std::numeric_limits<float>::infinity()), kInvalidInt);
 }
 
+TEST(Rounding, SaturatingFloatToIntClampsInsteadOfMarking) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::int32_t i32max = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t i32min = std::numeric_limits<std::int32_t>::min();
+  struct Row {
+    double in;
+    std::int32_t out;
+  };
+  const Row rows[] = {{1.9, 1},
+                      {-1.9, -1},
+                      {2147483647.9, i32max},
+                      {2147483648.0, i32max},
+                      {-2147483648.9, i32min},
+                      {-2147483649.0, i32min},
+                      {1e30, i32max},
+                      {inf, i32max},
+                      {-inf, i32min},
+                      {std::nan(""), 0}};
+  for (const auto& r : rows) EXPECT_EQ(engine::floatToIntSaturating(r.in), r.out) << r.in;
+}
+
 TEST(Rounding, IntegerSumsSaturateInsteadOfWrapping) {
   const std::int32_t i32max = std::numeric_limits<std::int32_t>::max();
   const std::int32_t i32min = std::numeric_limits<std::int32_t>::min();
