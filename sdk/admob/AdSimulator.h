@@ -3,14 +3,15 @@
 // (engine.service<AdSimulator>(), or simulator() for the current engine).
 //
 // Loads and shows follow sdk/common/AdScript.h: the next scripted outcome of the format,
-// else one drawn from the format's profile with the engine's random source. The program's profiles
-// come from the "admob" section of sdk/simulation.json; absent members keep the defaults of
-// AdScript.cpp.
+// else one drawn from the format's profile with the engine's random source; offline, a
+// load fails with code 2 "Network error.". The program's profiles come from the "admob"
+// section of sdk/simulation.json; absent members keep the defaults of AdScript.cpp.
 //
 // Timing: a load completes after its latency in real seconds. A show that succeeds opens
 // on the next frame (opened, then paid), may be clicked halfway, and closes after its time
 // on screen (a rewarded ad earns its reward just before it closes). A show that fails
 // reports the failure on the next frame. Everything runs from the main-thread queue.
+// A load scripted withoutResponseInfo() gives an ad whose getResponseInfo() is none.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,8 +40,11 @@ const char* formatName(
 
 struct LoadOutcome : AdLoadOutcome<LoadOutcome, int, AdValue> {
   LoadOutcome() : AdLoadOutcome(3, "No fill.") {}  // 3 is no fill
+  bool withResponseInfo = true;  // false: the loaded ad has no response information
 
+  static LoadOutcome noNetwork() { return noFill(2, "Network error."); }
   LoadOutcome& paying(std::int64_t micros, std::string currency = "USD");
+  LoadOutcome& withoutResponseInfo() { return withResponseInfo = false, *this; }
 };
 
 using ShowOutcome = AdShowOutcome<int, 0>;  // 0 is an internal error

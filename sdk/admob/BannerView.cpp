@@ -99,7 +99,7 @@ void BannerView::loadAd(const AdRequest& request) {
       return;
     }
     self->loaded_ = true;
-    self->responseInfo_ = info;
+    self->responseInfo_ = o.withResponseInfo ? info : nullptr;
     self->value_ = *o.value;
     s.logEvent(self->eventName("loaded from ") + o.source);
     self->onBannerAdLoaded();

@@ -26,7 +26,8 @@ void FullScreenAd::startLoad(AdFormat format, const std::string& unitId, const A
     std::string what = std::string(formatName(format)) + " " + unitId;
     if (outcome.fill) {
       s.logEvent(what + " loaded from " + outcome.source);
-      auto ad = make(unitId, info, *outcome.value);
+      auto ad = make(unitId, outcome.withResponseInfo ? std::optional(info) : std::nullopt,
+                     *outcome.value);
       if (done) done(std::move(ad), std::nullopt);
       return;
     }

@@ -4,14 +4,17 @@
 // record of calls. A network's simulator derives from AdScript with its own
 //   Format       an enumeration numbered from 0 with a member Rewarded, named by
 //                formatName(Format) in the network's namespace
-//   LoadOutcome  derived from AdLoadOutcome (its error codes and revenue form)
+//   LoadOutcome  derived from AdLoadOutcome (its error codes and revenue form), with a
+//                static noNetwork(): the outcome of a load while the device is offline
 //   ShowOutcome  an AdShowOutcome with its error codes
 //   Profile      derived from AdProfile, made from AdFormatDefaults in its revenue form
 // and draws what an impression pays (drawValue).
 //
 // A load takes the next scripted outcome of its format; without one it is drawn from the
 // profile (fill, then latency, then source, then value; one draw per open choice, so a seed
-// fixes the run). A show takes the next scripted outcome, else the profile's.
+// fixes the run). While engine::Reachability reports no network, a load fails with the
+// network's noNetwork() outcome on the next frame, draws nothing and leaves the script
+// queue for a later load. A show takes the next scripted outcome, else the profile's.
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -118,6 +121,7 @@ struct AdProfile : AdRates {
 };
 
 // Shared between the instantiations (AdScript.cpp).
+bool deviceOffline(engine::Engine& engine);
 int drawIndex(engine::Engine& engine, int count);
 void postTask(engine::Engine& engine, double seconds, std::function<void()> task);
 
@@ -149,6 +153,11 @@ class AdScript {
 
   Load nextLoad(Format format) {
     Load load;
+    if (deviceOffline(engine_)) {
+      load.outcome = LoadOutcome::noNetwork();
+      load.outcome.latency = 0;
+      return load;
+    }
     auto& queue = loads_[at(format)];
     const Profile& p = profile(format);
     if (!queue.empty()) {

@@ -3,8 +3,9 @@
 // the current engine), the state behind MaxSdk, and the record of every call.
 //
 // Loads and shows follow sdk/common/AdScript.h: the next scripted outcome of the format, else
-// one drawn from the format's profile with the engine's random source. The program's profiles come
-// from the "max" section of sdk/simulation.json; absent members keep the defaults of AdScript.cpp.
+// one drawn from the format's profile with the engine's random source; offline, a load (a
+// banner's refresh too) fails with NoNetwork. The program's profiles come from the "max"
+// section of sdk/simulation.json; absent members keep the defaults of AdScript.cpp.
 //
 // Timing: a load completes after its latency in real seconds. A show that succeeds is
 // displayed on the next frame (displayed, then revenue paid), may be clicked halfway, and is
@@ -38,6 +39,7 @@ const char* adFormatLabel(AdFormat format);  // AdInfo::adFormat: "BANNER", "INT
 
 struct LoadOutcome : AdLoadOutcome<LoadOutcome, ErrorCode, double> {
   LoadOutcome() : AdLoadOutcome(ErrorCode::NoFill, "No Fill") {}
+  static LoadOutcome noNetwork() { return noFill(ErrorCode::NoNetwork, "No network connection"); }
   LoadOutcome& paying(double usd) { return value = usd, *this; }  // USD per impression
 };
 
