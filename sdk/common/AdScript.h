@@ -205,8 +205,8 @@ class AdScript {
 
  protected:
   AdScript(engine::Engine& engine, const char* service, std::vector<std::string> sources)
-      : engine_(engine),
-        settings_(service),
+      : settings_(service),
+        engine_(engine),
         service_(service),
         recorder_(service),
         sources_(std::move(sources)) {
@@ -253,7 +253,6 @@ class AdScript {
     }
   }
 
-  engine::Engine& engine_;
   const SettingsReader settings_;
 
  private:
@@ -266,6 +265,7 @@ class AdScript {
     code = static_cast<Code>(c);
   }
 
+  engine::Engine& engine_;
   std::string service_;
   Recorder recorder_;
   std::array<Profile, kFormats> profiles_;
