@@ -62,13 +62,7 @@ void AdLoader::loadAd(const AdRequest& request) {
     return;
   }
   AdSimulator::Load load = sim.nextLoad(AdFormat::Native);
-  ResponseInfo info;
-  info.responseId = sim.nextResponseId();
-  if (load.outcome.fill) {
-    info.mediationAdapterClassName = "sim." + load.outcome.adSource + ".Adapter";
-    info.loadedAdapterResponseInfo =
-        AdapterResponseInfo{load.outcome.adSource, info.mediationAdapterClassName};
-  }
+  ResponseInfo info = sim.responseInfo(load.outcome);
   std::uint64_t n = sim.nextNativeNumber();
   sim.post(load.latency, [weak, info, o = load.outcome, n] {
     auto self = weak.lock();
@@ -86,7 +80,7 @@ void AdLoader::loadAd(const AdRequest& request) {
     }
     auto ad = std::make_shared<NativeAd>(self, self->unitId_, content(n));
     s.trackNativeAd(ad);
-    s.logEvent("native " + self->unitId_ + " loaded from " + o.adSource);
+    s.logEvent("native " + self->unitId_ + " loaded from " + o.source);
     self->onNativeAdLoaded(ad);
   });
 }

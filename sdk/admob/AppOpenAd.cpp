@@ -5,7 +5,8 @@ namespace sdk::admob {
 void AppOpenAd::load(const std::string& adUnitId, const AdRequest& request, LoadCallback onLoaded) {
   startLoad(
       AdFormat::AppOpen, adUnitId, request,
-      [](std::string unitId, ResponseInfo info, AdValue value) -> std::shared_ptr<FullScreenAd> {
+      [](std::string unitId, std::optional<ResponseInfo> info,
+         AdValue value) -> std::shared_ptr<FullScreenAd> {
         return std::shared_ptr<AppOpenAd>(
             new AppOpenAd(AdFormat::AppOpen, std::move(unitId), std::move(info), std::move(value)));
       },

@@ -82,13 +82,7 @@ void BannerView::loadAd(const AdRequest& request) {
   }
   std::uint64_t load = ++load_;
   AdSimulator::Load outcome = sim.nextLoad(AdFormat::Banner);
-  auto info = std::make_shared<ResponseInfo>();
-  info->responseId = sim.nextResponseId();
-  if (outcome.outcome.fill) {
-    info->mediationAdapterClassName = "sim." + outcome.outcome.adSource + ".Adapter";
-    info->loadedAdapterResponseInfo =
-        AdapterResponseInfo{outcome.outcome.adSource, info->mediationAdapterClassName};
-  }
+  auto info = std::make_shared<ResponseInfo>(sim.responseInfo(outcome.outcome));
   std::weak_ptr<BannerView> weak = weak_from_this();
   sim.post(outcome.latency, [weak, load, info, o = outcome.outcome] {
     auto self = weak.lock();
@@ -105,9 +99,9 @@ void BannerView::loadAd(const AdRequest& request) {
       return;
     }
     self->loaded_ = true;
-    self->responseInfo_ = info;
+    self->responseInfo_ = o.withResponseInfo ? info : nullptr;
     self->value_ = *o.value;
-    s.logEvent(self->eventName("loaded from ") + o.adSource);
+    s.logEvent(self->eventName("loaded from ") + o.source);
     self->onBannerAdLoaded();
     if (self->visible_)
       self->impression();

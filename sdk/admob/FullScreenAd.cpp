@@ -19,20 +19,15 @@ void FullScreenAd::startLoad(AdFormat format, const std::string& unitId, const A
   sim.recorder().record(std::string(formatName(format)) + ".load",
                         {{"adUnitId", unitId}, {"extras", extrasJson(request)}});
   AdSimulator::Load load = sim.nextLoad(format);
-  ResponseInfo info;
-  info.responseId = sim.nextResponseId();
-  if (load.outcome.fill) {
-    info.mediationAdapterClassName = "sim." + load.outcome.adSource + ".Adapter";
-    info.loadedAdapterResponseInfo =
-        AdapterResponseInfo{load.outcome.adSource, info.mediationAdapterClassName};
-  }
+  ResponseInfo info = sim.responseInfo(load.outcome);
   sim.post(load.latency, [format, unitId, info = std::move(info), outcome = load.outcome,
                           make = std::move(make), done = std::move(done)] {
     AdSimulator& s = simulator();
     std::string what = std::string(formatName(format)) + " " + unitId;
     if (outcome.fill) {
-      s.logEvent(what + " loaded from " + outcome.adSource);
-      auto ad = make(unitId, info, *outcome.value);
+      s.logEvent(what + " loaded from " + outcome.source);
+      auto ad = make(unitId, outcome.withResponseInfo ? std::optional(info) : std::nullopt,
+                     *outcome.value);
       if (done) done(std::move(ad), std::nullopt);
       return;
     }

@@ -35,19 +35,22 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 
   bool canShowAd() const { return !shown_ && !destroyed_; }  // loaded, not yet shown
   void destroy();                                            // no event arrives after this
-  const ResponseInfo* getResponseInfo() const { return destroyed_ ? nullptr : &responseInfo_; }
+  // None once destroyed, or when the server sent none.
+  const ResponseInfo* getResponseInfo() const {
+    return destroyed_ || !responseInfo_ ? nullptr : &*responseInfo_;
+  }
   const std::string& adUnitId() const { return unitId_; }
   AdFormat format() const { return format_; }
 
  protected:
-  FullScreenAd(AdFormat format, std::string unitId, ResponseInfo info, AdValue value)
+  FullScreenAd(AdFormat format, std::string unitId, std::optional<ResponseInfo> info, AdValue value)
       : format_(format),
         unitId_(std::move(unitId)),
         responseInfo_(std::move(info)),
         value_(std::move(value)) {}
 
-  using Made = std::function<std::shared_ptr<FullScreenAd>(std::string unitId, ResponseInfo info,
-                                                           AdValue value)>;
+  using Made = std::function<std::shared_ptr<FullScreenAd>(
+      std::string unitId, std::optional<ResponseInfo> info, AdValue value)>;
   using Done = std::function<void(std::shared_ptr<FullScreenAd>, std::optional<LoadAdError>)>;
   // Records the load and answers `done` after the simulated latency, with a made ad or an error.
   static void startLoad(AdFormat format, const std::string& unitId, const AdRequest& request,
@@ -59,7 +62,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 
   AdFormat format_;
   std::string unitId_;
-  ResponseInfo responseInfo_;
+  std::optional<ResponseInfo> responseInfo_;
   AdValue value_;
   bool shown_ = false;
   bool destroyed_ = false;

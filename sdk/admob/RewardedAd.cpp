@@ -6,7 +6,8 @@ void RewardedAd::load(const std::string& adUnitId, const AdRequest& request,
                       LoadCallback onLoaded) {
   startLoad(
       AdFormat::Rewarded, adUnitId, request,
-      [](std::string unitId, ResponseInfo info, AdValue value) -> std::shared_ptr<FullScreenAd> {
+      [](std::string unitId, std::optional<ResponseInfo> info,
+         AdValue value) -> std::shared_ptr<FullScreenAd> {
         return std::shared_ptr<RewardedAd>(new RewardedAd(AdFormat::Rewarded, std::move(unitId),
                                                           std::move(info), std::move(value)));
       },

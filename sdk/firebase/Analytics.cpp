@@ -1,5 +1,8 @@
 #include "sdk/firebase/Analytics.h"
 
+#include <algorithm>
+
+#include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "sdk/firebase/FirebaseSimulator.h"
 
@@ -20,6 +23,57 @@ engine::Json paramJson(const Parameter& p) {
     j["value"] = std::get<double>(p.value);
   }
   return j;
+}
+
+constexpr std::size_t kNameLength = 40;
+constexpr std::size_t kPropertyNameLength = 24;
+constexpr std::size_t kTextLength = 100;
+constexpr std::size_t kPropertyValueLength = 36;
+constexpr std::size_t kParameterCount = 25;
+
+enum Error {
+  kBadEventName = 2,
+  kBadParameterName = 3,
+  kLongValue = 4,
+  kTooManyParameters = 5,
+  kBadPropertyName = 6,
+  kLongPropertyValue = 7,
+};
+
+bool isLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool validName(std::string_view name, std::size_t maxLength) {
+  if (name.empty() || name.size() > maxLength || !isLetter(name[0])) return false;
+  for (char c : name)
+    if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+  for (std::string_view reserved : {"firebase_", "google_", "ga_"})
+    if (name.substr(0, reserved.size()) == reserved) return false;
+  return true;
+}
+
+// Lengths count characters (UTF-8 code points), not bytes.
+bool continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !continuation(c); }));
+}
+
+std::string firstCharacters(std::string_view text, std::size_t n) {
+  std::size_t end = 0, seen = 0;
+  while (end < text.size() && (seen < n || continuation(text[end])))
+    if (!continuation(text[end++])) ++seen;
+  return std::string(text.substr(0, end));
+}
+
+// The two parameters that carry an error: its code and the offending name.
+void appendError(engine::Json& params, int code, std::string_view name) {
+  params.push_back(paramJson({"firebase_error", code}));
+  params.push_back(paramJson({"firebase_error_value", firstCharacters(name, kTextLength)}));
 }
 
 }  // namespace
@@ -53,15 +107,61 @@ void Analytics::logEvent(std::string_view name, std::string_view param, double v
 void Analytics::logEvent(std::string_view name, const std::vector<Parameter>& params) {
   engine::Json list = engine::Json::array();
   for (const auto& p : params) list.push_back(paramJson(p));
-  engine::Json record = {{"event", name}, {"params", list}};
-  sim_.recorder().record("analytics.logEvent", record);
-  send(std::move(record));
+  sim_.recorder().record("analytics.logEvent", {{"event", name}, {"params", list}});
+  if (!validName(name, kNameLength)) {
+    warnOnce(kBadEventName, name, "is not a valid event name; the event is dropped");
+    sendError(kBadEventName, name);
+    return;
+  }
+  engine::Json kept = engine::Json::array();
+  int breach = 0;
+  std::string offending;
+  auto drop = [&](int code, const std::string& param, const char* what) {
+    warnOnce(code, param, what);
+    if (breach == 0) breach = code, offending = param;
+  };
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const Parameter& p = params[i];
+    const auto* text = std::get_if<std::string>(&p.value);
+    if (!validName(p.name, kNameLength))
+      drop(kBadParameterName, p.name, "is not a valid parameter name; the parameter is dropped");
+    else if (text && characters(*text) > kTextLength)
+      drop(kLongValue, p.name, "has a value over 100 characters; the parameter is dropped");
+    else if (kept.size() == kParameterCount)
+      drop(kTooManyParameters, std::string(name),
+           "has more than 25 parameters; the rest are dropped");
+    else
+      kept.push_back(list[i]);
+  }
+  if (breach) appendError(kept, breach, offending);
+  send({{"event", name}, {"params", std::move(kept)}});
 }
 
 void Analytics::setUserProperty(std::string_view name, std::string_view value) {
   engine::Json record = {{"userProperty", name}, {"value", value}};
   sim_.recorder().record("analytics.setUserProperty", record);
-  send(std::move(record));
+  if (!validName(name, kPropertyNameLength)) {
+    warnOnce(kBadPropertyName, name, "is not a valid user property name; it is dropped");
+    sendError(kBadPropertyName, name);
+  } else if (characters(value) > kPropertyValueLength) {
+    warnOnce(kLongPropertyValue, name,
+             "has a value over 36 characters; the user property is dropped");
+    sendError(kLongPropertyValue, name);
+  } else {
+    send(std::move(record));
+  }
+}
+
+void Analytics::sendError(int code, std::string_view name) {
+  engine::Json params = engine::Json::array();
+  appendError(params, code, name);
+  send({{"event", "firebase_error"}, {"params", std::move(params)}});
+}
+
+void Analytics::warnOnce(int code, std::string_view name, const char* what) {
+  if (!warned_.insert(std::to_string(code) + ":" + std::string(name)).second) return;
+  engine::console::warning("firebase analytics: \"" + std::string(name) + "\" " + what +
+                           " (error " + std::to_string(code) + ")");
 }
 
 void Analytics::setAnalyticsCollectionEnabled(bool enabled) {

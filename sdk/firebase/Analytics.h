@@ -9,7 +9,25 @@
 //                                               {"name":"resource_amount","type":"long","value":100}]}
 //   {"time":2.0,"userProperty":"day_count","value":"day_0"}
 // "time" is the engine's real time in seconds; parameter types are "string", "long", "double".
+//
+// What goes out follows the service's collection rules. A name (of an event or a parameter)
+// is 1-40 letters, digits or underscores, starting with a letter and not with "firebase_",
+// "google_" or "ga_"; a user property name is the same at 1-24 characters. A breach is
+// reported as the service reports it, with an error code and the offending name:
+//   2  invalid event name            the event is dropped
+//   3  invalid parameter name        the parameter is dropped
+//   4  text value over 100 chars     the parameter is dropped
+//   5  more than 25 parameters       the parameters after the 25th kept one are dropped
+//   6  invalid user property name    the property is dropped
+//   7  property value over 36 chars  the property is dropped
+// A dropped event or property is replaced by an error event; an event that lost parameters
+// goes out marked with the first breach (two parameters appended):
+//   {"event":"firebase_error","params":[{"name":"firebase_error","type":"long","value":2},
+//            {"name":"firebase_error_value","type":"string","value":"<the name>"}]}
+// The offending name is cut to 100 characters. Each breach is one console warning, once
+// per code and name. Calls are recorded as made, whatever goes out.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -55,9 +73,12 @@ class Analytics {
 
  private:
   void send(engine::Json record);
+  void sendError(int code, std::string_view name);
+  void warnOnce(int code, std::string_view name, const char* what);
 
   FirebaseSimulator& sim_;
   bool collection_ = true;
+  std::set<std::string> warned_;  // "<code>:<name>"
   DataLog out_{"analytics.jsonl"};
 };
 

@@ -15,43 +15,8 @@ constexpr const char* kFormatNames[kFormatCount] = {"banner", "interstitial", "r
                                                     "appOpen"};
 constexpr const char* kFormatLabels[kFormatCount] = {"BANNER", "INTER", "REWARDED", "APPOPEN"};
 
-const SettingsReader kSettings("max");
-
-void readError(const engine::Json& obj, const char* key, const std::string& where, ErrorCode& code,
-               std::string& message) {
-  int c = static_cast<int>(code);
-  kSettings.error(obj, key, where, c, message);
-  code = static_cast<ErrorCode>(c);
-}
-
-FormatProfile defaultProfile(AdFormat format) {
-  FormatProfile p;
-  switch (format) {
-    case AdFormat::Banner:
-      p.fillRate = 0.9;
-      p.revenueMin = 0.0002, p.revenueMax = 0.0015;
-      break;
-    case AdFormat::Interstitial:
-      p.showFailRate = 0.02, p.clickRate = 0.05;
-      p.onScreenMin = 4, p.onScreenMax = 8;
-      p.revenueMin = 0.003, p.revenueMax = 0.015;
-      break;
-    case AdFormat::Rewarded:
-      p.showFailRate = 0.02, p.clickRate = 0.03, p.rewardRate = 0.95;
-      p.onScreenMin = 15, p.onScreenMax = 30;
-      p.revenueMin = 0.008, p.revenueMax = 0.03;
-      break;
-    case AdFormat::AppOpen:
-      p.showFailRate = 0.02, p.clickRate = 0.03;
-      p.onScreenMin = 3, p.onScreenMax = 6;
-      p.revenueMin = 0.002, p.revenueMax = 0.01;
-      break;
-  }
-  return p;
-}
-
 void log(const std::string& text) {
-  engine::console::info("[sdk] max event " + text);
+  simulator().logEvent(text);
 }
 
 }  // namespace
@@ -66,64 +31,43 @@ const char* adFormatLabel(AdFormat format) {
   return i >= 0 && i < kFormatCount ? kFormatLabels[i] : "UNKNOWN";
 }
 
-LoadOutcome LoadOutcome::noFill(ErrorCode code, std::string message) {
-  LoadOutcome o;
-  o.fill = false;
-  o.errorCode = code;
-  o.errorMessage = std::move(message);
-  return o;
-}
+FormatProfile::FormatProfile(const AdFormatDefaults& d)
+    : AdProfile(d.rates, ErrorCode::NoFill, "No Fill", ErrorCode::AdDisplayFailed,
+                "Ad failed to display."),
+      revenueMin(d.usdMin),
+      revenueMax(d.usdMax) {}
 
-ShowOutcome ShowOutcome::failure(ErrorCode code, std::string message) {
-  ShowOutcome o;
-  o.shown = false;
-  o.errorCode = code;
-  o.errorMessage = std::move(message);
-  o.rewardEarned = false;
-  return o;
-}
-
-MaxSimulator::MaxSimulator(engine::Engine& engine) : engine_(engine) {
-  for (int i = 0; i < kFormatCount; ++i) profiles_[i] = defaultProfile(static_cast<AdFormat>(i));
+MaxSimulator::MaxSimulator(engine::Engine& engine)
+    : AdScript(engine, "max", {"AppLovin", "Google AdMob"}) {
   configure(simulationSection("max"));
 }
 
 void MaxSimulator::configure(const engine::Json& s) {
-  kSettings.range(s, "initLatency", "", initMin_, initMax_);
+  settings_.range(s, "initLatency", "", initMin_, initMax_);
   if (const engine::Json* c = engine::member(s, "countryCode")) {
     if (c->is_string() && c->get<std::string>().size() == 2)
       countryCode_ = c->get<std::string>();
     else
-      kSettings.bad("countryCode", "a two-letter code");
+      settings_.bad("countryCode", "a two-letter code");
   }
   if (const engine::Json* t = engine::member(s, "tablet")) {
     if (t->is_boolean())
       tablet_ = t->get<bool>();
     else
-      kSettings.bad("tablet", "true or false");
+      settings_.bad("tablet", "true or false");
   }
   if (const engine::Json* r = engine::member(s, "bannerRefreshSeconds")) {
     if (r->is_number() && r->get<double>() > 0)
       bannerRefresh_ = r->get<double>();
     else
-      kSettings.bad("bannerRefreshSeconds", "a number above 0");
-  }
-  if (const engine::Json* n = engine::member(s, "networks")) {
-    std::vector<std::string> names;
-    if (n->is_array())
-      for (const auto& e : *n)
-        if (e.is_string() && !e.get<std::string>().empty()) names.push_back(e.get<std::string>());
-    if (!names.empty() && names.size() == n->size())
-      networks_ = std::move(names);
-    else
-      kSettings.bad("networks", "a list of names");
+      settings_.bad("bannerRefreshSeconds", "a number above 0");
   }
   if (const engine::Json* p = engine::member(s, "revenuePrecision")) {
     std::string v = engine::asString(p);
     if (v == "exact" || v == "estimated" || v == "publisher_defined" || v == "undefined")
       precision_ = v;
     else
-      kSettings.bad("revenuePrecision", "exact, estimated, publisher_defined or undefined");
+      settings_.bad("revenuePrecision", "exact, estimated, publisher_defined or undefined");
   }
   if (const engine::Json* r = engine::member(s, "reward")) {
     const engine::Json* label = engine::member(*r, "label");
@@ -132,42 +76,17 @@ void MaxSimulator::configure(const engine::Json& s) {
       rewardLabel_ = label->get<std::string>();
       rewardAmount_ = engine::asInt(amount);
     } else {
-      kSettings.bad("reward", "{\"label\": text, \"amount\": integer}");
+      settings_.bad("reward", "{\"label\": text, \"amount\": integer}");
     }
   }
-  const engine::Json* formats = engine::member(s, "formats");
-  if (!formats) return;
-  for (int i = 0; i < kFormatCount; ++i) {
-    const engine::Json* f = engine::member(*formats, kFormatNames[i]);
-    if (!f) continue;
-    std::string where = std::string("formats.") + kFormatNames[i] + ".";
-    FormatProfile& p = profiles_[i];
-    kSettings.rate(*f, "fillRate", where, p.fillRate);
-    kSettings.range(*f, "latency", where, p.latencyMin, p.latencyMax);
-    readError(*f, "noFill", where, p.noFillCode, p.noFillMessage);
-    kSettings.rate(*f, "showFailRate", where, p.showFailRate);
-    readError(*f, "showFail", where, p.showFailCode, p.showFailMessage);
-    kSettings.rate(*f, "clickRate", where, p.clickRate);
-    kSettings.rate(*f, "rewardRate", where, p.rewardRate);
-    kSettings.range(*f, "onScreen", where, p.onScreenMin, p.onScreenMax);
-    kSettings.range(*f, "revenue", where, p.revenueMin, p.revenueMax);
-  }
-}
-
-void MaxSimulator::scriptLoad(AdFormat format, LoadOutcome outcome) {
-  loads_[static_cast<int>(format)].push_back(std::move(outcome));
-}
-
-void MaxSimulator::scriptShow(AdFormat format, ShowOutcome outcome) {
-  shows_[static_cast<int>(format)].push_back(std::move(outcome));
+  configureScript(s, "networks",
+                  [this](const engine::Json& f, const std::string& where, FormatProfile& p) {
+                    settings_.range(f, "revenue", where, p.revenueMin, p.revenueMax);
+                  });
 }
 
 void MaxSimulator::setBannerRefreshSeconds(double seconds) {
   if (seconds > 0) bannerRefresh_ = seconds;
-}
-
-void MaxSimulator::setNetworks(std::vector<std::string> names) {
-  if (!names.empty()) networks_ = std::move(names);
 }
 
 void MaxSimulator::setReward(std::string label, int amount) {
@@ -175,49 +94,8 @@ void MaxSimulator::setReward(std::string label, int amount) {
   rewardAmount_ = amount;
 }
 
-void MaxSimulator::post(double seconds, std::function<void()> task) {
-  engine_.mainThread().postAfter(seconds, std::move(task));
-}
-
-MaxSimulator::Load MaxSimulator::nextLoad(AdFormat format) {
-  auto& queue = loads_[static_cast<int>(format)];
-  const FormatProfile& p = profile(format);
-  Load load;
-  if (!queue.empty()) {
-    load.outcome = std::move(queue.front());
-    queue.pop_front();
-  } else if (!chance(p.fillRate)) {
-    load.outcome = LoadOutcome::noFill(p.noFillCode, p.noFillMessage);
-  }
-  LoadOutcome& o = load.outcome;
-  load.latency = o.latency ? std::max(0.0, *o.latency) : between(p.latencyMin, p.latencyMax);
-  o.latency = load.latency;
-  if (o.fill) {
-    if (o.networkName.empty())
-      o.networkName =
-          networks_.size() == 1
-              ? networks_[0]
-              : networks_[engine_.random().range(0, static_cast<int>(networks_.size()))];
-    if (!o.revenue) o.revenue = between(p.revenueMin, p.revenueMax);
-  }
-  return load;
-}
-
-ShowOutcome MaxSimulator::nextShow(AdFormat format) {
-  auto& queue = shows_[static_cast<int>(format)];
-  const FormatProfile& p = profile(format);
-  ShowOutcome o;
-  if (!queue.empty()) {
-    o = std::move(queue.front());
-    queue.pop_front();
-  } else if (chance(p.showFailRate)) {
-    o = ShowOutcome::failure(p.showFailCode, p.showFailMessage);
-  } else {
-    o.rewardEarned = format == AdFormat::Rewarded && chance(p.rewardRate);
-    o.clicked = chance(p.clickRate);
-  }
-  if (!o.onScreen) o.onScreen = between(p.onScreenMin, p.onScreenMax);
-  return o;
+double MaxSimulator::drawValue(const FormatProfile& p) {
+  return between(p.revenueMin, p.revenueMax);
 }
 
 AdInfo MaxSimulator::makeInfo(AdFormat format, const std::string& adUnitId,
@@ -225,10 +103,10 @@ AdInfo MaxSimulator::makeInfo(AdFormat format, const std::string& adUnitId,
   AdInfo info;
   info.adUnitIdentifier = adUnitId;
   info.adFormat = adFormatLabel(format);
-  info.networkName = o.networkName;
-  info.networkPlacement = o.networkName.empty() ? "" : "sim-" + std::string(formatName(format));
-  info.revenue = o.revenue.value_or(-1);
-  info.revenuePrecision = o.revenue ? precision_ : "undefined";
+  info.networkName = o.source;
+  info.networkPlacement = o.source.empty() ? "" : "sim-" + std::string(formatName(format));
+  info.revenue = o.value.value_or(-1);
+  info.revenuePrecision = o.value ? precision_ : "undefined";
   return info;
 }
 
@@ -244,7 +122,7 @@ FullScreenCallbacks& MaxSimulator::events(AdFormat format) {
 }
 
 void MaxSimulator::initialize() {
-  recorder_.record("initializeSdk");
+  recorder().record("initializeSdk");
   if (sdkKey_.empty()) {
     engine::console::error("max: initializeSdk without an SDK key; the SDK does not start");
     return;
@@ -266,7 +144,7 @@ SdkConfiguration MaxSimulator::configuration() const {
 }
 
 void MaxSimulator::load(AdFormat format, const std::string& adUnitId) {
-  recorder_.record(std::string(formatName(format)) + ".load", {{"adUnitId", adUnitId}});
+  recorder().record(std::string(formatName(format)) + ".load", {{"adUnitId", adUnitId}});
   Unit& unit = units_[{format, adUnitId}];
   unit.format = format;
   if (unit.state == Unit::State::Loading || unit.state == Unit::State::Showing) {
@@ -304,7 +182,7 @@ void MaxSimulator::load(AdFormat format, const std::string& adUnitId) {
     }
     u.state = Unit::State::Ready;
     u.info = s.makeInfo(format, adUnitId, o);
-    log(what + " loaded from " + o.networkName);
+    log(what + " loaded from " + o.source);
     s.events(format).onAdLoadedEvent(adUnitId, u.info);
   });
 }
@@ -316,8 +194,8 @@ bool MaxSimulator::isReady(AdFormat format, const std::string& adUnitId) const {
 
 void MaxSimulator::show(AdFormat format, const std::string& adUnitId,
                         const std::string& placement) {
-  recorder_.record(std::string(formatName(format)) + ".show",
-                   {{"adUnitId", adUnitId}, {"placement", placement}});
+  recorder().record(std::string(formatName(format)) + ".show",
+                    {{"adUnitId", adUnitId}, {"placement", placement}});
   std::string what = std::string(formatName(format)) + " " + adUnitId;
   auto it = units_.find({format, adUnitId});
   if (it == units_.end() || it->second.state != Unit::State::Ready) {
@@ -399,7 +277,8 @@ MaxSimulator::BannerState* MaxSimulator::editBanner(const std::string& adUnitId,
 }
 
 void MaxSimulator::createBanner(const std::string& adUnitId, BannerPosition position) {
-  recorder_.record("banner.create", {{"adUnitId", adUnitId}, {"position", positionName(position)}});
+  recorder().record("banner.create",
+                    {{"adUnitId", adUnitId}, {"position", positionName(position)}});
   if (banners_.count(adUnitId)) {
     engine::console::warning("max: banner " + adUnitId + " already exists; create ignored");
     return;
@@ -422,7 +301,7 @@ void MaxSimulator::loadBanner(const std::string& adUnitId) {
       b.loaded = true;
       b.info = s.makeInfo(AdFormat::Banner, adUnitId, o);
       b.info.placement = b.placement;
-      log("banner " + adUnitId + " loaded from " + o.networkName);
+      log("banner " + adUnitId + " loaded from " + o.source);
       s.callbacks.banner.onAdLoadedEvent(adUnitId, b.info);
       if (b.visible)
         s.bannerImpression(adUnitId);
@@ -461,7 +340,7 @@ void MaxSimulator::bannerImpression(const std::string& adUnitId) {
 }
 
 void MaxSimulator::showBanner(const std::string& adUnitId) {
-  recorder_.record("banner.show", {{"adUnitId", adUnitId}});
+  recorder().record("banner.show", {{"adUnitId", adUnitId}});
   BannerState* b = editBanner(adUnitId, "showBanner");
   if (!b || b->visible) return;
   b->visible = true;
@@ -475,12 +354,12 @@ void MaxSimulator::showBanner(const std::string& adUnitId) {
 }
 
 void MaxSimulator::hideBanner(const std::string& adUnitId) {
-  recorder_.record("banner.hide", {{"adUnitId", adUnitId}});
+  recorder().record("banner.hide", {{"adUnitId", adUnitId}});
   if (BannerState* b = editBanner(adUnitId, "hideBanner")) b->visible = false;
 }
 
 void MaxSimulator::destroyBanner(const std::string& adUnitId) {
-  recorder_.record("banner.destroy", {{"adUnitId", adUnitId}});
+  recorder().record("banner.destroy", {{"adUnitId", adUnitId}});
   if (editBanner(adUnitId, "destroyBanner")) banners_.erase(adUnitId);
 }
 

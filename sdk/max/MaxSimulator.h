@@ -2,19 +2,17 @@
 // What the simulated MAX SDK answers (engine.service<MaxSimulator>(), or simulator() for
 // the current engine), the state behind MaxSdk, and the record of every call.
 //
-// Each load and show takes the next scripted outcome of its format; without one it is drawn
-// from the format's profile with the engine's random source (one draw per open choice), so a
-// seed fixes the run. The program's profiles come from the "max" section of
-// sdk/simulation.json; absent members keep the defaults below.
+// Loads and shows follow sdk/common/AdScript.h: the next scripted outcome of the format, else
+// one drawn from the format's profile with the engine's random source; offline, a load (a
+// banner's refresh too) fails with NoNetwork. The program's profiles come from the "max"
+// section of sdk/simulation.json; absent members keep the defaults of AdScript.cpp.
 //
 // Timing: a load completes after its latency in real seconds. A show that succeeds is
 // displayed on the next frame (displayed, then revenue paid), may be clicked halfway, and is
 // hidden after its time on screen (a rewarded ad grants its reward just before). A banner
 // loads when created and again every refresh interval while it is shown; each fill raises
 // the loaded event, and each fill that is on screen pays once.
-#include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,7 +22,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/math/Color.h"
-#include "sdk/common/Recorder.h"
+#include "sdk/common/AdScript.h"
 #include "sdk/max/MaxSdk.h"
 #include "sdk/max/MaxSdkCallbacks.h"
 
@@ -39,52 +37,22 @@ inline constexpr int kFormatCount = 4;
 const char* formatName(AdFormat format);     // "banner", "interstitial", "rewarded", "appOpen"
 const char* adFormatLabel(AdFormat format);  // AdInfo::adFormat: "BANNER", "INTER", ...
 
-struct LoadOutcome {
-  bool fill = true;
-  ErrorCode errorCode = ErrorCode::NoFill;  // of a failed load
-  std::string errorMessage = "No Fill";
-  std::optional<double> latency;  // real seconds; the profile's when none
-  std::string networkName;        // the serving network; one of the profile's when empty
-  std::optional<double> revenue;  // USD per impression; drawn from the profile when none
-
-  static LoadOutcome filled() { return {}; }
-  static LoadOutcome noFill(ErrorCode code, std::string message);
-  LoadOutcome& after(double seconds) { return latency = seconds, *this; }
-  LoadOutcome& from(std::string network) { return networkName = std::move(network), *this; }
-  LoadOutcome& paying(double usd) { return revenue = usd, *this; }
+struct LoadOutcome : AdLoadOutcome<LoadOutcome, ErrorCode, double> {
+  LoadOutcome() : AdLoadOutcome(ErrorCode::NoFill, "No Fill") {}
+  static LoadOutcome noNetwork() { return noFill(ErrorCode::NoNetwork, "No network connection"); }
+  LoadOutcome& paying(double usd) { return value = usd, *this; }  // USD per impression
 };
 
-struct ShowOutcome {
-  bool shown = true;
-  ErrorCode errorCode = ErrorCode::AdDisplayFailed;  // of a failed show
-  std::string errorMessage;
-  bool rewardEarned = true;        // rewarded ads only
-  bool clicked = false;            // the user taps the ad halfway through
-  std::optional<double> onScreen;  // real seconds until the user closes it; the profile's when none
+using ShowOutcome = AdShowOutcome<ErrorCode, ErrorCode::AdDisplayFailed>;
 
-  static ShowOutcome success() { return {}; }
-  static ShowOutcome failure(ErrorCode code, std::string message);
-  ShowOutcome& withoutReward() { return rewardEarned = false, *this; }
-  ShowOutcome& withClick() { return clicked = true, *this; }
-  ShowOutcome& closedAfter(double seconds) { return onScreen = seconds, *this; }
+// Defaults for a format's unscripted loads and shows; impressions pay in USD.
+struct FormatProfile : AdProfile<ErrorCode> {
+  explicit FormatProfile(const AdFormatDefaults& defaults = {});
+  double revenueMin, revenueMax;
 };
 
-// Defaults for a format's unscripted loads and shows.
-struct FormatProfile {
-  double fillRate = 0.85;
-  double latencyMin = 1.0, latencyMax = 2.0;  // real seconds
-  ErrorCode noFillCode = ErrorCode::NoFill;
-  std::string noFillMessage = "No Fill";
-  double showFailRate = 0.0;
-  ErrorCode showFailCode = ErrorCode::AdDisplayFailed;
-  std::string showFailMessage = "Ad failed to display.";
-  double clickRate = 0.0;
-  double rewardRate = 1.0;
-  double onScreenMin = 5.0, onScreenMax = 5.0;    // real seconds
-  double revenueMin = 0.001, revenueMax = 0.001;  // USD per impression
-};
-
-class MaxSimulator {
+class MaxSimulator
+    : public AdScript<AdFormat, kFormatCount, LoadOutcome, ShowOutcome, FormatProfile> {
  public:
   explicit MaxSimulator(engine::Engine& engine);
 
@@ -93,15 +61,12 @@ class MaxSimulator {
   // keeps its default, with one console warning.
   void configure(const engine::Json& section);
 
-  // Scripting (tests)
-  void scriptLoad(AdFormat format, LoadOutcome outcome);  // queued per format
-  void scriptShow(AdFormat format, ShowOutcome outcome);  // queued per format
-  FormatProfile& profile(AdFormat format) { return profiles_[static_cast<int>(format)]; }
+  // Scripting (tests), besides scriptLoad, scriptShow and profile
   void setInitLatency(double seconds) { initMin_ = initMax_ = seconds; }
   void setCountryCode(std::string code) { countryCode_ = std::move(code); }
   void setTablet(bool tablet) { tablet_ = tablet; }
-  void setBannerRefreshSeconds(double seconds);      // above 0
-  void setNetworks(std::vector<std::string> names);  // at least one
+  void setBannerRefreshSeconds(double seconds);  // above 0
+  void setNetworks(std::vector<std::string> names) { setSources(std::move(names)); }
   void setReward(std::string label, int amount);
   bool clickBanner(const std::string& adUnitId);  // false (one warning) unless loaded and shown
 
@@ -122,7 +87,6 @@ class MaxSimulator {
     AdInfo info;
   };
   const BannerState* banner(const std::string& adUnitId) const;  // none when not created
-  Recorder& recorder() { return recorder_; }
   MaxSdkCallbacks callbacks;
 
   // Behind MaxSdk
@@ -146,28 +110,16 @@ class MaxSimulator {
     std::uint64_t generation = 0;
     AdInfo info;
   };
-  struct Load {
-    LoadOutcome outcome;  // every optional member filled in
-    double latency = 0;
-  };
-  Load nextLoad(AdFormat format);
-  ShowOutcome nextShow(AdFormat format);
+  double drawValue(const FormatProfile& profile) override;
   AdInfo makeInfo(AdFormat format, const std::string& adUnitId, const LoadOutcome& o) const;
   FullScreenCallbacks& events(AdFormat format);
   void loadBanner(const std::string& adUnitId);
   void bannerImpression(const std::string& adUnitId);
-  void post(double seconds, std::function<void()> task);
 
-  engine::Engine& engine_;
-  Recorder recorder_{"max"};
-  std::array<FormatProfile, kFormatCount> profiles_;
-  std::array<std::deque<LoadOutcome>, kFormatCount> loads_;
-  std::array<std::deque<ShowOutcome>, kFormatCount> shows_;
   double initMin_ = 0.5, initMax_ = 1.5;
   std::string countryCode_ = "US";
   bool tablet_ = false;
   double bannerRefresh_ = 15;
-  std::vector<std::string> networks_{"AppLovin", "Google AdMob"};
   std::string precision_ = "exact";
   std::string rewardLabel_ = "Reward";
   int rewardAmount_ = 1;

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/Engine.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Md5.h"
 #include "engine/storage/KeyValueStore.h"
@@ -108,7 +109,11 @@ void ConsentSimulator::update(const ConsentRequestParameters& parameters,
                           deviceHashedId());
 
   UpdateOutcome outcome;
-  if (!updates_.empty()) {
+  if (!engine_.service<engine::Reachability>().isReachable()) {
+    // The request never leaves the device: the script is kept for a later update.
+    outcome.error = FormError{2, "No network connection."};
+    outcome.latency = 0;
+  } else if (!updates_.empty()) {
     outcome = std::move(updates_.front());
     updates_.pop_front();
   }

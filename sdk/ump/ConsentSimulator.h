@@ -8,7 +8,9 @@
 // store (written, not committed: the store commits on pause and quit), so a later launch
 // starts with it and is not asked again. Scripted outcomes come first; without them the
 // program's settings ("ump" section of sdk/simulation.json) or the defaults below decide.
-// Latencies with a range are drawn from the engine's random source.
+// Latencies with a range are drawn from the engine's random source. While
+// engine::Reachability reports no network, an update fails on the next frame with error 2,
+// draws nothing and leaves the scripted outcomes for a later update.
 #include <deque>
 #include <optional>
 #include <string>

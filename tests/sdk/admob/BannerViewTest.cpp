@@ -84,6 +84,25 @@ TEST(BannerView, FailedLoadCarriesCodeAndMessageAndADestroyedViewHearsNothing) {
   EXPECT_EQ(log.events.size(), 1u);
 }
 
+TEST(BannerView, ResponseInfoIsTheLastLoadedAdsAndMayBeNone) {
+  engine::testing::World w;
+  simulator().scriptLoad(AdFormat::Banner, LoadOutcome::filled().after(0).from("First"));
+  simulator().scriptLoad(AdFormat::Banner,
+                         LoadOutcome::filled().after(0).paying(800).withoutResponseInfo());
+  auto view = BannerView::create("banner-unit", AdSize::banner(), AdPosition::Bottom);
+  BannerLog log;
+  log.listen(*view);
+  view->loadAd(AdRequest());
+  w.frame();
+  ASSERT_TRUE(view->getResponseInfo());
+  EXPECT_EQ(view->getResponseInfo()->loadedAdapterResponseInfo->adSourceName, "First");
+  view->loadAd(AdRequest());
+  w.frames(2);
+  EXPECT_TRUE(view->isLoaded());
+  EXPECT_EQ(view->getResponseInfo(), nullptr);
+  EXPECT_EQ(log.events.back(), "paid 800");
+}
+
 TEST(BannerView, ANewerLoadReplacesOneUnderWay) {
   engine::testing::World w;
   simulator().scriptLoad(AdFormat::Banner, LoadOutcome::noFill(0, "Internal error.").after(1));

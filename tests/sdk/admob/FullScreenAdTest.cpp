@@ -114,6 +114,23 @@ TEST_P(FullScreenFormats, ScriptedNoFillArrivesWithItsCodeAndMessage) {
   EXPECT_NE(out.error->toString().find("\"Message\":\"Network error.\""), std::string::npos);
 }
 
+// A served ad may come without response information; it still shows and pays.
+TEST_P(FullScreenFormats, AnAdWithoutResponseInfoAnswersNoneAndStillPays) {
+  engine::testing::World w;
+  AdFormat format = GetParam();
+  simulator().scriptLoad(format, LoadOutcome::filled().after(0).paying(2500).withoutResponseInfo());
+  Loaded out;
+  load(format, "unit", AdRequest(), out);
+  w.frame();
+  ASSERT_TRUE(out.ad);
+  EXPECT_EQ(out.ad->getResponseInfo(), nullptr);
+  std::vector<std::string> log;
+  listen(*out.ad, log);
+  show(*out.ad, log);
+  w.frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"opened", "paid 2500"}));
+}
+
 TEST_P(FullScreenFormats, ShowOpensPaysAndClosesOnLaterFrames) {
   engine::testing::World w;
   AdFormat format = GetParam();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "sdk/firebase/FirebaseSimulator.h"
 #include "support/JsonLinesFile.h"
@@ -69,6 +70,168 @@ TEST(Analytics, EveryEventAndUserPropertyIsRecordedAndWrittenAsOneTypedLine) {
   EXPECT_EQ(lines[7], (J{{"event", "sent_again"}, {"params", J::array()}}));
   // Member order is part of the shape: the kind first, parameters in call order.
   EXPECT_EQ(lines[5].begin().key(), "event");
+}
+
+using Params = std::vector<engine::Json>;
+
+engine::Json event(const std::string& name, const Params& params = {}) {
+  engine::Json list = engine::Json::array();
+  for (const auto& p : params) list.push_back(p);
+  return {{"event", name}, {"params", std::move(list)}};
+}
+
+engine::Json errorEvent(int code, const std::string& value) {
+  return event("firebase_error", {param("firebase_error", "long", code),
+                                  param("firebase_error_value", "string", value)});
+}
+
+// `n` text parameters p0, p1, ... with the value "v".
+std::vector<Parameter> texts(int n) {
+  std::vector<Parameter> out;
+  for (int i = 0; i < n; ++i) out.emplace_back("p" + std::to_string(i), "v");
+  return out;
+}
+
+Params textsJson(int n) {
+  Params out;
+  for (int i = 0; i < n; ++i)
+    out.push_back(param(("p" + std::to_string(i)).c_str(), "string", "v"));
+  return out;
+}
+
+Params with(Params params, const Params& more) {
+  params.insert(params.end(), more.begin(), more.end());
+  return params;
+}
+
+// Each call goes out as the service would let it: whole, trimmed and marked, or replaced by
+// its error event.
+TEST(AnalyticsRules, NamesLengthsAndCountsAreHeldToTheServicesLimits) {
+  const std::string n40(40, 'a'), n41(41, 'a'), v100(100, 'x'), v101(101, 'x');
+  const std::string long150 = "e" + std::string(149, 'x');
+  std::string e100, u36;  // two bytes a character
+  for (int i = 0; i < 100; ++i) e100 += "\u00e9";
+  for (int i = 0; i < 36; ++i) u36 += "\u00fc";
+  struct Row {
+    const char* what;
+    std::function<void(Analytics&)> call;
+    std::vector<engine::Json> out;
+    int warnings;
+  };
+  using J = engine::Json;
+  std::vector<Row> rows = {
+      {"longest name, parameter name and value; 25 parameters",
+       [&](Analytics& a) {
+         auto params = texts(24);
+         params.emplace_back(n40, v100);
+         a.logEvent(n40, params);
+       },
+       {event(n40, with(textsJson(24), {param(n40.c_str(), "string", v100)}))}, 0},
+      {"digits and underscores after a letter",
+       [](Analytics& a) { a.logEvent("Level_2_end", "ga4_like", 7); },
+       {event("Level_2_end", {param("ga4_like", "long", 7)})}, 0},
+      {"lengths count characters, not bytes",
+       [&](Analytics& a) {
+         a.logEvent("shelf_name", "text", e100);
+         a.setUserProperty("title", u36);
+         a.setUserProperty("title_2", u36 + "\u00fc");
+       },
+       {event("shelf_name", {param("text", "string", e100)}),
+        J{{"userProperty", "title"}, {"value", u36}}, errorEvent(7, "title_2")},
+       1},
+      {"name too long", [&](Analytics& a) { a.logEvent(n41); }, {errorEvent(2, n41)}, 1},
+      {"empty name", [](Analytics& a) { a.logEvent(""); }, {errorEvent(2, "")}, 1},
+      {"starts with a digit", [](Analytics& a) { a.logEvent("2nd_level"); },
+       {errorEvent(2, "2nd_level")}, 1},
+      {"starts with an underscore", [](Analytics& a) { a.logEvent("_start"); },
+       {errorEvent(2, "_start")}, 1},
+      {"other characters", [](Analytics& a) { a.logEvent("level-end", "x", 1); },
+       {errorEvent(2, "level-end")}, 1},
+      {"reserved prefixes",
+       [](Analytics& a) {
+         a.logEvent("firebase_campaign");
+         a.logEvent("google_ads");
+         a.logEvent("ga_session");
+       },
+       {errorEvent(2, "firebase_campaign"), errorEvent(2, "google_ads"),
+        errorEvent(2, "ga_session")},
+       3},
+      {"the offending name is cut to 100 characters", [&](Analytics& a) { a.logEvent(long150); },
+       {errorEvent(2, long150.substr(0, 100))}, 1},
+      {"a bad parameter name drops that parameter",
+       [](Analytics& a) { a.logEvent("level_end", {{"level-name", "3"}, {"score", 10}}); },
+       {event("level_end", {param("score", "long", 10), param("firebase_error", "long", 3),
+                            param("firebase_error_value", "string", "level-name")})},
+       1},
+      {"reserved and over-long parameter names",
+       [&](Analytics& a) { a.logEvent("level_end", {{"ga_x", 1}, {n41, 2}}); },
+       {event("level_end", {param("firebase_error", "long", 3),
+                            param("firebase_error_value", "string", "ga_x")})},
+       2},
+      {"an over-long text drops that parameter; numbers have no length",
+       [&](Analytics& a) {
+         a.logEvent("spend", {{"item", v101}, {"value", std::int64_t{5000000000}}});
+       },
+       {event("spend", {param("value", "long", 5000000000), param("firebase_error", "long", 4),
+                        param("firebase_error_value", "string", "item")})},
+       1},
+      {"parameters after the 25th are dropped",
+       [](Analytics& a) { a.logEvent("busy", texts(27)); },
+       {event("busy", with(textsJson(25), {param("firebase_error", "long", 5),
+                                           param("firebase_error_value", "string", "busy")}))},
+       1},
+      {"a dropped parameter leaves room for a later one; the first breach marks",
+       [&](Analytics& a) {
+         auto params = texts(25);
+         params.insert(params.begin(), Parameter("bad name", "v"));
+         a.logEvent("busy", params);
+       },
+       {event("busy", with(textsJson(25), {param("firebase_error", "long", 3),
+                                           param("firebase_error_value", "string", "bad name")}))},
+       1},
+      {"user property limits",
+       [](Analytics& a) {
+         a.setUserProperty(std::string(24, 'u'), std::string(36, 'v'));
+         a.setUserProperty(std::string(25, 'u'), "v");
+         a.setUserProperty("day_count", std::string(37, 'v'));
+         a.setUserProperty("firebase_last_notification", "v");
+         a.setUserProperty("Day count", "v");
+       },
+       {J{{"userProperty", std::string(24, 'u')}, {"value", std::string(36, 'v')}},
+        errorEvent(6, std::string(25, 'u')), errorEvent(7, "day_count"),
+        errorEvent(6, "firebase_last_notification"), errorEvent(6, "Day count")},
+       4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    engine::testing::World w;
+    row.call(w.engine().service<Analytics>());
+    auto lines = engine::testing::readJsonLines(w.dataDir() / "analytics.jsonl");
+    for (auto& l : lines) l.erase("time");
+    EXPECT_EQ(lines, row.out);
+    EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "firebase analytics: "), row.warnings);
+  }
+}
+
+TEST(AnalyticsRules, EachBreachIsRecordedEveryTimeButWarnedOncePerName) {
+  engine::testing::World w;
+  auto& analytics = w.engine().service<Analytics>();
+  for (int i = 0; i < 3; ++i) {
+    analytics.logEvent("bad-event");
+    analytics.logEvent("ok_event", "bad-param", 1);
+  }
+  analytics.logEvent("other-event");
+  analytics.setAnalyticsCollectionEnabled(false);
+  analytics.logEvent("bad-event");
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "\"bad-event\""), 1);
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "\"bad-param\""), 1);
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "\"other-event\""), 1);
+  EXPECT_EQ(w.engine().service<FirebaseSimulator>().recorder().count("analytics.logEvent"), 8u);
+  auto lines = engine::testing::readJsonLines(w.dataDir() / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 7u);  // nothing goes out with collection off
+  lines[1].erase("time");
+  EXPECT_EQ(lines[1], event("ok_event", {param("firebase_error", "long", 3),
+                                         param("firebase_error_value", "string", "bad-param")}));
 }
 
 }  // namespace
