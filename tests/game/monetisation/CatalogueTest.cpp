@@ -9,25 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include "BridgeWorld.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneObject.h"
 #include "game/egg/EggType.h"
 #include "game/kit/core/AdsTrackingEvent.h"
-#include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvFirebaseData.h"
 #include "game/kit/core/OrvLevelTracking.h"
-#include "game/monetisation/AdsController.h"
-#include "game/monetisation/FirebaseAnalytist.h"
-#include "game/persistence/SaveGame.h"
-#include "sdk/firebase/FirebaseSimulator.h"
 #include "support/JsonLinesFile.h"
-#include "support/World.h"
 
 namespace game {
 namespace {
 
 using engine::Json;
-using engine::SceneObject;
 using engine::testing::World;
 using P = ParameterEvent;
 
@@ -51,71 +44,53 @@ std::string longestHeroId(World& w) {
   return longest;
 }
 
-struct Catalogue : ::testing::Test {
-  World w;
-  OrvFirebase* hub = nullptr;
-  OrvAnalytics* analytics = nullptr;
-  OrvLevelTracking* levels = nullptr;
-  FirebaseAnalytist* analytist = nullptr;
-  AdsController* ads = nullptr;
+struct Catalogue : BridgeWorld {
+  OrvLevelTracking& levels = hubObject.addComponent<OrvLevelTracking>();
   // Free texts from outside (sources, positions, package names) at the service's limit;
   // ad error messages as the adapters cut them.
   const std::string text100 = std::string(100, 'x');
   const std::string error90 = std::string(90, 'e');
 
-  Catalogue() {
-    auto& hubObject = SceneObject::create("OrvFirebase");
-    hub = &hubObject.addComponent<OrvFirebase>();
-    OrvFirebase::instance = engine::Ref<OrvFirebase>(hub);
-    analytics = &hubObject.addComponent<OrvAnalytics>();
-    levels = &hubObject.addComponent<OrvLevelTracking>();
-    hub->analytics = engine::Ref<OrvAnalytics>(analytics);
-    hub->IsFirebaseInitialized = analytics->IsFirebaseInitialized = true;
-    analytics->EnableAnalytics = true;
-    SceneObject::create("SaveGame").addComponent<SaveGame>();
-    analytist = &SceneObject::create("FirebaseAnalytist").addComponent<FirebaseAnalytist>();
-    ads = &SceneObject::create("AdsController").addComponent<AdsController>();
-  }
   void activity(int day, int session) {
-    analytics->userActiveData = std::make_shared<UserActiveData>(UserActiveData{session, day});
+    analytics.userActiveData = std::make_shared<UserActiveData>(UserActiveData{session, day});
   }
 };
 
 TEST_F(Catalogue, EveryEventAndPropertyGoesOutWhole) {
   // Kit events
   activity(7, 5);
-  analytics->CampaignDay();
-  analytics->CampaignSession();
+  analytics.CampaignDay();
+  analytics.CampaignSession();
   activity(INT_MAX, INT_MAX);
   OrvFirebaseData::propertyDay(0);
   OrvFirebaseData::propertySession(0);
-  analytics->LoadingStart();
-  analytics->LoadingEnd();
-  analytics->TutorialBegin();
-  analytics->TutorialComplete();
-  analytics->TutorialStep(INT_MIN);
-  analytics->SettingSound(INT_MIN);
-  analytics->SettingMusic(INT_MIN);
-  analytics->SettingVibrate(INT_MIN);
-  analytics->RateShow(text100);
-  analytics->RateNotNow();
-  analytics->RateSubmit(INT_MIN);
-  analytics->SpendVirtualCurrency(INT64_MIN, text100, text100);
-  analytics->EarnVirtualCurrency(INT64_MIN, text100, text100);
-  analytics->CampaignLevelUp(20);
-  analytics->CampaignLevelComplete(20);
-  analytics->CampaignAdTotalView(20);
-  analytics->CampaignAdInterView(20);
-  analytics->CampaignAdVideoView(20);
-  analytics->CampaignFirstOpen();
-  analytics->GeneralUserActive();
-  analytics->CrossFrameShow(text100);
-  analytics->CrossListShow(text100);
-  analytics->CrossFrameClick(text100, text100);
-  analytics->CrossListClick(text100, text100);
-  analytics->FunnelUser(text100);
+  analytics.LoadingStart();
+  analytics.LoadingEnd();
+  analytics.TutorialBegin();
+  analytics.TutorialComplete();
+  analytics.TutorialStep(INT_MIN);
+  analytics.SettingSound(INT_MIN);
+  analytics.SettingMusic(INT_MIN);
+  analytics.SettingVibrate(INT_MIN);
+  analytics.RateShow(text100);
+  analytics.RateNotNow();
+  analytics.RateSubmit(INT_MIN);
+  analytics.SpendVirtualCurrency(INT64_MIN, text100, text100);
+  analytics.EarnVirtualCurrency(INT64_MIN, text100, text100);
+  analytics.CampaignLevelUp(20);
+  analytics.CampaignLevelComplete(20);
+  analytics.CampaignAdTotalView(20);
+  analytics.CampaignAdInterView(20);
+  analytics.CampaignAdVideoView(20);
+  analytics.CampaignFirstOpen();
+  analytics.GeneralUserActive();
+  analytics.CrossFrameShow(text100);
+  analytics.CrossListShow(text100);
+  analytics.CrossFrameClick(text100, text100);
+  analytics.CrossListClick(text100, text100);
+  analytics.FunnelUser(text100);
   for (const char* name : {"permission_view", "allow_access_click", "not_allow_click"})
-    analytics->LogEvent(name);
+    analytics.LogEvent(name);
   for (int kind = 0; kind <= static_cast<int>(AdsTrackingEvent::ad_mrec); ++kind)
     for (int action = static_cast<int>(AdsTrackingEvent::create);
          action <= static_cast<int>(AdsTrackingEvent::receive); ++action) {
@@ -128,23 +103,22 @@ TEST_F(Catalogue, EveryEventAndPropertyGoesOutWhole) {
       d.AdDuration = INT64_MIN;
       d.AdDistance = INT64_MIN;
       d.AdAction = engine::enumName(static_cast<AdsTrackingEvent>(action));
-      analytics->ADSEvent(static_cast<AdsTrackingEvent>(kind), d);
+      analytics.ADSEvent(static_cast<AdsTrackingEvent>(kind), d);
     }
   for (const char* network : {"Admob", "AppLovin", "IronSource"})
-    analytics->LogAdImpression(network, text100, text100, text100, -1e300, 0, text100);
+    analytics.LogAdImpression(network, text100, text100, text100, -1e300, 0, text100);
   for (const auto& mode : enumInfo(LevelTrackingMode{}).names()) {
-    levels->LogLevelStart(INT_MIN, *engine::enumFromName<LevelTrackingMode>(mode), INT_MIN,
-                          INT_MIN);
-    levels->LogLevelEnd(LevelTrackingResult::lose);
+    levels.LogLevelStart(INT_MIN, *engine::enumFromName<LevelTrackingMode>(mode), INT_MIN, INT_MIN);
+    levels.LogLevelEnd(LevelTrackingResult::lose);
   }
-  levels->LogLevelStart(INT_MIN, LevelTrackingMode::Normal, INT_MIN, INT_MIN);
-  levels->LogLevelEnd(LevelTrackingResult::win);
-  levels->LogLevelStart(INT_MIN, LevelTrackingMode::Normal, INT_MIN, INT_MIN);
-  levels->LogLevelEnd(LevelTrackingResult::three_star);
-  analytics->SetPropertyLevel(INT_MIN);
+  levels.LogLevelStart(INT_MIN, LevelTrackingMode::Normal, INT_MIN, INT_MIN);
+  levels.LogLevelEnd(LevelTrackingResult::win);
+  levels.LogLevelStart(INT_MIN, LevelTrackingMode::Normal, INT_MIN, INT_MIN);
+  levels.LogLevelEnd(LevelTrackingResult::three_star);
+  analytics.SetPropertyLevel(INT_MIN);
   for (const auto& mode : enumInfo(LevelTrackingMode{}).names())
-    analytics->SetPropertyMode(*engine::enumFromName<LevelTrackingMode>(mode));
-  analytics->SetPropertyUserActive();
+    analytics.SetPropertyMode(*engine::enumFromName<LevelTrackingMode>(mode));
+  analytics.SetPropertyUserActive();
 
   // Game events, through the bridge
   const std::vector<P> progress{P("play_time", INT_MIN), P("time_get", INT_MIN),
@@ -183,9 +157,8 @@ TEST_F(Catalogue, EveryEventAndPropertyGoesOutWhole) {
 
   // What went out is exactly what was sent, call for call.
   std::vector<Json> sent;
-  auto& recorder = w.engine().service<sdk::firebase::FirebaseSimulator>().recorder();
   for (const char* operation : {"analytics.logEvent", "analytics.setUserProperty"})
-    for (const auto& call : recorder.calls(operation)) sent.push_back(call.args);
+    for (const auto& call : recorder().calls(operation)) sent.push_back(call.args);
   auto lines = engine::testing::readJsonLines(w.dataDir() / "analytics.jsonl");
   for (auto& line : lines) line.erase("time");
   // Events first, then user properties, each in the order sent.

@@ -6,45 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneObject.h"
-#include "game/kit/core/OrvFirebase.h"
-#include "game/monetisation/AdsController.h"
-#include "game/persistence/SaveGame.h"
-#include "sdk/firebase/FirebaseSimulator.h"
-#include "support/World.h"
+#include "BridgeWorld.h"
 
 namespace game {
 namespace {
 
 using engine::Json;
 using engine::SceneObject;
-using engine::testing::World;
 
-// A services hub with Firebase usable and analytics on, the relay, the save store and
-// the scene's ad controller.
-struct Relay : ::testing::Test {
-  World w;
-  OrvFirebase* hub = nullptr;
-  OrvAnalytics* analytics = nullptr;
-  FirebaseAnalytist* analytist = nullptr;
-  AdsController* ads = nullptr;
-
-  Relay() {
-    auto& hubObject = SceneObject::create("OrvFirebase");
-    hub = &hubObject.addComponent<OrvFirebase>();
-    OrvFirebase::instance = engine::Ref<OrvFirebase>(hub);
-    analytics = &hubObject.addComponent<OrvAnalytics>();
-    hub->analytics = engine::Ref<OrvAnalytics>(analytics);
-    firebase(true);
-    analytics->EnableAnalytics = true;
-    SceneObject::create("SaveGame").addComponent<SaveGame>();
-    analytist = &SceneObject::create("FirebaseAnalytist").addComponent<FirebaseAnalytist>();
-    ads = &SceneObject::create("AdsController").addComponent<AdsController>();
-  }
-  void firebase(bool on) { hub->IsFirebaseInitialized = analytics->IsFirebaseInitialized = on; }
-  sdk::Recorder& recorder() {
-    return w.engine().service<sdk::firebase::FirebaseSimulator>().recorder();
-  }
+struct Relay : BridgeWorld {
   std::vector<std::string> sent() {
     std::vector<std::string> names;
     for (const auto& call : recorder().calls("analytics.logEvent"))
