@@ -109,7 +109,8 @@ TEST_F(Avatar, BadAddressesAnswerAtOnceWithoutARequest) {
 
 TEST_F(Avatar, ALateAnswerTimesOutAndItsRequestIsAborted) {
   auto download = facebook.downloadAvata(server.url("/slow.png"));
-  ASSERT_TRUE(engine::testing::stepUntil(w, [&] { return server.openConnections() == 1; }));
+  ASSERT_TRUE(engine::testing::stepUntil(
+      w, [&] { return server.openConnections() == 1; }, 5, 0.001));
   w.advance(0.9);
   EXPECT_FALSE(download->isDone());
   w.advance(0.15);
