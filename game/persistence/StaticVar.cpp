@@ -330,6 +330,14 @@ bool StaticVar::IsTestMode() {
 }
 
 StaticVar::PlatformType StaticVar::GetPlatform() {
+  switch (engineNow().service<engine::Device>().platform()) {
+    case engine::PlatformKind::IPhonePlayer:
+      return PlatformType::IOS;
+    case engine::PlatformKind::Editor:
+      return PlatformType::Editor;
+    case engine::PlatformKind::Android:
+      break;
+  }
   return PlatformType::Android;
 }
 
