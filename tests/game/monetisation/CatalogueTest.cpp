@@ -68,7 +68,7 @@ TEST_F(Catalogue, EveryEventAndPropertyGoesOutWhole) {
   analytics.LoadingEnd();
   analytics.TutorialBegin();
   analytics.TutorialComplete();
-  analytics.TutorialStep(INT_MIN);
+  analytics.TutorialStep(INT_MAX);  // steps count up from 0: the longest name a step can give
   analytics.SettingSound(INT_MIN);
   analytics.SettingMusic(INT_MIN);
   analytics.SettingVibrate(INT_MIN);
