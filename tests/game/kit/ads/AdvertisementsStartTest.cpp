@@ -436,3 +436,40 @@ TEST_F(Start, BannerWaterfallRunsOnceWhenConnectivityReturns) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Start, ExternalOrderFileCountsOnlyFromASuccessfulDownload) {
+  engine::testing::LoopbackServer server;
+  const std::string body =
+      R"({"OrderBanner":["AppLovin"],"OrderInterstitial":["Admob"],"OrderReward":[],)"
+      R"("OrderAppOpen":["Admob"],"OrderNative":["Admob"],"OrderMrec":[]})";
+  server.route("/gone", {.status = 404, .body = body});
+  server.route("/order", {.body = body});
+  server.route("/junk", {.body = "not json"});
+  settings["debugLog"] = true;
+  settings["externalFileUrl"] = server.url("/gone");
+  auto& ads = start();
+  auto fetched = [&](const std::string& path) {
+    ads.adSettings->externalFileUrl = server.url(path);
+    std::size_t asked = server.requests().size();
+    ads.LoadFile();
+    EXPECT_TRUE(w.stepUntil([&] { return ads.runningSequences() == 0; })) << path;
+    EXPECT_EQ(server.requests().size(), asked + 1) << path;
+  };
+  fetched("/gone");
+  EXPECT_EQ(order(ads.rewardedAdvertisers), (Log{"Admob", "AppLovin"}));
+  fetched("/junk");
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "File was not in correct format"), 1);
+  EXPECT_EQ(order(ads.rewardedAdvertisers), (Log{"Admob", "AppLovin"}));
+  fetched("/order");
+  EXPECT_TRUE(ads.rewardedAdvertisers.empty());
+  EXPECT_EQ(w.console().count("File Config Loaded"), 1);
+  ads.adSettings->externalFileUrl = "Paste your external config file url here";
+  ads.LoadFile();
+  EXPECT_EQ(ads.runningSequences(), 0u);
+}
+
+}  // namespace
+}  // namespace game
