@@ -320,6 +320,9 @@ class Advertisements : public engine::Component {
   void StartShow(const Advertiser& picked, SupportedAdTypes type,
                  std::function<void(ICustomAds&)> show, std::function<void()> whenGone);
   bool AcceptInterstitial(const Advertiser*& picked) const;
+  // Stamps the request and shows it on that network.
+  void ShowInterstitialOn(const Advertiser& picked, std::string position,
+                          engine::Callback<> InterstitialClosed);
   void ShowRewarded(const Advertiser* picked, std::string position, bool viaPlacement,
                     std::string adsPlacement, engine::Callback<bool> CompleteMethod);
   void ShowAppOpenNow(std::string position, bool withConditions,

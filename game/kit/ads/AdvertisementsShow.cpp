@@ -187,13 +187,7 @@ void Advertisements::ShowInterstitial(std::string position, engine::Callback<> I
     InterstitialClosed();
     return;
   }
-  positionShowInterstitial = position;
-  timeShowInterstitial = now();
-  auto closed = shared(Closing(std::move(InterstitialClosed)));
-  StartShow(
-      *picked, SupportedAdTypes::Interstitial,
-      [closed](ICustomAds& a) { a.ShowInterstitial(std::move(*closed)); },
-      [closed] { (*closed)(); });
+  ShowInterstitialOn(*picked, std::move(position), std::move(InterstitialClosed));
 }
 
 void Advertisements::ShowInterstitialWithPlacement(std::string adsPlacement,
@@ -246,13 +240,7 @@ void Advertisements::ShowInterstitial(SupportedAdvertisers advertiser, std::stri
   }
   LogDebug("Interstitial from " + name + " is available");
   LogDebug("Interstitial loaded from " + nameOf(*picked));
-  positionShowInterstitial = position;
-  timeShowInterstitial = now();
-  auto closed = shared(Closing(std::move(InterstitialClosed)));
-  StartShow(
-      *picked, SupportedAdTypes::Interstitial,
-      [closed](ICustomAds& a) { a.ShowInterstitial(std::move(*closed)); },
-      [closed] { (*closed)(); });
+  ShowInterstitialOn(*picked, std::move(position), std::move(InterstitialClosed));
 }
 
 void Advertisements::ShowInterstitialWhenLoading(std::string position,
@@ -264,11 +252,16 @@ void Advertisements::ShowInterstitialWhenLoading(std::string position,
     return;
   }
   LogDebug("Interstitial loaded from " + nameOf(*picked));
-  positionShowInterstitial = position;
+  ShowInterstitialOn(*picked, std::move(position), std::move(InterstitialClosed));
+}
+
+void Advertisements::ShowInterstitialOn(const Advertiser& picked, std::string position,
+                                        engine::Callback<> InterstitialClosed) {
+  positionShowInterstitial = std::move(position);
   timeShowInterstitial = now();
   auto closed = shared(Closing(std::move(InterstitialClosed)));
   StartShow(
-      *picked, SupportedAdTypes::Interstitial,
+      picked, SupportedAdTypes::Interstitial,
       [closed](ICustomAds& a) { a.ShowInterstitial(std::move(*closed)); },
       [closed] { (*closed)(); });
 }

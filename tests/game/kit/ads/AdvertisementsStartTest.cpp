@@ -25,15 +25,17 @@ std::vector<std::string> order(const std::vector<Advertiser>& list) {
   return names;
 }
 
+// The services hub's remote-configuration component, mounted without its start-up.
+OrvRemoteConfig& mountRemote() {
+  auto& hub = OrvFirebase::Instance();
+  auto& rc = hub.gameObject().addComponent<OrvRemoteConfig>();
+  hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
+  return rc;
+}
+
 struct Start : AdsFixture {
   ConsentPopup* popup() { return w.engine().scenes().findObjectOfType<ConsentPopup>(); }
   double timeScale() { return w.time().timeScale; }
-  OrvRemoteConfig& remote() {
-    auto& hub = OrvFirebase::Instance();
-    auto& rc = hub.gameObject().addComponent<OrvRemoteConfig>();
-    hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
-    return rc;
-  }
 };
 
 TEST(AdsStart, ConsentStage) {
@@ -280,10 +282,7 @@ TEST(AdsStart, RemoteOrderSetsRanksByNetworkValue) {
     testing::AdsRig f;
     f.settings =
         testing::settingsJson({{"Admob", {1, 1, 1, 1, 1, 0}}, {"AppLovin", {3, 3, 2, 0, 0, 0}}});
-    auto& hub = OrvFirebase::Instance();
-    auto& rc = hub.gameObject().addComponent<OrvRemoteConfig>();
-    hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
-    rc.AdOrderJson = r.remote;
+    mountRemote().AdOrderJson = r.remote;
     if (!r.setAdOrder.empty()) Advertisements::Instance().SetAdOrder(r.setAdOrder);
     f.w.console().clear();
     auto& ads = f.start();
@@ -389,10 +388,7 @@ TEST(AdsStart, RemoteOverrides) {
     testing::AdsRig f;
     for (const char* key : {"IntervalBetweenInterstitial", "IntervalAppOpenFromStart"})
       f.settings[key] = 7.0;
-    auto& hub = OrvFirebase::Instance();
-    auto& rc = hub.gameObject().addComponent<OrvRemoteConfig>();
-    hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
-    r.set(rc);
+    r.set(mountRemote());
     r.check(f.start());
   }
 }
