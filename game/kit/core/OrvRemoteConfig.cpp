@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TextParts.h"
 #include "engine/math/NumberText.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DateTime.h"
@@ -77,32 +77,8 @@ std::string boolText(bool b) {
   return b ? "True" : "False";
 }
 
-std::string_view trim(std::string_view s) {
-  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// Decimal digits with an optional sign and white space around; none on overflow.
-template <class T>
-std::optional<T> parseInteger(std::string_view text) {
-  text = trim(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) return std::nullopt;
-  std::string digits = negative ? "-" + std::string(text) : std::string(text);
-  T value{};
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
-
 std::optional<bool> parseTrueFalse(std::string_view text) {
-  text = trim(text);
+  text = engine::trimText(text);
   auto equals = [&](std::string_view word) {
     return text.size() == word.size() &&
            std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
@@ -458,14 +434,14 @@ const CustomRemoteConfig* OrvRemoteConfig::find(std::string_view key,
 CustomRead<int> OrvRemoteConfig::GetIntCustomConfig(std::string_view key) const {
   CustomReadError error;
   const auto* entry = find(key, error);
-  return convert<int>(entry, error, [](const std::string& s) { return parseInteger<int>(s); });
+  return convert<int>(entry, error, [](const std::string& s) { return engine::parseInt32(s); });
 }
 
 CustomRead<std::int64_t> OrvRemoteConfig::GetLongCustomConfig(std::string_view key) const {
   CustomReadError error;
   const auto* entry = find(key, error);
   return convert<std::int64_t>(entry, error,
-                               [](const std::string& s) { return parseInteger<std::int64_t>(s); });
+                               [](const std::string& s) { return engine::parseInt64(s); });
 }
 
 CustomRead<double> OrvRemoteConfig::GetDoubleCustomConfig(std::string_view key) const {
