@@ -191,18 +191,7 @@ std::vector<int> StaticVar::splitCoinValue(int value, int splitValue, int splitM
 std::vector<int> StaticVar::getListByString(std::string_view s, std::string_view stringSplit) {
   std::vector<int> out;
   if (s.empty()) return out;
-  std::vector<std::string_view> parts;
-  if (stringSplit.empty()) {
-    parts.push_back(s);
-  } else {
-    while (true) {
-      auto at = s.find(stringSplit);
-      parts.push_back(s.substr(0, at));
-      if (at == std::string_view::npos) break;
-      s.remove_prefix(at + stringSplit.size());
-    }
-  }
-  for (auto part : parts)
+  for (auto part : engine::splitText(s, stringSplit))
     if (auto v = engine::parseInt32(part)) out.push_back(*v);
   return out;
 }
