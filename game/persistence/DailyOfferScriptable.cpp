@@ -4,8 +4,7 @@ namespace game {
 
 RewardItemData RewardItemData::fromJson(const engine::Json& json) {
   RewardItemData d;
-  d.typeItemProduct = engine::enumFromJson(engine::member(json, "typeItemProduct"),
-                                           d.typeItemProduct, "RewardItemData");
+  engine::read(json, "typeItemProduct", d.typeItemProduct, "RewardItemData");
   engine::read(json, "isDailyGift", d.isDailyGift);
   engine::read(json, "countValue", d.countValue);
   engine::read(json, "description", d.description);

@@ -15,8 +15,7 @@ int EggHeroDataScriptable::randomEpicRate() const {
 
 EggHeroDataScriptable EggHeroDataScriptable::fromJson(const engine::Json& json) {
   EggHeroDataScriptable d;
-  d.eggType =
-      engine::enumFromJson(engine::member(json, "eggType"), d.eggType, "EggHeroDataScriptable");
+  engine::read(json, "eggType", d.eggType, "EggHeroDataScriptable");
   if (const engine::Json* range = engine::member(json, "rangeRateEpicHero")) {
     engine::read(*range, "x", d.rangeRateEpicHero.x);
     engine::read(*range, "y", d.rangeRateEpicHero.y);
