@@ -69,8 +69,8 @@ void read(const Json& object, std::string_view key, int& field);
 void read(const Json& object, std::string_view key, float& field);
 void read(const Json& object, std::string_view key, bool& field);
 void read(const Json& object, std::string_view key, std::string& field);
-void read(const Json& object, std::string_view key,
-          std::optional<std::string>& field);  // texts only
+// Texts only; anything else leaves it none (or as it was).
+void read(const Json& object, std::string_view key, std::optional<std::string>& field);
 // A record member: T::fromJson of the node, whatever its kind.
 template <JsonRecord T>
 void read(const Json& object, std::string_view key, T& field);
@@ -79,6 +79,7 @@ void read(const Json& object, std::string_view key, T& field);
 // are skipped; a member that is not an array leaves the field as it was.
 template <class T>
 void read(const Json& object, std::string_view key, std::vector<T>& field);
+
 // Implementation
 
 namespace detail {
