@@ -79,9 +79,8 @@ std::optional<ScreenRay> Canvas::screenRay(Vector2 screen) const {
 void Canvas::applyScreen() {
   RectTransform* rt = rectTransform();
   if (!rt) {
-    if (!warnedNoRect_)
-      console::warning(describe() + ": needs a RectTransform; it is not laid over the screen");
-    warnedNoRect_ = true;
+    noRect_.warning(
+        [&] { return describe() + ": needs a RectTransform; it is not laid over the screen"; });
     return;
   }
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
@@ -66,7 +67,7 @@ class Canvas : public Component {
  private:
   std::uint64_t serial_ = 0;
   float scaleFactor_ = 1.0f;
-  bool warnedNoRect_ = false;
+  LogOnce noRect_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
@@ -102,13 +103,12 @@ void UIController::setNotRaycast() {
 }
 
 void UIController::buttonMusic() {
-  try {
+  // Feedback never stops the press it answers.
+  engine::guarded(this, [&] {
     vibrate();
     onSound(StaticVar::keySound::sfx_Click, false);
     setNotRaycast();
-  } catch (...) {
-    // Feedback never stops the press it answers.
-  }
+  });
 }
 
 void UIController::awake() {
