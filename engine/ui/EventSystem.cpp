@@ -74,17 +74,6 @@ std::vector<int> drawPath(const Graphic& g, const SceneObject& rootCanvasObject)
   return path;
 }
 
-bool above(const Canvas& a, const Canvas& b) {
-  bool ao = a.renderMode == RenderMode::ScreenSpaceOverlay;
-  bool bo = b.renderMode == RenderMode::ScreenSpaceOverlay;
-  if (ao != bo) return ao;
-  const Camera* ac = a.eventCamera();
-  const Camera* bc = b.eventCamera();
-  if (ac && bc && ac->depth != bc->depth) return ac->depth > bc->depth;
-  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  return a.serial() > b.serial();
-}
-
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
@@ -104,10 +93,14 @@ void EventSystem::remove(Canvas& c) {
 }
 
 std::vector<Canvas*> EventSystem::canvases() const {
-  std::vector<Canvas*> out;
+  std::vector<std::pair<CanvasOrder, Canvas*>> sorted;
   for (auto& r : canvases_)
-    if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return above(*a, *b); });
+    if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) sorted.push_back({c->order(), c});
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return b.first < a.first; });
+  std::vector<Canvas*> out;
+  out.reserve(sorted.size());
+  for (auto& s : sorted) out.push_back(s.second);
   return out;
 }
 
