@@ -44,9 +44,15 @@ int pixelIndex(float v) {
   return static_cast<int>(std::ceil(v));
 }
 
+[[gnu::always_inline]] inline int fastFloor(float t) {
+  if (!(t > -2e9f && t < 2e9f)) return 0;
+  const int i = static_cast<int>(t);
+  return i - (static_cast<float>(i) > t);
+}
+
 // Index of a texel coordinate, wrapped round or held to [lo, hi).
 [[gnu::always_inline]] inline int texelIndex(float t, int lo, int hi, int size, bool repeat) {
-  int i = static_cast<int>(std::floor(t));
+  int i = fastFloor(t);
   if (repeat) {
     i %= size;
     return i < 0 ? i + size : i;
@@ -193,7 +199,11 @@ void CanvasPainter::quad(Vector2 lo, Vector2 hi, const CanvasSource& source, con
         return fill<P, M, kCoverage>(lo, hi, source, t, mask, y0, y1);
     }
   };
-  if (projective_)
+  const bool axisAligned = !projective_ && g_[0][1] == 0 && g_[1][0] == 0;
+  if (axisAligned && (kind == kBytes || kind == kCoverage)) {
+    kind == kBytes ? fillAligned<kBytes>(lo, hi, source, t, mask, y0, y1)
+                   : fillAligned<kCoverage>(lo, hi, source, t, mask, y0, y1);
+  } else if (projective_)
     mask ? run.operator()<true, true>() : run.operator()<true, false>();
   else
     mask ? run.operator()<false, true>() : run.operator()<false, false>();
@@ -203,15 +213,16 @@ template <bool Projective, bool Masked, int K>
 void CanvasPainter::fill(const Vector2& lo, const Vector2& hi, const CanvasSource& s, Color32 tint,
                          const RadialMask* mask, int y0, int y1) {
   const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  const float invW = 1.0f / (hi.x - lo.x), invH = 1.0f / (hi.y - lo.y);
   int texW = 1, texH = 1;
   if constexpr (K == kBytes || K == kFloats) texW = s.pixels->width(), texH = s.pixels->height();
   if constexpr (K == kCoverage) texW = s.coverageWidth, texH = s.coverageHeight;
   // Texels of the rect: [tx0, tx1) x [ty0, ty1), inside the image.
-  const int tx0 = std::clamp(static_cast<int>(std::floor(s.rect.xMin())), 0, texW - 1);
-  const int ty0 = std::clamp(static_cast<int>(std::floor(s.rect.yMin())), 0, texH - 1);
+  const int tx0 = std::clamp(fastFloor(s.rect.xMin()), 0, texW - 1);
+  const int ty0 = std::clamp(fastFloor(s.rect.yMin()), 0, texH - 1);
   const int tx1 = std::clamp(static_cast<int>(std::ceil(s.rect.xMax())), tx0 + 1, texW);
   const int ty1 = std::clamp(static_cast<int>(std::ceil(s.rect.yMax())), ty0 + 1, texH);
+  // Texel coordinates from local ones: t = (l - lo) k + rect origin.
+  const float ku = s.rect.width / (hi.x - lo.x), kv = s.rect.height / (hi.y - lo.y);
   Vector2 maskScale{1.0f}, maskLo{0.0f};
   if constexpr (Masked) {
     maskLo = mask->lo;
@@ -244,12 +255,34 @@ void CanvasPainter::fill(const Vector2& lo, const Vector2& hi, const CanvasSourc
     if (none || !(left < right)) continue;
     const int x0 = std::max(clip.x0, pixelIndex(left - 0.5f));
     const int x1 = std::min(clip.x1, pixelIndex(right - 0.5f));
+    if (x0 >= x1) continue;
+    Color32* out = target_.row8(y);
+
+    if constexpr (K == kSolid && !Masked) {
+      if (tint.a == 255) {
+        std::fill(out + x0, out + x1, tint);
+      } else {
+        for (int x = x0; x < x1; ++x) blendOver(out[x], tint);
+      }
+      continue;
+    }
+    // Texel coordinates at the first pixel and their steps (affine: constant steps).
+    const float sx0 = static_cast<float>(x0) + 0.5f;
+    const float u0 = ((ax + bx * sx0) - lo.x) * ku + s.rect.x, du = bx * ku;
+    const float v0 = ((ay + by * sx0) - lo.y) * kv + s.rect.y, dv = by * kv;
+    const bool rowFixed = !Projective && by == 0;  // the same texel row all along
+    int fixedRow = 0;
+    if (rowFixed) fixedRow = texelIndex(v0, ty0, ty1, texH, s.repeat);
     for (int x = x0; x < x1; ++x) {
+      const float i = static_cast<float>(x - x0);
+      float u = u0 + du * i, v = v0 + dv * i;
       const float sx = static_cast<float>(x) + 0.5f;
       float lx = ax + bx * sx, ly = ay + by * sx;
       if constexpr (Projective) {
         const float d = ad + bd * sx;
         lx /= d, ly /= d;
+        u = (lx - lo.x) * ku + s.rect.x;
+        v = (ly - lo.y) * kv + s.rect.y;
       }
       if constexpr (Masked) {
         const Vector2 p{((lx - maskLo.x) * maskScale.x - mask->centre.x) * mask->scale.x,
@@ -260,11 +293,10 @@ void CanvasPainter::fill(const Vector2& lo, const Vector2& hi, const CanvasSourc
       }
       Color32 src = tint;
       if constexpr (K != kSolid) {
-        const float u = (lx - lo.x) * invW, w = (ly - lo.y) * invH;
-        const int tx = texelIndex(s.rect.x + u * s.rect.width, tx0, tx1, texW, s.repeat);
-        const int ty = texelIndex(s.rect.y + w * s.rect.height, ty0, ty1, texH, s.repeat);
+        const int tx = texelIndex(u, tx0, tx1, texW, s.repeat);
+        const int ty = rowFixed ? fixedRow : texelIndex(v, ty0, ty1, texH, s.repeat);
         if constexpr (K == kBytes) {
-          src = s.pixels->get8(tx, ty);
+          src = s.pixels->row8(ty)[tx];
         } else if constexpr (K == kFloats) {
           src = detail::quantise(s.pixels->get(tx, ty));
         } else {
@@ -277,9 +309,113 @@ void CanvasPainter::fill(const Vector2& lo, const Vector2& hi, const CanvasSourc
                  static_cast<std::uint8_t>(mul255(src.a, tint.a))};
         }
       }
-      Color32 d = target_.get8(x, y);
-      blendOver(d, src);
-      target_.set8(x, y, d);
+      blendOver(out[x], src);
+    }
+  }
+}
+
+template <int K>
+void CanvasPainter::fillAligned(const Vector2& lo, const Vector2& hi, const CanvasSource& s,
+                                Color32 tint, const RadialMask* mask, int y0, int y1) {
+  // Local x depends on the screen x alone and local y on the screen y alone: every row
+  // spans the same pixels and reads the same texel columns.
+  const int texW = K == kBytes ? s.pixels->width() : s.coverageWidth;
+  const int texH = K == kBytes ? s.pixels->height() : s.coverageHeight;
+  const int tx0 = std::clamp(fastFloor(s.rect.xMin()), 0, texW - 1);
+  const int ty0 = std::clamp(fastFloor(s.rect.yMin()), 0, texH - 1);
+  const int tx1 = std::clamp(static_cast<int>(std::ceil(s.rect.xMax())), tx0 + 1, texW);
+  const int ty1 = std::clamp(static_cast<int>(std::ceil(s.rect.yMax())), ty0 + 1, texH);
+  const float ku = s.rect.width / (hi.x - lo.x), kv = s.rect.height / (hi.y - lo.y);
+  // Screen x of the local edges: local x = g00 sx + g02.
+  const float gx = g_[0][0], cx = g_[0][2], gy = g_[1][1], cy = g_[1][2];
+  float left = (lo.x - cx) / gx, right = (hi.x - cx) / gx;
+  if (gx < 0) std::swap(left, right);
+  float bottom = (lo.y - cy) / gy, top = (hi.y - cy) / gy;
+  if (gy < 0) std::swap(bottom, top);
+  const int x0 = std::max(clip.x0, pixelIndex(left - 0.5f));
+  const int x1 = std::min(clip.x1, pixelIndex(right - 0.5f));
+  y0 = std::max(y0, pixelIndex(bottom - 0.5f));
+  y1 = std::min(y1, pixelIndex(top - 0.5f));
+  if (x0 >= x1 || y0 >= y1) return;
+  columns_.resize(static_cast<std::size_t>(x1 - x0));
+  maskColumns_.resize(mask ? columns_.size() : 0);
+  for (int x = x0; x < x1; ++x) {
+    const float lx = gx * (static_cast<float>(x) + 0.5f) + cx;
+    const auto i = static_cast<std::size_t>(x - x0);
+    columns_[i] = texelIndex((lx - lo.x) * ku + s.rect.x, tx0, tx1, texW, s.repeat);
+    if (mask)
+      maskColumns_[i] =
+          ((lx - mask->lo.x) / (mask->hi.x - mask->lo.x) - mask->centre.x) * mask->scale.x;
+  }
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  std::uint8_t lut[4][256];
+  if (!white || K == kCoverage)
+    for (int i = 0; i < 256; ++i) {
+      lut[0][i] = static_cast<std::uint8_t>(mul255(i, tint.r));
+      lut[1][i] = static_cast<std::uint8_t>(mul255(i, tint.g));
+      lut[2][i] = static_cast<std::uint8_t>(mul255(i, tint.b));
+      lut[3][i] = static_cast<std::uint8_t>(mul255(i, tint.a));
+    }
+  if (K == kCoverage && !mask) {  // glyphs: each channel premultiplied by its coverage's alpha
+    const int channel[3] = {tint.r, tint.g, tint.b};
+    for (int i = 0; i < 256; ++i)
+      for (int c = 0; c < 3; ++c)
+        lut[c][i] = static_cast<std::uint8_t>(mul255(channel[c], lut[3][i]));
+  }
+  const int* col = columns_.data();
+  const float* maskX = maskColumns_.data();
+  const int n = x1 - x0;
+  for (int y = y0; y < y1; ++y) {
+    const float ly = gy * (static_cast<float>(y) + 0.5f) + cy;
+    const int ty = texelIndex((ly - lo.y) * kv + s.rect.y, ty0, ty1, texH, s.repeat);
+    Color32* out = target_.row8(y) + x0;
+    if (mask) {
+      // Radial fills: each pixel against the sweep (rare enough to keep apart).
+      const float py =
+          ((ly - mask->lo.y) / (mask->hi.y - mask->lo.y) - mask->centre.y) * mask->scale.y;
+      for (int x = 0; x < n; ++x) {
+        const Vector2 p{maskX[x], py};
+        const bool inside = mask->wide ? !(cross(mask->to, p) > 0 && cross(p, mask->from) > 0)
+                                       : cross(mask->from, p) >= 0 && cross(p, mask->to) >= 0;
+        if (!inside) continue;
+        Color32 t;
+        if constexpr (K == kBytes)
+          t = s.pixels->row8(ty)[col[x]];
+        else
+          t = {255, 255, 255, s.coverage[static_cast<std::size_t>(ty) * texW + col[x]]};
+        if (!white) t = {lut[0][t.r], lut[1][t.g], lut[2][t.b], lut[3][t.a]};
+        blendOver(out[x], t);
+      }
+      continue;
+    }
+    if constexpr (K == kBytes) {
+      const Color32* in = s.pixels->row8(ty);
+      if (white) {
+        for (int x = 0; x < n; ++x) blendOver(out[x], in[col[x]]);
+      } else {
+        for (int x = 0; x < n; ++x) {
+          const Color32 t = in[col[x]];
+          blendOver(out[x], {lut[0][t.r], lut[1][t.g], lut[2][t.b], lut[3][t.a]});
+        }
+      }
+    } else {
+      // The tint's channels already weighted by each coverage (lut[0..2]).
+      const std::uint8_t* in = s.coverage + static_cast<std::size_t>(ty) * texW;
+      for (int x = 0; x < n; ++x) {
+        const int c = in[col[x]];
+        const int a = lut[3][c];
+        if (a == 0) continue;
+        Color32& d = out[x];
+        if (a == 255) {
+          d = tint;
+          continue;
+        }
+        const int k = 255 - a;
+        d = {static_cast<std::uint8_t>(lut[0][c] + mul255(d.r, k)),
+             static_cast<std::uint8_t>(lut[1][c] + mul255(d.g, k)),
+             static_cast<std::uint8_t>(lut[2][c] + mul255(d.b, k)),
+             static_cast<std::uint8_t>(a + mul255(d.a, k))};
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 // are), source over, nearest texel. Both faces of a quad are drawn; one that reaches
 // behind a perspective camera is left out.
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -72,6 +73,9 @@ class CanvasPainter {
   template <bool Projective, bool Masked, int Kind>
   void fill(const Vector2& lo, const Vector2& hi, const CanvasSource& s, Color32 tint,
             const RadialMask* mask, int y0, int y1);
+  template <int Kind>
+  void fillAligned(const Vector2& lo, const Vector2& hi, const CanvasSource& s, Color32 tint,
+                   const RadialMask* mask, int y0, int y1);
 
   PixelBuffer& target_;
   const CameraView* view_;
@@ -84,6 +88,8 @@ class CanvasPainter {
   Color effectColor_;
   bool effectUsesAlpha_ = true;
   Vector2 placedCentre_{0.0f};
+  std::vector<int> columns_;        // texel column of each pixel column (aligned quads)
+  std::vector<float> maskColumns_;  // and its x in a radial fill's frame
 };
 
 }  // namespace engine
