@@ -14,6 +14,7 @@
 #include "CanvasDrawing.h"
 #include "UiScene.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Build.h"
@@ -99,8 +100,23 @@ TEST(CanvasRenderer, TheTopHitIsTheTopDrawn) {
          canvas.renderMode = RenderMode::WorldSpace;
          canvas.worldCamera = &cam;
          build::rect(world).setSizeDelta({10, 10});
+         world.transform().localPosition = {0, 0, 0};  // laid over the screen when added
          box("a", world, {0, 0}, {4, 4}, red);
          box("b", cameraCanvas(cam, 0), {0, 0}, {20, 20}, green);
+       }},
+      {"a turned world canvas seen through a perspective camera",
+       [&] {
+         auto& cam = screenCamera(0);
+         cam.orthographic = false;
+         auto& world = SceneObject::createWith<RectTransform>("world");
+         auto& canvas = world.addComponent<Canvas>();
+         canvas.renderMode = RenderMode::WorldSpace;
+         canvas.worldCamera = &cam;
+         build::rect(world).setSizeDelta({10, 10});
+         world.transform().localPosition = {0, 0, 0};  // laid over the screen when added
+         world.transform().localRotation = euler(30, 20, 0);
+         box("a", world, {0, 0}, {4, 4}, red);
+         box("b", world, {0.5f, 0}, {2, 2}, green);
        }},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "CanvasDrawing.h"
 #include "UiScene.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasScaler.h"
@@ -109,6 +110,22 @@ TEST(ImageDrawing, SpriteTintedIntoItsRectangle) {
   EXPECT_EQ(drawScreen().get8(10, 20), bytes(0, 0, 128));
 }
 
+TEST(ImageDrawing, ATurnedImageTurnsItsSprite) {
+  DrawFixture f;
+  auto quarters = spriteOf(2, 2, [](int x, int y) {
+    const Color c[4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
+    return c[y * 2 + x];
+  });
+  auto& img = f.image({0, 0}, {20, 20}, quarters);
+  img.transform().localRotation = euler(0, 0, 90);  // a quarter turn counter-clockwise
+  const PixelBuffer& p = drawScreen();
+  EXPECT_EQ(p.get8(25, 15), bytes(255, 0, 0));      // the bottom-left texel now bottom right
+  EXPECT_EQ(p.get8(25, 25), bytes(0, 255, 0));      // bottom-right now top right
+  EXPECT_EQ(p.get8(15, 15), bytes(0, 0, 255));      // top-left now bottom left
+  EXPECT_EQ(p.get8(15, 25), bytes(255, 255, 255));  // top-right now top left
+  EXPECT_EQ(inkOf(p).count, 400);
+}
+
 TEST(ImageDrawing, NothingForAnEmptyRectangleOrATransparentColour) {
   DrawFixture f;
   auto& img = f.image({0, 0}, {0, 10});
@@ -197,22 +214,27 @@ TEST(ImageDrawing, FilledShowsTheFillAmountForEveryMethod) {
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(row.method) << " origin "
                                       << row.origin << (row.clockwise ? " cw" : " ccw"));
-    DrawFixture f;
-    auto& img = f.image({0, 0}, {20, 20});
-    img.type = Image::Type::Filled;
-    img.fillMethod = row.method;
-    img.fillOrigin = row.origin;
-    img.fillClockwise = row.clockwise;
-    for (float amount : {0.0f, 0.5f, 1.0f}) {
-      img.setFillAmount(amount);
-      const PixelBuffer& p = drawScreen();
-      EXPECT_NEAR(inkOf(p).count, 400 * amount, 12) << amount;
-      if (amount == 0.5f) {
-        auto at = [&](Vector2 v) {
-          return p.get8(20 + static_cast<int>(v.x), 20 + static_cast<int>(v.y));
-        };
-        EXPECT_EQ(at(row.inside), bytes(255, 255, 255));
-        EXPECT_EQ(at(row.outside), bytes(0, 0, 0));
+    // The colour alone, and a white sprite (drawn another way).
+    for (bool withSprite : {false, true}) {
+      SCOPED_TRACE(withSprite ? "sprite" : "colour");
+      DrawFixture f;
+      auto& img = f.image({0, 0}, {20, 20});
+      if (withSprite) img.sprite = spriteOf(4, 4, [](int, int) { return Color::white(); });
+      img.type = Image::Type::Filled;
+      img.fillMethod = row.method;
+      img.fillOrigin = row.origin;
+      img.fillClockwise = row.clockwise;
+      for (float amount : {0.0f, 0.5f, 1.0f}) {
+        img.setFillAmount(amount);
+        const PixelBuffer& p = drawScreen();
+        EXPECT_NEAR(inkOf(p).count, 400 * amount, 12) << amount;
+        if (amount == 0.5f) {
+          auto at = [&](Vector2 v) {
+            return p.get8(20 + static_cast<int>(v.x), 20 + static_cast<int>(v.y));
+          };
+          EXPECT_EQ(at(row.inside), bytes(255, 255, 255));
+          EXPECT_EQ(at(row.outside), bytes(0, 0, 0));
+        }
       }
     }
   }
