@@ -257,5 +257,26 @@ TEST(ImageDrawing, ASpriteRectOutsideItsTextureIsClippedWithOneLine) {
   EXPECT_EQ(f.w.console().count(LogLevel::Warning, "outside its texture"), 1);
 }
 
+TEST(RawImageDrawing, ShowsItsUvRectangleOfTheTextureRepeatingOutside) {
+  DrawFixture f;
+  auto t = Texture2D::create(2, 1);
+  t->setPixels({{1, 0, 0, 1}, {0, 1, 0, 1}});
+  t->apply();
+  auto& raw = makeRect("raw", *f.canvas, {0, 0}, {8, 2}).addComponent<RawImage>();  // x 16..23
+  raw.texture = t;
+  raw.uvRect = {0.5f, 0, 0.5f, 1};  // the green half
+  const PixelBuffer& p = drawScreen();
+  for (int x = 16; x < 24; ++x) EXPECT_EQ(p.get8(x, 20), bytes(0, 255, 0)) << x;
+  raw.uvRect = {0, 0, 2, 1};  // twice across
+  const char* expected = "rrggrrgg";
+  drawScreen();
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(p.get8(16 + i, 20), expected[i] == 'r' ? bytes(255, 0, 0) : bytes(0, 255, 0)) << i;
+  raw.texture = {};
+  raw.color = {0, 0, 1, 1};
+  drawScreen();
+  EXPECT_EQ(p.get8(20, 20), bytes(0, 0, 255));  // the colour alone
+}
+
 }  // namespace
 }  // namespace engine::testing
