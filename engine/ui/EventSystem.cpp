@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -58,6 +59,28 @@ bool passesFilters(const Graphic& g, const SceneObject& rootCanvasObject) {
     for (Canvas* c : o->getComponents<Canvas>())
       if (!c->enabled()) return false;
   return CanvasGroup::allow(g.gameObject(), &CanvasGroup::blocksRaycasts);
+}
+
+// The point lies inside the view of every enabled scroll view whose view holds the
+// graphic: what a scroll view cuts away is neither drawn nor hit.
+bool insideScrollViews(const Graphic& g, const SceneObject& rootCanvasObject,
+                       const ScreenRay& ray) {
+  auto holds = [&](const SceneObject& view) {
+    for (const SceneObject* o = &g.gameObject(); o; o = o->parent())
+      if (o == &view) return true;
+    return false;
+  };
+  for (const SceneObject* o = &g.gameObject(); o; o = o->parent()) {
+    for (ScrollRect* s : o->getComponents<ScrollRect>()) {
+      if (!s->isActiveAndEnabled()) continue;
+      const RectTransform* view = s->viewRect();
+      if (!view || !holds(view->gameObject())) continue;
+      std::optional<Vector2> p = view->localPointOnPlane(ray);
+      if (!p || !view->rect().contains(*p)) return false;
+    }
+    if (o == &rootCanvasObject) break;
+  }
+  return true;
 }
 
 // Sibling indices from the root canvas down to the graphic, then its component index
@@ -148,7 +171,7 @@ std::vector<Graphic*> EventSystem::raycastAll(Vector2 screen) const {
     std::optional<Vector2> p = rt->localPointOnPlane(*ray);
     if (!p || !rt->rect().contains(*p)) continue;
     const SceneObject& root = order[rank]->gameObject();
-    if (!passesFilters(*g, root)) continue;
+    if (!passesFilters(*g, root) || !insideScrollViews(*g, root, *ray)) continue;
     hits.push_back({g, rank, drawPath(*g, root)});
   }
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {

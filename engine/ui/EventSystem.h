@@ -8,7 +8,8 @@
 // top is hit first.
 // A target is an enabled Graphic with raycastTarget on an active object whose
 // rectangle holds the point (facing the viewer), under no enabled CanvasGroup with
-// blocksRaycasts off (ignoreParentGroups stops the search upwards). The topmost
+// blocksRaycasts off (ignoreParentGroups stops the search upwards), and inside the view
+// of every scroll view that cuts it (what is not drawn is not hit). The topmost
 // target takes the event even when nothing handles it: an input blocker.
 //
 // Events (handlers are looked up from the target upwards: the first object with an

@@ -204,12 +204,18 @@ TEST(CanvasRenderer, AScrollViewCutsItsContentToItsView) {
   // A viewport below it (pixels 25..34) cuts what is below the viewport.
   auto& port = makeRect("viewport", view, {0, 0}, {10, 10});
   view.getComponent<ScrollRect>()->viewport = &build::rect(port);
-  box("content", port, {0, 0}, {60, 60}, {1, 0, 0, 1});
+  box("port content", port, {0, 0}, {60, 60}, {1, 0, 0, 1});
   const PixelBuffer& p = drawScreen();
   ink = inkOf(p);
   EXPECT_EQ(std::tuple(ink.x0, ink.y0, ink.x1, ink.y1), std::tuple(0, 0, 59, 59));  // the first
   EXPECT_EQ(p.get8(30, 30), bytes(255, 0, 0));
   EXPECT_EQ(p.get8(24, 30), bytes(255, 255, 255));
+
+  // What is cut away is not hit either: the pointer finds what is drawn there.
+  w.frame();
+  auto& events = w.engine().service<EventSystem>();
+  EXPECT_EQ(events.raycast({30, 30})->name(), "port content");  // inside the viewport
+  EXPECT_EQ(events.raycast({30, 45})->name(), "content");       // the later content is cut here
 }
 
 TEST(CanvasRenderer, EffectsDrawTheShapeAgainUnderIt) {
