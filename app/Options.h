@@ -13,6 +13,9 @@ struct Options {
   bool realtime = false;
   double seconds = 0;  // 0: until quit
   bool help = false;
+  std::string framesDir;    // empty: no frames written
+  double frameEvery = 1.0;  // game seconds between written frames
+  int screenWidth = 1080, screenHeight = 1920;
 };
 
 // Parses argv; none and an error message (in `error`) when an option is wrong.

@@ -177,13 +177,23 @@ void RenderSystem::render(Camera& camera) {
   Rasteriser(target, camera.view()).renderCamera(camera, renderers_);
 }
 
-const PixelBuffer& RenderSystem::renderScreen() {
-  screen().fill(Color::black());
+std::vector<Camera*> RenderSystem::camerasInDrawingOrder() const {
   std::vector<Camera*> list;
   for (Camera* c : cameras_)
-    if (drawsNow(c) && !c->targetTexture) list.push_back(c);
+    if (drawsNow(c)) list.push_back(c);
   sortByDepth(list);
-  for (Camera* c : list) render(*c);
+  return list;
+}
+
+const PixelBuffer& RenderSystem::renderScreen() {
+  PixelBuffer& shot = screen();
+  shot.fill(Color::black());
+  for (Camera* c : camerasInDrawingOrder()) {
+    if (c->targetTexture) continue;
+    render(*c);
+    if (canvasPass_) canvasPass_(shot, c);
+  }
+  if (canvasPass_) canvasPass_(shot, nullptr);
   return screen_;
 }
 
