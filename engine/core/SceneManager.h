@@ -57,7 +57,9 @@ class SceneManager {
   // Switches now; only between frames (program start-up, tests).
   void loadSceneNow(const std::string& name);
 
-  // Queries over live objects of every scene, in creation order.
+  // Queries over live objects of every scene, in creation order. An object or
+  // component asked to be destroyed is found until the end of the frame, when it
+  // really goes (as Refs to it read it until then).
   template <class T>
   T* findObjectOfType() const;  // first active and enabled one
   template <class T>
@@ -147,7 +149,7 @@ namespace engine {
 template <class T>
 T* SceneManager::findObjectOfType() const {
   for (auto& o : objects_) {
-    if (!o || !o->activeInHierarchy() || o->destroyRequested()) continue;
+    if (!o || !o->activeInHierarchy()) continue;
     for (auto& c : o->components())
       if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
   }

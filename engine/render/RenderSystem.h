@@ -9,8 +9,8 @@
 // frees one at once, and every Ref to it reads empty; the rest end with the engine.
 //
 // Frame hooks: Render renders the cameras with a target texture (ascending depth,
-// creation order among equals); EndOfFrame fills the pending screen captures, then
-// frees the unreferenced assets.
+// creation order among equals); ScreenCapture fills the pending screen captures;
+// AssetRelease frees the unreferenced assets.
 #include <memory>
 #include <string>
 #include <string_view>

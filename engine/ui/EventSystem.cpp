@@ -88,7 +88,7 @@ bool above(const Canvas& a, const Canvas& b) {
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-  engine_.addHook(Phase::UiEvents, [this] { frame(); });
+  engine_.addHook(Phase::CanvasPointerEvents, [this] { frame(); });
 }
 
 void EventSystem::add(Canvas& c) {
