@@ -167,6 +167,8 @@ const Kind kKinds[] = {
      "5 sequences and calls"},
     {"nested sequence", [](Loop& l) { l.host->startSequence(nestedThenRecord(&l)); }, 1,
      "5 sequences and calls"},
+    {"call by name, delay 0", [](Loop& l) { l.host->invoke("hit", 0); }, 1,
+     "5 sequences and calls"},
     {"call by name, delay 0.05", [](Loop& l) { l.host->invoke("hit", 0.05f); }, 3,
      "5 sequences and calls"},
     {"repeating call, delay 0.05", [](Loop& l) { l.host->invokeRepeating("hit", 0.05f, 1.0f); }, 3,
