@@ -1,5 +1,5 @@
 #pragma once
-// Event<Args...>: multicast for code. Callback<Args...>: nullable single-use callback.
+// Event<Args...>: multicast for code.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,30 +52,6 @@ class Event {
   };
   std::vector<std::shared_ptr<Slot>> slots_;
   Token lastToken_ = 0;
-};
-
-// A single-use callback: calling it runs the target once and empties it; calling
-// an empty one does nothing.
-template <class... Args>
-class Callback {
- public:
-  Callback() = default;
-  Callback(std::nullptr_t) {}
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                              !std::is_same_v<std::decay_t<F>, Callback>>>
-  Callback(F&& f) : fn_(std::forward<F>(f)) {}
-
-  explicit operator bool() const { return static_cast<bool>(fn_); }
-  void operator()(Args... args) {
-    if (!fn_) return;
-    auto fn = std::move(fn_);
-    fn_ = nullptr;
-    fn(args...);
-  }
-  void reset() { fn_ = nullptr; }
-
- private:
-  std::function<void(Args...)> fn_;
 };
 
 }  // namespace engine
