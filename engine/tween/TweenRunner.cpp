@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
