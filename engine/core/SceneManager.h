@@ -110,6 +110,16 @@ class SceneManager {
   SceneObject& prototypeHolder();
 
  private:
+  bool known(const std::string& name) const;  // else one error line
+  void build(const std::string& name);        // runs the scene's builder in a build scope
+  // Wakes `c` once, then enables it when it and its object are on.
+  void wake(Component& c);
+  // Calls `call` on each behaviour that passes `filter`, guarded, in update order.
+  template <class Filter, class Call>
+  void eachBehaviour(Filter filter, Call call);
+  static bool running(const Component& c);     // started and enabled: the updates
+  static bool enabledNow(const Component& c);  // between enable and disable
+  static bool live(const Component& c);        // woken, not destroyed: application events
   void activateTree(SceneObject& o);
   void deactivateTree(SceneObject& o);
   void refreshHierarchy(SceneObject& o, bool parentActive);
