@@ -97,7 +97,8 @@ TEST(FrameLoop, OneWholeFrameRunsInTheOrderOfFrameLoopH) {
   cam.addComponent<Camera>().orthographic = true;
   cam.markPersistent();
 
-  // Under the screen centre: a kinematic box on a body, and a canvas image.
+  // Under the screen centre: a kinematic box on a body, and a canvas image. The
+  // collider's handler is made before the canvas: phases order them, not creation.
   auto& probe = SceneObject::create("probe");
   probe.markPersistent();
   probe.addComponent<Rigidbody>().isKinematic = true;
