@@ -271,6 +271,24 @@ TEST(SchedulerTable, EverythingDueAtOneInstantRunsFirstInFirstOut) {
   for (const Hit& h : l.hits) EXPECT_EQ(h, (Hit{kAt + 1, "5 sequences and calls"}));
 }
 
+TEST(SchedulerTable, APeerStoppedByAnEarlierOneAtTheSameInstantDoesNotResume) {
+  Loop l;
+  auto& other = SceneObject::create("other").addComponent<Host>(&l);
+  l.close();
+  l.host->startSequence([](Loop* l, Host* other) -> Sequence {
+    co_await nextFrame();
+    l->record("first");
+    other->stopAllSequences();
+  }(&l, &other));
+  other.startSequence([](Loop* l) -> Sequence {
+    co_await nextFrame();
+    l->record("second");
+  }(&l));
+  l.framesTo(3);
+  EXPECT_EQ(l.names, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(other.runningSequences(), 0u);
+}
+
 TEST(SchedulerTable, AParentWhoseNestedSequenceFailedDoesNotResume) {
   for (bool beforeFirstWait : {false, true}) {
     SCOPED_TRACE(beforeFirstWait ? "child throws at once" : "child throws after a wait");
