@@ -34,7 +34,7 @@ enum class Phase : std::uint8_t {
   Tweens,                 // step 6, after Animation
   Render,                 // step 8
   Gui,                    // step 8, after Render
-  AudioSettle,            // step 9, after end-of-frame waits: sources that ended stop
+  AudioSettle,            // step 9, after end-of-frame waits: clips loop or end
   ScreenCapture,          // step 9: captures asked for this frame (they see paint previews)
   PaintPreviews,          // step 9, after ScreenCapture: this frame's paint previews end
   AssetRelease,           // step 9, after PaintPreviews, before destroys: unused assets go
