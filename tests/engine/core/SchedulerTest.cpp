@@ -102,14 +102,14 @@ class Loop {
     while (frame() < n) w.frame(dt);
   }
 
-  World w;
   std::string step = "between frames";
-  Marker* head = nullptr;
-  Host* host = nullptr;
   std::vector<Hit> hits;
   std::vector<std::string> names;
   std::vector<double> times;
   double dt = kDt;
+  World w;  // last, so its components go before what they record into
+  Marker* head = nullptr;
+  Host* host = nullptr;
 };
 
 void Host::hit() {
