@@ -48,10 +48,8 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
     shaders_[k.name] = Ref<Shader>(make<Shader>(k.name, k.passes, k.mainColor));
   engine.scenes().addAssetReleaser([this](const Object* asset) { release(asset); });
   engine.addHook(Phase::Render, [this] { renderTargetCameras(); });
-  engine.addHook(Phase::EndOfFrame, [this] {
-    fillPendingCaptures();
-    freeUnreferenced();
-  });
+  engine.addHook(Phase::ScreenCapture, [this] { fillPendingCaptures(); });
+  engine.addHook(Phase::AssetRelease, [this] { freeUnreferenced(); });
 }
 
 RenderSystem::~RenderSystem() = default;

@@ -14,8 +14,8 @@
 // with a target texture draws its own pass only.
 //
 // Frame hooks: Render renders the cameras with a target texture (ascending depth,
-// creation order among equals); EndOfFrame fills the pending screen captures, then
-// frees the unreferenced assets.
+// creation order among equals); ScreenCapture fills the pending screen captures;
+// AssetRelease frees the unreferenced assets.
 #include <functional>
 #include <memory>
 #include <string>

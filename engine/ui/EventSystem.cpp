@@ -100,7 +100,7 @@ std::vector<int> drawPath(const Graphic& g, const SceneObject& rootCanvasObject)
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-  engine_.addHook(Phase::UiEvents, [this] { frame(); });
+  engine_.addHook(Phase::CanvasPointerEvents, [this] { frame(); });
 }
 
 void EventSystem::add(Canvas& c) {

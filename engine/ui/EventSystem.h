@@ -1,6 +1,6 @@
 #pragma once
 // EventSystem (engine.service<EventSystem>()): routes the primary pointer to the user
-// interface at step 3 of the frame (Phase::UiEvents). Raw pointer reads through
+// interface at step 3 of the frame (Phase::CanvasPointerEvents). Raw pointer reads through
 // engine.input() are not affected. The pointer is a touch: it is over something
 // only while it is held.
 //

@@ -24,7 +24,7 @@
 //   Scrollbar            value, onValueChanged
 //   ScrollRect           content, normalizedPosition, velocity, virtual drag handlers
 // Pointer
-//   EventSystem          routes the primary pointer at Phase::UiEvents (hit order, events)
+//   EventSystem          routes the pointer at Phase::CanvasPointerEvents (hit order, events)
 //   PointerHandlers      interfaces a component implements to receive pointer events
 //   EventTrigger         pointer events to lists of calls, entries addable at run time
 // Immediate mode

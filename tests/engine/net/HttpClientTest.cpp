@@ -200,7 +200,7 @@ TEST_F(Http, CompletionsRunInTheOrderTransfersEndAtStepOne) {
     record(r);
     doneFrame = w.time().frameCount;
   });
-  w.engine().addHook(engine::Phase::UiEvents, [&] {
+  w.engine().addHook(engine::Phase::CanvasPointerEvents, [&] {
     if (seenAtStepThree < 0 && mid->isDone()) seenAtStepThree = w.time().frameCount;
   });
   ASSERT_TRUE(stepUntil(w, [&] { return order.size() == 3; }));
