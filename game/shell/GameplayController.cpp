@@ -8,6 +8,7 @@
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticKeyEnum.h"
 #include "game/persistence/StaticVar.h"
+#include "game/shell/UIController.h"
 
 namespace game {
 
@@ -23,6 +24,19 @@ void GameplayController::awake() {
     return;
   }
   instance = engine::Ref<GameplayController>(this);
+}
+
+void GameplayController::onMusicStage(StaticVar::keyMusic keyMusic) {
+  keyMusicStageCurrent = keyMusic;
+  UIController* hub = UIController::instance->get();
+  if (!hub) return;
+  for (auto track : {StaticVar::keyMusic::BG_Home, StaticVar::keyMusic::BG_Gameplay,
+                     StaticVar::keyMusic::BG_Gacha}) {
+    if (track == keyMusic)
+      hub->onMusic(track);
+    else
+      hub->offMusic(track);
+  }
 }
 
 void GameplayController::openCoinOffer() {

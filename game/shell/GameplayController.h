@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
 #include "engine/ui/Text.h"
+#include "game/persistence/StaticVar.h"
 
 namespace game {
 
@@ -17,8 +18,13 @@ class GameplayController : public engine::Component {
   // Fields
   engine::Ref<engine::Transform> coinOfferPanel;
   engine::Ref<engine::Text> coinOfferText;
+  // The recorded music stage; the music switch replays it when music comes back on.
+  StaticVar::keyMusic keyMusicStageCurrent = StaticVar::keyMusic::None;
 
   // Operations
+  // Records the stage, starts its track and stops the other two (None stops all three),
+  // through the hub's music forwarders.
+  void onMusicStage(StaticVar::keyMusic keyMusic);
   void openCoinOffer();                     // "+100" on the offer, then the panel shown
   void addHintCountDebug();                 // test builds: 100 more hints
   void debugTool_PlusHintCount(int value);  // test builds: hints changed when it can be paid
