@@ -222,6 +222,21 @@ float arc(float maxOffset, float p) {
   return maxOffset * std::sin(static_cast<float>(M_PI) * p);
 }
 
+// One step of an arc move at progress p: up the y axis (clamped to the line) or sideways,
+// away from the side the move heads to.
+void arcStep(SceneObject& moved, const Vector3& start, const Vector3& to, float p, float maxOffset,
+             bool alongY, bool rotate) {
+  Vector3 line = start + (to - start) * std::clamp(p, 0.0f, 1.0f);
+  Vector3 previous = moved.transform().position();
+  if (alongY) {
+    moved.transform().setPosition(line + engine::vec3::up * std::max(arc(maxOffset, p), 0.0f));
+  } else {
+    float side = start.x > to.x ? 1.0f : -1.0f;
+    moved.transform().setPosition(line + engine::vec3::right * (side * arc(maxOffset, p)));
+  }
+  if (rotate) faceAlong(moved, previous);
+}
+
 // Where the end leaves the object: on the destination, destroyed unless kept, then the
 // event, then hidden when asked.
 void land(const Ref<SceneObject>& object, const Vector3* destination, bool keep, bool hide,
@@ -247,15 +262,7 @@ engine::Sequence UIController::CurveMoveSequence(SceneObject* object, Vector3 de
   while (movable(time) && static_cast<double>(p) <= 0.99 && moved) {
     p += (std::sqrt(p) + 1) * kStep / time;
     if (!bends) continue;
-    Vector3 line = start + (destination - start) * std::clamp(p, 0.0f, 1.0f);
-    Vector3 previous = moved->transform().position();
-    if (type == "Y") {
-      moved->transform().setPosition(line + engine::vec3::up * std::max(arc(maxOffset, p), 0.0f));
-    } else {
-      float side = start.x > destination.x ? 1.0f : -1.0f;
-      moved->transform().setPosition(line + engine::vec3::right * (side * arc(maxOffset, p)));
-    }
-    if (rotate) faceAlong(*moved, previous);
+    arcStep(*moved, start, destination, p, maxOffset, type == "Y", rotate);
     co_await engine::physicsStep();
   }
   land(moved, &destination, keep, hide, done);
@@ -275,16 +282,7 @@ engine::Sequence UIController::CurveMoveSequence(SceneObject* object,
   while (movable(time) && p <= 1.0f && moved && target) {
     p += (std::sqrt(p) + 1) * kStep / time;
     if (!bends) continue;
-    const Vector3 to = target->position();
-    Vector3 line = start + (to - start) * std::clamp(p, 0.0f, 1.0f);
-    Vector3 previous = moved->transform().position();
-    if (type == "Y") {
-      moved->transform().setPosition(line + engine::vec3::up * std::max(arc(maxOffset, p), 0.0f));
-    } else {
-      float side = start.x > to.x ? 1.0f : -1.0f;
-      moved->transform().setPosition(line + engine::vec3::right * (side * arc(maxOffset, p)));
-    }
-    if (rotate) faceAlong(*moved, previous);
+    arcStep(*moved, start, target->position(), p, maxOffset, type == "Y", rotate);
     co_await engine::physicsStep();
   }
   Vector3 end = target ? target->position() : Vector3{};
