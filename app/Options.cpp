@@ -13,7 +13,10 @@ const char* usage() {
          "  --seed N       seed of the random source (default 1)\n"
          "  --realtime     pace frames to the wall clock (default: virtual time, as fast as "
          "possible)\n"
-         "  --seconds S    game seconds to run, then quit cleanly (default: until quit)\n";
+         "  --seconds S    seconds to run (unscaled time since start-up), then quit cleanly\n"
+         "                 (default: until quit)\n"
+         "  --network M    local (default: the program answers its probe and time page on\n"
+         "                 127.0.0.1), real (the real addresses) or off (no network)\n";
 }
 
 std::string defaultDataDir() {
@@ -63,6 +66,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--seconds needs a number of seconds >= 0: " + *v;
         return std::nullopt;
       }
+    } else if (a == "--network") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      auto mode = networkModeFromName(*v);
+      if (!mode) {
+        error = "--network needs local, real or off: " + *v;
+        return std::nullopt;
+      }
+      o.network = *mode;
     } else {
       error = "unknown option: " + a;
       return std::nullopt;

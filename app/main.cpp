@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/Network.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/KeyValueStore.h"
@@ -35,11 +36,13 @@ int main(int argc, char** argv) {
   engine.console().setPrint(true, engine::LogLevel::Info);
   engine.console().info("surprise-eggs: data in " + options->dataDir);
   engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
+  app::Network network(engine, options->network, !options->realtime);
 
   constexpr double kFrame = 1.0 / 60.0;
   auto next = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
-    if (options->seconds > 0 && engine.time().gameTime >= options->seconds - 1e-9) break;
+    // Unscaled: a paused game (time scale 0) still ends on time.
+    if (options->seconds > 0 && engine.time().realTime >= options->seconds - 1e-9) break;
     if (options->realtime) {
       next += std::chrono::microseconds(16667);
       std::this_thread::sleep_until(next);
