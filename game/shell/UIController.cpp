@@ -6,19 +6,34 @@
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TextParts.h"
+#include "engine/math/Rounding.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/kit/core/OrvAnalytics.h"
+#include "game/kit/core/OrvCommonConst.h"
 #include "game/persistence/SaveGame.h"
+#include "game/shell/GameplayController.h"
 #include "game/shell/SoundController.h"
 
 namespace game {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector3;
 
 void UIController::declareMethods(engine::MethodTable& t) {
   t.add("setCash", &UIController::setCash);
@@ -35,6 +50,14 @@ void UIController::declareMethods(engine::MethodTable& t) {
   t.add("setMusic", &UIController::setMusic);
   t.add("setVibration", &UIController::setVibration);
   t.add("activeWhiteFade", &UIController::activeWhiteFade);
+  t.add("setNoInternetNoti", &UIController::setNoInternetNoti);
+  t.add("setAdsNotReadyNoti", &UIController::setAdsNotReadyNoti);
+  t.add("setNotiAds", &UIController::setNotiAds);
+  t.add("setActiveNotRaycastItem", &UIController::setActiveNotRaycastItem);
+  t.add("reset", static_cast<void (UIController::*)(int)>(&UIController::reset));
+  t.add("rateGame", &UIController::rateGame);
+  t.add("openTerm", &UIController::openTerm);
+  t.add("openPolicy", &UIController::openPolicy);
 }
 
 void UIController::addMoneyPosScript(MoneyPosScript* counter) {
@@ -183,9 +206,10 @@ void UIController::buttonMusic() {
 void UIController::awake() {
   if (instance->valid()) {
     engine::destroy(gameObject());
-    return;
+  } else {
+    instance = engine::Ref<UIController>(this);
   }
-  instance = engine::Ref<UIController>(this);
+  if (loadingScenePanel) loadingScenePanel->gameObject().setActive(true);
 }
 
 void UIController::start() {
@@ -193,15 +217,258 @@ void UIController::start() {
   if (SoundController* s = sound()) s->loadSettingPanel();
   setCash();
   setHintCount();
+  if (loadingScenePanel)
+    startSequence([](Ref<engine::Transform> panel) -> engine::Sequence {
+      co_await engine::physicsStep();
+      co_await engine::seconds(0.2);
+      if (panel) panel->gameObject().setActive(false);
+    }(loadingScenePanel));
+  if (!StaticVar::IsTestMode() && FPSText) {
+    FPSText->text.clear();
+    FPSText->gameObject().setActive(false);
+  }
+}
+
+void UIController::update() {
+  auto& input = engine::Engine::current().input();
+  if (input.keyPressedThisFrame(engine::KeyCode::D)) {
+    dropFlights();  // the coins in flight belong to the save being wiped
+    if (SaveGame* save = SaveGame::instance->get())
+      save->reset();
+    else
+      engine::console::error(describe() + ": no save store to wipe");
+    reset(1);
+  } else if (input.keyPressedThisFrame(engine::KeyCode::R)) {
+    reset(engine::Engine::current().scenes().activeSceneName());
+  }
+}
+
+// Camera fit
+
+bool UIController::setOrthographicSize(float size,
+                                       const std::vector<Ref<engine::Camera>>& cameras) {
+  auto& device = engine::Engine::current().service<engine::Device>();
+  const float w = static_cast<float>(device.screenWidth());
+  const float h = static_cast<float>(device.screenHeight());
+  const bool tall = h / (w / 9.0f) >= 15.0f;
+  if (tall) {
+    matchWidthOrHeight = 0;
+    sizeOrthographic = h / w * size * 9.0f;
+  } else {
+    matchWidthOrHeight = 1;
+    sizeOrthographic = w / h * size * 16.0f * 1.7777778f;
+  }
+  if (engine::Camera* main = engine::Camera::main()) main->orthographicSize = sizeOrthographic;
+  for (const auto& camera : camerasOrtho)
+    if (camera) camera->orthographicSize = sizeOrthographic;
+  for (const auto& camera : cameras)
+    if (camera) camera->orthographicSize = sizeOrthographic;
+  for (const auto& c : canvas)
+    if (auto* scaler = c ? c->gameObject().getComponent<engine::CanvasScaler>() : nullptr)
+      scaler->matchWidthOrHeight = matchWidthOrHeight;
+  return tall;
+}
+
+void UIController::setupCamPer(engine::Camera* camera, float fovHorizontal) {
+  if (!GameplayController::instance->valid() || !camera) return;
+  auto& device = engine::Engine::current().service<engine::Device>();
+  const float aspect =
+      static_cast<float>(device.screenWidth()) / static_cast<float>(device.screenHeight());
+  const float half = fovHorizontal * static_cast<float>(M_PI) / 360.0f;
+  camera->fieldOfView =
+      2.0f * std::atan(std::tan(half) / aspect) * 180.0f / static_cast<float>(M_PI);
+}
+
+void UIController::setupCamPerVertical(engine::Camera* camera, float fov) {
+  if (GameplayController::instance->valid() && camera) camera->fieldOfView = fov;
+}
+
+// Notices and popups
+
+void UIController::setNoticationText(const std::string& text) {
+  if (!noticationTextPanel || !noticationText) {
+    engine::console::error(describe() + ": the notice panel or its text is missing");
+    return;
+  }
+  noticationText->text = text;
+  noticationTextPanel->setActive(true);
+}
+
+void UIController::setNoticationText(const std::string& text, float seconds) {
+  setNoticationText(text);
+  if (noticationTextPanel) delaySetActive(noticationTextPanel.get(), seconds, false);
+}
+
+namespace {
+
+// Shows the notice; one already up is hidden first so that its appearance restarts.
+void replay(const Ref<SceneObject>& notice, const std::string& owner, const char* field) {
+  if (!notice) {
+    engine::console::error(owner + ": " + field + " is missing");
+    return;
+  }
+  if (notice->activeSelf()) notice->setActive(false);
+  notice->setActive(true);
+}
+
+// The label of a popup row: the second child of the row's first child.
+engine::Text* rowLabel(engine::Transform* row) {
+  engine::Transform* body = row ? row->child(0) : nullptr;
+  engine::Transform* label = body ? body->child(1) : nullptr;
+  return label ? label->gameObject().getComponent<engine::Text>() : nullptr;
+}
+
+// The icon of an item row; an id that would leave the item folder loads nothing.
+void setItemIcon(engine::Transform* row, const std::string& itemId) {
+  engine::Transform* body = row ? row->child(0) : nullptr;
+  engine::Transform* iconAt = body ? body->child(0) : nullptr;
+  auto* icon = iconAt ? iconAt->gameObject().getComponent<engine::Image>() : nullptr;
+  if (!icon) return;
+  if (itemId.empty() || itemId.find_first_of("/\\") != std::string::npos ||
+      itemId.find("..") != std::string::npos) {
+    engine::console::error("UIController: no item icon for the id \"" + itemId + "\"");
+    return;
+  }
+  Ref<engine::Sprite> sprite = engine::Sprite::load("Sprites\\Item\\" + itemId);
+  if (sprite) icon->sprite = sprite;
+}
+
+}  // namespace
+
+void UIController::setNoInternetNoti() {
+  replay(noInternetNoticationObject, describe(), "noInternetNoticationObject");
+}
+
+void UIController::setAdsNotReadyNoti() {
+  replay(adsNotReadyNoticationObject, describe(), "adsNotReadyNoticationObject");
+}
+
+void UIController::setNotiAds() {
+  if (engine::Engine::current().service<engine::Reachability>().isReachable())
+    setAdsNotReadyNoti();
+  else
+    setNoInternetNoti();
+}
+
+void UIController::setActiveNotRaycastItem(bool on) {
+  if (!notRaycastItem) {
+    engine::console::error(describe() + ": notRaycastItem is missing; no input blocker");
+    return;
+  }
+  notRaycastItem->setActive(on);
+}
+
+void UIController::setPopupEarn(std::int32_t gold, std::int32_t gear, const std::string& itemId,
+                                std::int32_t itemCount) {
+  engine::Transform* rows = popupEarn ? popupEarn->child(0) : nullptr;
+  if (!rows || rows->childCount() < 3) {
+    engine::console::error(describe() + ": popupEarn lacks its three rows");
+    return;
+  }
+  const std::int32_t amounts[3] = {gold, gear, itemCount};
+  for (int i = 0; i < 3; ++i) {
+    engine::Transform* row = rows->child(i);
+    row->gameObject().setActive(amounts[i] != 0);
+    if (amounts[i] == 0) continue;
+    if (engine::Text* label = rowLabel(row)) label->text = "+" + std::to_string(amounts[i]);
+  }
+  if (itemCount != 0) setItemIcon(rows->child(2), itemId);
+  popupEarn->gameObject().setActive(true);
+}
+
+void UIController::setPopupEarnPack(const std::vector<EarnPackItem>& items) {
+  engine::Transform* slots = popupEarnPack ? popupEarnPack->child(0) : nullptr;
+  if (!slots) {
+    engine::console::error(describe() + ": popupEarnPack has no slots");
+    return;
+  }
+  for (engine::Transform* slot : slots->children())
+    for (engine::Transform* kind : slot->children()) kind->gameObject().setActive(false);
+  for (std::size_t i = 0; i < items.size() && static_cast<int>(i) < slots->childCount(); ++i) {
+    engine::Transform* slot = slots->child(static_cast<int>(i));
+    const EarnPackItem& item = items[i];
+    engine::Transform* shown = item.type >= 0 && item.type <= 2 ? slot->child(item.type) : nullptr;
+    if (shown) {
+      shown->gameObject().setActive(true);
+      if (engine::Text* label = rowLabel(shown)) label->text = std::to_string(item.count);
+      if (item.type == 2) setItemIcon(shown, item.itemId);
+    }
+    slot->gameObject().setActive(true);
+  }
+  popupEarnPack->gameObject().setActive(true);
+}
+
+// Scenes
+
+void UIController::reset(int i) {
+  if (i != 0 && i != 1) return;
+  std::string scene = i == 1 ? "Gameplay" : "LoadingScene";
+  if (!loadingScenePanel) {
+    reset(scene);
+    return;
+  }
+  engine::Transform* bar = loadingScenePanel->child(1);
+  engine::Transform* fillAt = bar ? bar->child(0) : nullptr;
+  engine::Transform* textAt = bar ? bar->child(1) : nullptr;
+  startSequence(loadScene(
+      scene, loadingScenePanel,
+      Ref<engine::Text>(textAt ? textAt->gameObject().getComponent<engine::Text>() : nullptr),
+      Ref<engine::Image>(fillAt ? fillAt->gameObject().getComponent<engine::Image>() : nullptr)));
+}
+
+void UIController::reset(const std::string& sceneName) {
+  engine::Engine::current().scenes().loadSceneAsync(sceneName);
+}
+
+engine::Sequence UIController::loadScene(std::string sceneName, Ref<engine::Transform> panel,
+                                         Ref<engine::Text> percent, Ref<engine::Image> fill) {
+  if (percent) percent->text = "0%";
+  if (fill) fill->setFillAmount(0);
+  if (panel) panel->gameObject().setActive(true);
+  co_await engine::seconds(0.5);
+  auto load = engine::Engine::current().scenes().loadSceneAsync(sceneName);
+  if (!load) {  // the scene manager wrote why
+    if (panel) panel->gameObject().setActive(false);
+    co_return;
+  }
+  while (!load->isDone()) {
+    int p = engine::roundToInt(load->progress() / 0.9 * 100);
+    if (percent) percent->text = std::to_string(std::min(p, 100)) + "%";
+    if (fill) fill->setFillAmount(std::min(static_cast<float>(p) / 100.0f, 1.0f));
+    co_await engine::physicsStep();
+  }
+}
+
+// Links
+
+void UIController::openUrl(const std::string& link) {
+  std::string trimmed(engine::trimText(link));
+  engine::console::info("open url " + trimmed);
+  engine::Engine::current().service<engine::Device>().openUrl(trimmed);
+}
+
+std::string UIController::getUrlStore() {
+  if (StaticVar::GetPlatform() == StaticVar::PlatformType::IOS) {
+    const std::string& id = OrvCommonConst::PackageNameIOS.get();
+    return (id.find("id") != std::string::npos ? "https://apps.apple.com/app/"
+                                               : "https://apps.apple.com/app/id") +
+           id;
+  }
+  return "https://play.google.com/store/apps/details?id=" +
+         engine::Engine::current().service<engine::Device>().applicationIdentifier();
+}
+
+void UIController::openTerm() {
+  openUrl(OrvCommonConst::TermOfService.get());
+}
+
+void UIController::openPolicy() {
+  openUrl(OrvCommonConst::PolicyLink.get());
 }
 
 // Motion
 
 namespace {
-
-using engine::Ref;
-using engine::SceneObject;
-using engine::Vector3;
 
 constexpr float kStep = 0.02f;  // progress per physics step at a time of 1 s
 

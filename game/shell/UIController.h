@@ -18,6 +18,9 @@
 #include "game/scene/MoneyPosScript.h"
 
 namespace engine {
+class Camera;
+class Canvas;
+class Image;
 class Scrollbar;
 class Text;
 }  // namespace engine
@@ -32,15 +35,44 @@ class UIController : public engine::Component {
 
   static inline engine::PerEngine<engine::Ref<UIController>> instance;
 
+  // One entry of the pack earn popup: type 0 coins, 1 the second currency, 2 an item.
+  struct EarnPackItem {
+    int type = 0;
+    std::int32_t count = 0;
+    std::string itemId;
+  };
+
   // Fields
+  engine::Ref<engine::SceneObject> noticationTextPanel;
+  engine::Ref<engine::Text> noticationText;
   engine::Ease easeTypeOff = engine::Ease::OutQuint;  // close animations; reset when it starts
   engine::Ref<engine::SceneObject> whiteFade;         // optional
   engine::Ref<engine::SceneObject> notRaycast;        // short input blocker after a button press
+  engine::Ref<engine::SceneObject> notRaycastItem;    // full-screen input blocker
   engine::Ref<engine::Transform> settingPanel;        // optional; its second child holds the rows
-  float matchWidthOrHeight = 1;                       // canvas scaler match: 0 width, 1 height
+  // Earn popups: the first child holds the rows (coins, second currency, item), resp. slots.
+  engine::Ref<engine::Transform> popupEarn;
+  engine::Ref<engine::Transform> popupEarnPack;
+  // Optional; its second child holds the bar's fill image and the percentage text.
+  engine::Ref<engine::Transform> loadingScenePanel;
+  engine::Ref<engine::Text> FPSText;                      // optional
+  std::vector<engine::Ref<engine::Canvas>> canvas;        // their scalers follow the camera fit
+  std::vector<engine::Ref<engine::Camera>> camerasOrtho;  // sized by the camera fit
+  engine::Ref<engine::SceneObject> noInternetNoticationObject;
+  engine::Ref<engine::SceneObject> adsNotReadyNoticationObject;
+  float sizeOrthographic = 9.6f;  // the last camera fit's orthographic size
+  float matchWidthOrHeight = 1;   // canvas scaler match: 0 width, 1 height
   std::vector<engine::Ref<MoneyPosScript>> moneyPosScripts;  // registered counters, in order
   engine::SequenceHandle activeJump1;                        // the one running jump
   float JumpProgress1 = 0;
+
+  // Camera fit: a screen at least 15 : 9 high counts as tall (answered true) and matches the
+  // width; the main camera, camerasOrtho and `cameras` get the orthographic size.
+  bool setOrthographicSize(float size, const std::vector<engine::Ref<engine::Camera>>& cameras);
+  // Only while a gameplay hub exists: a horizontal field of view as the vertical one for the
+  // screen's aspect, resp. the vertical one as given.
+  void setupCamPer(engine::Camera* camera, float fovHorizontal);
+  void setupCamPerVertical(engine::Camera* camera, float fov);
 
   // A counter registers once; a repeat registration is ignored. A new one refreshes both
   // labels of every counter.
@@ -59,6 +91,34 @@ class UIController : public engine::Component {
   void delaySetActive(engine::SceneObject* target, float delay, bool active);
   void delaySetActive(engine::SceneObject* target) { delaySetActive(target, 0.25f, true); }
   void pause(bool isPause);  // time scale 0, or 1 again
+
+  // Notices and earn popups
+  void setNoticationText(const std::string& text);  // into the notice, which is shown
+  void setNoticationText(const std::string& text, float seconds);  // hidden again after
+  void setNoInternetNoti();   // shown; shown again (its appearance restarts) when up
+  void setAdsNotReadyNoti();  // the same for the ad-not-ready notice
+  void setNotiAds();          // ad-not-ready with a network, else no-internet
+  void setActiveNotRaycastItem(bool on);
+  // Rows with an amount of 0 stay hidden; the item's icon is "Sprites/Item/<id>" (an id that
+  // would leave that folder loads nothing, and the old icon stays).
+  void setPopupEarn(std::int32_t gold, std::int32_t gear, const std::string& itemId,
+                    std::int32_t itemCount);
+  void setPopupEarnPack(const std::vector<EarnPackItem>& items);  // entries past the slots: none
+
+  // Scenes: 1 reloads "Gameplay", 0 loads "LoadingScene" (behind the loading panel when
+  // there is one), anything else nothing.
+  void reset(int i);
+  void reset(const std::string& sceneName);  // asynchronous, without the panel
+  // The panel-backed load: percentage and fill once per physics step, never over 100 %.
+  engine::Sequence loadScene(std::string sceneName, engine::Ref<engine::Transform> panel,
+                             engine::Ref<engine::Text> percent, engine::Ref<engine::Image> fill);
+
+  // Links
+  void openUrl(const std::string& link);  // trimmed; one console line
+  std::string getUrlStore();              // the store page of this app
+  void rateGame() { openUrl(getUrlStore()); }
+  void openTerm();
+  void openPolicy();
 
   // Sound forwarders: nothing without the scene's sound controller. Music and offSound act
   // only while the time scale is above 0.01.
@@ -183,6 +243,7 @@ class UIController : public engine::Component {
   // Hooks
   void awake() override;
   void start() override;
+  void update() override;  // developer keys: D wipes the save and reloads, R reloads
   void onDestroy() override;
   void onApplicationPause(bool isPaused) override;
   void onApplicationQuit() override;
