@@ -420,6 +420,10 @@ void UIController::reset(const std::string& sceneName) {
   engine::Engine::current().scenes().loadSceneAsync(sceneName);
 }
 
+int UIController::loadScenePercent(float progress) {
+  return std::min(engine::roundToInt(progress / 0.9 * 100), 100);
+}
+
 engine::Sequence UIController::loadScene(std::string sceneName, Ref<engine::Transform> panel,
                                          Ref<engine::Text> percent, Ref<engine::Image> fill) {
   if (percent) percent->text = "0%";
@@ -432,9 +436,9 @@ engine::Sequence UIController::loadScene(std::string sceneName, Ref<engine::Tran
     co_return;
   }
   while (!load->isDone()) {
-    int p = engine::roundToInt(load->progress() / 0.9 * 100);
-    if (percent) percent->text = std::to_string(std::min(p, 100)) + "%";
-    if (fill) fill->setFillAmount(std::min(static_cast<float>(p) / 100.0f, 1.0f));
+    int p = loadScenePercent(load->progress());
+    if (percent) percent->text = std::to_string(p) + "%";
+    if (fill) fill->setFillAmount(static_cast<float>(p) / 100.0f);
     co_await engine::physicsStep();
   }
 }

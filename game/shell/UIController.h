@@ -109,6 +109,8 @@ class UIController : public engine::Component {
   // there is one), anything else nothing.
   void reset(int i);
   void reset(const std::string& sceneName);  // asynchronous, without the panel
+  // The load's percentage: progress over 0.9, to the nearest (ties even), at most 100.
+  static int loadScenePercent(float progress);
   // The panel-backed load: percentage and fill once per physics step, never over 100 %.
   engine::Sequence loadScene(std::string sceneName, engine::Ref<engine::Transform> panel,
                              engine::Ref<engine::Text> percent, engine::Ref<engine::Image> fill);
