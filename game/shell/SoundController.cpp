@@ -180,12 +180,7 @@ bool SoundController::turnOnSound(keySound key, bool loop) {
 }
 
 void SoundController::turnOnSound(keySound key, float delay) {
-  engine::Ref<SoundController> self(this);
-  startSequence(
-      [](engine::Ref<SoundController> self, keySound key, float delay) -> engine::Sequence {
-        co_await engine::seconds(delay);
-        if (self) self->turnOnSound(key, false);
-      }(self, key, delay));
+  after(delay, [key](SoundController& self) { self.turnOnSound(key, false); });
 }
 
 bool SoundController::turnOnSoundWhileOff(keySound key) {
@@ -213,12 +208,15 @@ bool SoundController::turnOnMusic(keyMusic key) {
 }
 
 void SoundController::turnOnMusic(keyMusic key, float delay) {
-  engine::Ref<SoundController> self(this);
-  startSequence(
-      [](engine::Ref<SoundController> self, keyMusic key, float delay) -> engine::Sequence {
-        co_await engine::seconds(delay);
-        if (self) self->turnOnMusic(key);
-      }(self, key, delay));
+  after(delay, [key](SoundController& self) { self.turnOnMusic(key); });
+}
+
+void SoundController::after(float delay, std::function<void(SoundController&)> play) {
+  startSequence([](engine::Ref<SoundController> self, float delay,
+                   std::function<void(SoundController&)> play) -> engine::Sequence {
+    co_await engine::seconds(delay);
+    if (self) play(*self);
+  }(engine::Ref<SoundController>(this), delay, std::move(play)));
 }
 
 bool SoundController::turnOffMusic(keyMusic key) {

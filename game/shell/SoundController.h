@@ -7,6 +7,7 @@
 // keySound or keyMusic member, and a source of it serves the key only when its clip carries
 // that same name.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,7 @@ class SoundController : public engine::Component {
   // The group's sources that carry the clip `name`, in order.
   std::vector<engine::AudioSource*> sourcesFor(std::string_view name) const;
   void setSwitch(std::string_view key, int value);
+  void after(float delay, std::function<void(SoundController&)> play);  // game seconds
 };
 
 }  // namespace game
