@@ -801,29 +801,40 @@ engine::Sequence UIController::flyToTarget(Ref<engine::Transform> effect, float 
   }
   auto& random = engine::Engine::current().random();
   const bool withEffect = static_cast<bool>(effect);
+  // Until the coins leave, the whole value is owed: a teardown during the waits pays it.
+  auto owed = std::make_shared<Flight>(Flight{value, type, {}});
+  flights_.push_back(owed);
   pool->gameObject().setActive(true);
   co_await engine::seconds(firstWait);
-  if (!pool || !start || !target) {
-    objectFlyToTargetDone(value, type, nullptr);
-    co_return;
-  }
+  if (!withEffect) co_await engine::seconds(delay);
+  Ref<engine::Transform> holder;
   if (withEffect) {
-    engine::Transform* shown = effect ? firstHiddenChild(effect.get()) : nullptr;
-    Ref<engine::Transform> holder(shown);
-    if (holder) {
+    holder = Ref<engine::Transform>(effect ? firstHiddenChild(effect.get()) : nullptr);
+    if (holder && start) {
       Vector3 at = holder->position();
       holder->setPosition({start->position().x, start->position().y, at.z});
       holder->gameObject().setActive(true);
     }
     co_await engine::seconds(delay);
+  }
+  auto it = std::find(flights_.begin(), flights_.end(), owed);
+  const bool pays = it != flights_.end();  // not paid or dropped meanwhile
+  if (pays) flights_.erase(it);
+  auto payNow = [&] {
+    if (pays) objectFlyToTargetDone(value, type, nullptr);
+  };
+  if (!pool || !start || !target) {
+    payNow();
+    co_return;
+  }
+  if (withEffect) {
     std::vector<engine::Particle> particles;
     if (holder)
       if (auto* system = holder->gameObject().getComponentInChildren<engine::ParticleSystem>(true))
         particles = system->getParticles(100);
-    int n = pool ? std::min<int>(static_cast<int>(particles.size()), pool->childCount()) : 0;
-    if (n < 1 || !start || !target) {
-      // Nothing to carry the coins: they are paid here.
-      objectFlyToTargetDone(value, type, nullptr);
+    int n = std::min<int>(static_cast<int>(particles.size()), pool->childCount());
+    if (n < 1) {
+      payNow();  // nothing to carry the coins
     } else {
       std::vector<std::int32_t> shares = caculatorEffectCount(n, value);
       Vector3 at = pool->position();
@@ -838,15 +849,14 @@ engine::Sequence UIController::flyToTarget(Ref<engine::Transform> effect, float 
         float wait = canvas ? random.range(0.2f, 1.0f) : random.range(0.2f, 0.5f);
         Vector3 to{target->position().x, target->position().y,
                    canvas ? target->position().z : coin.transform().position().z};
-        launch(coin, to, time, wait, shares[static_cast<std::size_t>(i)], type);
+        launch(coin, to, time, wait, shares[static_cast<std::size_t>(i)], type, pays);
       }
       if (holder) holder->gameObject().setActive(false);
     }
   } else {
-    co_await engine::seconds(delay);
-    engine::Transform* free = pool ? firstHiddenChild(pool.get()) : nullptr;
-    if (!free || !start || !target) {
-      objectFlyToTargetDone(value, type, nullptr);
+    engine::Transform* free = firstHiddenChild(pool.get());
+    if (!free) {
+      payNow();
     } else {
       SceneObject& coin = free->gameObject();
       coin.transform().setPosition({start->position().x, start->position().y, 0});
@@ -854,7 +864,7 @@ engine::Sequence UIController::flyToTarget(Ref<engine::Transform> effect, float 
       float time = timeFly + random.range(-0.1f, 0.1f);
       float wait = random.range(0.2f, 0.5f);
       launch(coin, {target->position().x, target->position().y, coin.transform().position().z},
-             time, wait, value, type);
+             time, wait, value, type, pays);
     }
   }
   co_await engine::seconds(timeFly + (canvas ? 3.0f : 1.0f));
@@ -862,9 +872,9 @@ engine::Sequence UIController::flyToTarget(Ref<engine::Transform> effect, float 
 }
 
 void UIController::launch(SceneObject& object, Vector3 to, float time, float delay,
-                          std::int32_t share, int type) {
+                          std::int32_t share, int type, bool pays) {
   auto flight = std::make_shared<Flight>(Flight{share, type, Ref<SceneObject>(&object)});
-  flights_.push_back(flight);
+  if (pays) flights_.push_back(flight);
   engine::TweenSettings s;
   s.time = time;
   s.delay = delay;

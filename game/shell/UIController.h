@@ -258,8 +258,9 @@ class UIController : public engine::Component {
                                engine::Ref<engine::Transform> pool,
                                engine::Ref<engine::Transform> target, float timeFly,
                                std::int32_t value, int type, float firstWait, bool canvas);
+  // One coin's flight; `pays` false: paid already, it only shows.
   void launch(engine::SceneObject& object, engine::Vector3 to, float time, float delay,
-              std::int32_t share, int type);
+              std::int32_t share, int type, bool pays);
   void creditFlights();
   void credit(std::int32_t share);  // coins into the balance and the earn event, no sound
 

@@ -489,6 +489,25 @@ TEST_F(Fly, CoinsInFlightArePaidOnceWhenTheHubGoesOrTheAppPauses) {
   EXPECT_EQ(earnedSum(), 49);
 }
 
+TEST_F(Fly, CoinsNotYetLeftArePaidOnceAtTeardownToo) {
+  coins(2);
+  fly(false, 9);
+  w.frame();  // still in its delay
+  w.engine().pause(true);
+  EXPECT_EQ(save.getCash(), 9);
+  w.engine().pause(false);
+  w.advance(2);  // the coin still flies, for show
+  EXPECT_EQ(save.getCash(), 9);
+  EXPECT_EQ(earnedSum(), 9);
+
+  fly(false, 5);
+  w.frame();
+  engine::destroy(hub.gameObject());
+  w.frame();
+  EXPECT_EQ(save.getCash(), 14);
+  EXPECT_EQ(earnedSum(), 14);
+}
+
 TEST_F(Fly, AWipeDropsTheCoinsInFlight) {
   coins(1);
   fly(false, 9);
