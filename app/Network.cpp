@@ -32,9 +32,13 @@ Network::Network(engine::Engine& engine, NetworkMode mode, bool virtualTime) {
         engine.service<engine::Reachability>().setReachable(false);
         break;
       }
+      // The time page by its address; every other address (the kit's probes, whatever the
+      // remote configuration names) answers as a probe, so nothing leaves the machine.
       http.settings().addressMap = {
-          {game::OrvCommonConfig::kDefaultCheckAddress, responder_->address("/probe")},
           {game::RealTime::kTimePageAddress, responder_->address("/time/")},
+          {game::OrvCommonConfig::kDefaultCheckAddress, responder_->address("/probe")},
+          {"https://", responder_->address("/probe/")},
+          {"http://", responder_->address("/probe/")},
       };
       // The page tells the device clock's time, read once a frame at the network step.
       auto& clock = engine.service<engine::Clock>();

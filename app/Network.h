@@ -1,8 +1,8 @@
 #pragma once
-// Where the program's requests go. Local (the default): the kit's probe and the clock's
-// time page are answered by the program's own responder on the loopback interface, the time
-// read from the device clock. Real: the real addresses. Off: the device reports no network.
-// In virtual time every transfer runs in lockstep, so one seed gives one run.
+// Where the program's requests go. Local (the default): the program's own responder on the
+// loopback interface answers the clock's time page (the time read from the device clock) and
+// every other address as a reachability probe. Real: the real addresses. Off: the device reports no
+// network. In virtual time every transfer runs in lockstep, so one seed gives one run.
 #include <memory>
 #include <optional>
 #include <string_view>

@@ -15,7 +15,7 @@ const char* usage() {
          "possible)\n"
          "  --seconds S    seconds to run (unscaled time since start-up), then quit cleanly\n"
          "                 (default: until quit)\n"
-         "  --network M    local (default: the program answers its probe and time page on\n"
+         "  --network M    local (default: the program answers every address itself on\n"
          "                 127.0.0.1), real (the real addresses) or off (no network)\n";
 }
 

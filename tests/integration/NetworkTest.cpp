@@ -47,6 +47,11 @@ Session run(const std::filesystem::path& dir, app::NetworkMode mode) {
           game::OrvCommonConfig::kDefaultCheckAddress, 5, [&](engine::HttpRequest& r) {
             analytics.logEvent("probe", "result", engine::toString(r.result()));
           });
+    if (mode == app::NetworkMode::Local)  // an address the remote configuration might name
+      engine.service<engine::HttpClient>().get(
+          "https://probe.example.net/generate_204", 5, [&](engine::HttpRequest& r) {
+            analytics.logEvent("other_probe", "result", engine::toString(r.result()));
+          });
     bool logged = false;
     for (int i = 0; i < 90; ++i) {
       engine.frame(1.0 / 60);
@@ -70,14 +75,16 @@ TEST(ProgramNetwork, OneSeedGivesTheSameAnalyticsLinesAndTheLocalPageTellsTheDev
   Session second = run(b, app::NetworkMode::Local);
   std::filesystem::remove_all(a);
   std::filesystem::remove_all(b);
-  ASSERT_EQ(first.lines.size(), 2u);
+  ASSERT_EQ(first.lines.size(), 3u);
   EXPECT_EQ(first.lines, second.lines);
   // Made before the first frame: applied at its network step.
   EXPECT_EQ(first.lines[0]["event"], "probe");
   EXPECT_EQ(first.lines[0]["params"][0]["value"], "Success");
   EXPECT_DOUBLE_EQ(first.lines[0]["time"].get<double>(), 1.0 / 60);
-  EXPECT_EQ(first.lines[1]["event"], "online_time");
-  EXPECT_EQ(first.lines[1]["params"][0]["value"], kDeviceMs / 1000);
+  EXPECT_EQ(first.lines[1]["event"], "other_probe");
+  EXPECT_EQ(first.lines[1]["params"][0]["value"], "Success");
+  EXPECT_EQ(first.lines[2]["event"], "online_time");
+  EXPECT_EQ(first.lines[2]["params"][0]["value"], kDeviceMs / 1000);
 }
 
 TEST(ProgramNetwork, OffLeavesTheDeviceUnreachableAndNothingIsFetched) {
