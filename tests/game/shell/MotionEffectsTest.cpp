@@ -150,6 +150,33 @@ TEST_F(Motion, ArcShapes) {
   }
 }
 
+TEST_F(Motion, AVerticalJumpDownBendsBelowItsLineASidewaysOneAwayFromItsTarget) {
+  struct Row {
+    int type;
+    Vector3 from, to;
+    float side;  // signed distance from the line half way: along y for type 0, x otherwise
+  };
+  for (const Row& r : {Row{0, {0, 4, 0}, {4, 0, 0}, -1}, Row{0, {0, 0, 0}, {4, 4, 0}, 1},
+                       Row{1, {4, 0, 0}, {0, 4, 0}, 1}, Row{1, {0, 0, 0}, {4, 4, 0}, -1}}) {
+    SCOPED_TRACE(std::to_string(r.type) + " from " + std::to_string(r.from.x));
+    done = 0;
+    auto& o = thing(r.from);
+    hub.Jump1(&o, r.to, 1, 1, r.type, count(), 0, true);
+    bool sawMid = false;
+    while (done == 0 && !sawMid) {
+      w.physicsSteps(1);
+      if (hub.JumpProgress1 < 0.5f) continue;
+      sawMid = true;
+      Vector3 p = o.transform().position();
+      float t = std::clamp(hub.JumpProgress1, 0.0f, 1.0f);
+      Vector3 line = r.from + (r.to - r.from) * t;
+      EXPECT_NEAR(r.type == 0 ? p.y - line.y : p.x - line.x, r.side, 0.05f);
+    }
+    stepsUntilDone();
+    EXPECT_EQ(o.transform().position(), r.to);
+  }
+}
+
 TEST_F(Motion, UnknownTypeLandsAfterTheDelayAndTheEndsKeepDestroyOrHide) {
   auto& kept = thing();
   hub.CurveMove(&kept, Vector3{1, 1, 0}, 1, 1, "Z", count(), 0.5f, true, false, true);
