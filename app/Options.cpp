@@ -14,7 +14,10 @@ const char* usage() {
          "  --seed N       seed of the random source (default 1)\n"
          "  --realtime     pace frames to the wall clock (default: virtual time, as fast as "
          "possible)\n"
-         "  --seconds S    game seconds to run, then quit cleanly (default: until quit)\n"
+         "  --seconds S    seconds to run (unscaled time since start-up), then quit cleanly\n"
+         "                 (default: until quit)\n"
+         "  --network M    local (default: the program answers every address itself on\n"
+         "                 127.0.0.1), real (the real addresses) or off (no network)\n"
          "  --frames DIR   write the screen as PNG into DIR: a frame every --frame-every\n"
          "                 game seconds and one at quit, named by frame number\n"
          "  --frame-every S  game seconds between written frames (default 1)\n"
@@ -111,6 +114,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--screen needs WxH with each side 16..8192: " + *v;
         return std::nullopt;
       }
+    } else if (a == "--network") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      auto mode = networkModeFromName(*v);
+      if (!mode) {
+        error = "--network needs local, real or off: " + *v;
+        return std::nullopt;
+      }
+      o.network = *mode;
     } else {
       error = "unknown option: " + a;
       return std::nullopt;

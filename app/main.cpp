@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/FrameWriter.h"
+#include "app/Network.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
@@ -48,11 +49,13 @@ int main(int argc, char** argv) {
   engine.console().info("surprise-eggs: data in " + options->dataDir);
   engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
   engine.service<engine::Device>().setScreenSize(options->screenWidth, options->screenHeight);
+  app::Network network(engine, options->network, !options->realtime);
 
   constexpr double kFrame = 1.0 / 60.0;
   auto next = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
-    if (options->seconds > 0 && engine.time().gameTime >= options->seconds - 1e-9) break;
+    // Unscaled: a paused game (time scale 0) still ends on time.
+    if (options->seconds > 0 && engine.time().realTime >= options->seconds - 1e-9) break;
     if (options->realtime) {
       next += std::chrono::microseconds(16667);
       std::this_thread::sleep_until(next);

@@ -10,6 +10,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Clock.h"
+#include "game/persistence/StaticVar.h"
+#include "game/shell/GameplayController.h"
+#include "game/shell/LoadingScene.h"
 
 namespace game {
 
@@ -121,6 +124,11 @@ engine::Sequence RealTime::getTime() {
 }
 
 engine::Sequence RealTime::getTimeOnlineLoop() {
+  // The boot scene gives the start-up its room first; the gameplay scene asks almost at once.
+  if (LoadingScene::instance->valid())
+    co_await engine::seconds(3);
+  else if (GameplayController::instance->valid())
+    co_await engine::seconds(0.1);
   if (checkNetwork()) co_await getTimeOnline();
 }
 
