@@ -1,0 +1,102 @@
+#include "game/collection/ShelvesSlotScript.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/collection/DragPartController.h"
+#include "game/collection/HeroScript.h"
+#include "game/egg/EggScript.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kRandomRange = 10000;
+
+engine::KeyValueStore& store() {
+  return engine::Engine::current().service<engine::KeyValueStore>();
+}
+
+int randomBelow(int count) {
+  return engine::Engine::current().random().range(0, kRandomRange) % count;
+}
+
+}  // namespace
+
+std::vector<HeroScript*> ShelvesSlotScript::heroTemplates() {
+  std::vector<HeroScript*> out;
+  DragPartController* play = dragPartController.get();
+  if (!play || !play->characterModelData) {
+    engine::console::error(describe() + ": no play controller with hero templates");
+    return out;
+  }
+  auto& templates = engine::Engine::current().templates();
+  for (const auto& t : play->characterModelData->characterModels) {
+    engine::SceneObject* prototype = templates.prototype(t.name);
+    HeroScript* hero = prototype ? prototype->getComponent<HeroScript>() : nullptr;
+    if (hero) out.push_back(hero);
+  }
+  return out;
+}
+
+HeroScript* ShelvesSlotScript::getHero(std::string_view idHero) {
+  const auto heroes = heroTemplates();
+  for (HeroScript* hero : heroes)
+    if (hero->heroId == idHero) return hero;
+  if (heroes.empty()) return nullptr;
+  return heroes[randomBelow(static_cast<int>(heroes.size()))];
+}
+
+HeroScript* ShelvesSlotScript::randomHero(const std::vector<std::string>& ids) {
+  if (ids.empty()) return nullptr;
+  auto candidates = getListIdHeroLock(ids);
+  if (candidates.empty()) candidates = ids;
+  return getHero(candidates[randomBelow(static_cast<int>(candidates.size()))]);
+}
+
+HeroScript* ShelvesSlotScript::getHeroLock(bool isEpicHero,
+                                           const std::vector<std::string>& normalIds,
+                                           const std::vector<std::string>& epicIds) {
+  if (isEpicHero && !epicIds.empty()) return randomHero(epicIds);
+  return randomHero(normalIds);
+}
+
+std::vector<std::string> ShelvesSlotScript::getListIdHeroLock(
+    const std::vector<std::string>& listIds) {
+  std::vector<std::string> out;
+  for (const auto& id : listIds)
+    if (!checkHeroMergeDone(id)) out.push_back(id);
+  return out;
+}
+
+bool ShelvesSlotScript::checkHeroMergeDone(std::string_view idHero) {
+  return store().has(std::string(idHero) + "_IconDone");
+}
+
+bool ShelvesSlotScript::checkHeroUnlock(std::string_view idHero) {
+  return checkHeroMergeDone(idHero) || store().has("Reward_Epic_" + std::string(idHero));
+}
+
+void ShelvesSlotScript::unlockEpicHero(std::string_view idHero) {
+  engine::console::info("unlockEpicHero:  " + std::string(idHero));
+  store().setInt("Reward_Epic_" + std::string(idHero), 0);
+  store().commit();
+}
+
+bool ShelvesSlotScript::checkHeroDoneByType(EggType eggType) {
+  DragPartController* play = dragPartController.get();
+  if (!play || !play->eggModelDatas) return false;
+  auto model = play->eggModelDatas->getEggById(eggType);
+  engine::SceneObject* prototype =
+      model ? engine::Engine::current().templates().prototype(model->name) : nullptr;
+  EggScript* egg = prototype ? prototype->getComponent<EggScript>() : nullptr;
+  if (!egg || !egg->eggHeroDataScriptable) return false;
+  for (const auto* ids :
+       {&egg->eggHeroDataScriptable->heroNormalIds, &egg->eggHeroDataScriptable->heroEpicIds})
+    for (const auto& id : *ids)
+      if (!checkHeroMergeDone(id)) return false;
+  return true;
+}
+
+}  // namespace game
