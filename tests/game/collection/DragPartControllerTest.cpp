@@ -1,0 +1,254 @@
+#include "game/collection/DragPartController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/collection/GachaMachineScript.h"
+#include "game/collection/HeroScript.h"
+#include "game/collection/ShelvesSlotScript.h"
+#include "game/egg/EggScript.h"
+#include "game/persistence/SaveGame.h"
+#include "support/World.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+using engine::testing::World;
+
+class TestEgg : public EggScript {
+  ENGINE_TYPE(TestEgg, EggScript)
+
+ public:
+  void startActionEgg() override {}
+};
+
+// A play controller with its shelves over hero templates that carry only their id.
+struct Play : ::testing::Test {
+  Play() {
+    engine::SceneObject::create("SaveGame").addComponent<SaveGame>();
+    save = SaveGame::instance->get();
+    auto& o = engine::SceneObject::create("DragPartController");
+    play = &o.addComponent<DragPartController>();
+    shelves = &o.addComponent<ShelvesSlotScript>();
+    gacha = &o.addComponent<GachaMachineScript>();
+    play->shelvesSlotScript = engine::Ref<ShelvesSlotScript>(shelves);
+    play->gachaMachineScript = engine::Ref<GachaMachineScript>(gacha);
+    shelves->dragPartController = engine::Ref<DragPartController>(play);
+    play->characterModelData = &characters;
+    for (const char* id : {"N1", "N2", "E1", "E2"}) {
+      w.engine().templates().define(id, [id](engine::SceneObject* parent) -> engine::SceneObject& {
+        auto& hero = engine::SceneObject::create(id, parent);
+        hero.addComponent<HeroScript>().heroId = id;
+        return hero;
+      });
+      characters.characterModels.push_back({id});
+    }
+    egg = &engine::SceneObject::create("egg").addComponent<TestEgg>();
+    egg->eggHeroDataScriptable = &heroes;
+  }
+  engine::KeyValueStore& store() { return w.engine().service<engine::KeyValueStore>(); }
+  Json stored(const char* member) { return save->getValueNode(member, Json()).value_or(Json()); }
+
+  World w;
+  CharacterModelData characters;
+  EggHeroDataScriptable heroes;
+  SaveGame* save = nullptr;
+  DragPartController* play = nullptr;
+  ShelvesSlotScript* shelves = nullptr;
+  GachaMachineScript* gacha = nullptr;
+  TestEgg* egg = nullptr;
+};
+
+TEST_F(Play, TheEpicRollOffersAnUnownedEpicHeroAndOtherwiseHandsOneOut) {
+  using Ids = std::vector<std::string>;
+  struct Row {
+    const char* what;
+    int rate;
+    bool fixedEpic;
+    Ids normal, epic, built, marked;
+    std::vector<double> draws;  // the rate draw (mod 100), then the picks (mod candidates)
+    bool epicRoll;
+    const char* hero;  // "" for none
+    bool offer;
+  } rows[] = {
+      {"rate hit: an unowned epic hero, offered",
+       30,
+       false,
+       {"N1", "N2"},
+       {"E1", "E2"},
+       {},
+       {},
+       {29, 1},
+       true,
+       "E2",
+       true},
+      {"rate missed: an unbuilt normal hero",
+       30,
+       false,
+       {"N1", "N2"},
+       {"E1", "E2"},
+       {"N1"},
+       {},
+       {30, 0},
+       false,
+       "N2",
+       false},
+      {"rate 0 but fixed epic", 0, true, {"N1"}, {"E1"}, {}, {}, {0, 0}, true, "E1", true},
+      {"the one epic hero owned: an unbuilt normal one, offered",
+       0,
+       true,
+       {"N1", "N2"},
+       {"E1"},
+       {"N1"},
+       {"E1"},
+       {0, 0, 0},
+       true,
+       "N2",
+       true},
+      {"owned epic of several: handed out",
+       100,
+       false,
+       {"N1"},
+       {"E1", "E2"},
+       {"E1"},
+       {"E2"},
+       {0, 0},
+       true,
+       "E2",
+       false},
+      {"no epic heroes: never epic",
+       100,
+       true,
+       {"N1", "N2"},
+       {},
+       {},
+       {},
+       {0, 1},
+       false,
+       "N2",
+       false},
+      {"every normal built: a duplicate, drawn twice with one epic hero",
+       0,
+       false,
+       {"N1", "N2"},
+       {"E1"},
+       {"N1", "N2"},
+       {},
+       {0, 1, 1},
+       false,
+       "N2",
+       false},
+      {"a rate above 100 counts as 100",
+       250,
+       false,
+       {"N1"},
+       {"E1", "E2"},
+       {},
+       {},
+       {99, 0},
+       true,
+       "E1",
+       true},
+      {"no heroes at all: none", 50, false, {}, {}, {}, {}, {0}, false, "", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    for (const char* id : {"N1", "N2", "E1", "E2"}) {
+      store().deleteKey(std::string(id) + "_IconDone");
+      store().deleteKey(std::string("Reward_Epic_") + id);
+    }
+    for (const auto& id : row.built) store().setString(id + "_IconDone", "png");
+    for (const auto& id : row.marked) shelves->unlockEpicHero(id);
+    heroes.heroNormalIds = row.normal;
+    heroes.heroEpicIds = row.epic;
+    egg->epicRateCurrent = row.rate;
+    egg->isFixedEpic = row.fixedEpic;
+    for (double d : row.draws) w.random().scriptValue(d);
+    const auto before = w.random().draws();
+    auto roll = play->rollEpicHero(*egg);
+    EXPECT_EQ(roll.isEpic, row.epicRoll);
+    EXPECT_EQ(roll.hero ? roll.hero->heroId : "", row.hero);
+    EXPECT_EQ(roll.offer, row.offer);
+    EXPECT_EQ(w.random().draws() - before, row.draws.size());
+  }
+}
+
+TEST(UnlockProgress, EachThemeNeedsItsCountOfFirstTimeHeroes) {
+  struct Row {
+    int old, position, target;
+    float start, end;
+    bool unlocks;
+  } rows[] = {
+      {0, 1, 3, 0, 1.0f / 3, false},  {2, 1, 3, 2.0f / 3, 1, true}, {0, 0, 1, 0, 1, true},
+      {3, 2, 4, 0.75f, 1, true},      {3, 4, 5, 0.6f, 0.8f, false}, {4, 10, 5, 0.8f, 1, true},
+      {0, -1, 3, 0, 1.0f / 3, false}, {7, 11, 3, 1, 1, true},  // outside the table: 3
+  };
+  for (auto [old, position, target, start, end, unlocks] : rows) {
+    auto p = DragPartController::unlockProgress(old, position);
+    EXPECT_EQ(p.target, target) << old << " at " << position;
+    EXPECT_FLOAT_EQ(p.start, start) << old << " at " << position;
+    EXPECT_FLOAT_EQ(p.end, end) << old << " at " << position;
+    EXPECT_EQ(p.unlocks, unlocks) << old << " at " << position;
+    EXPECT_EQ(p.count, old + 1);
+  }
+}
+
+TEST_F(Play, UnlockCadenceSecondThemeOnTheThirdHeroThirdOnTheFourthAfter) {
+  gacha->unlockOrderEggType = {EggType::Zoos, EggType::Dragon, EggType::Princess};
+  gacha->getEggTypeUnlock();
+  save->setValueNode("EggRollCountByType", 4, true);
+  std::vector<int> unlockedAt;
+  for (int hero = 1; hero <= 7; ++hero) {
+    const EggType next = gacha->getEggProcessUnlock();
+    if (play->addProcessUnlockEgg(next).unlocks) {
+      play->unlockProcessEgg(next);
+      unlockedAt.push_back(hero);
+    }
+  }
+  EXPECT_EQ(unlockedAt, (std::vector<int>{3, 7}));
+  EXPECT_EQ(gacha->eggTypeActives,
+            (std::vector<EggType>{EggType::Zoos, EggType::Dragon, EggType::Princess}));
+  EXPECT_EQ(stored("EggTypeUnlockByIndex"), Json::parse("[0,1,2]"));
+  EXPECT_EQ(stored("EggTypeUnlockNewByIndex"), Json::parse(R"({"EggType":2,"Count":0})"));
+  EXPECT_EQ(stored("CountProcessEggUnlockByIndex"), 0);
+  EXPECT_EQ(stored("EggRollCountByType"), 0);
+  EXPECT_TRUE(play->isUnlockNewEgg);
+  EXPECT_EQ(gacha->getEggProcessUnlock(), EggType::None);
+}
+
+TEST_F(Play, TheStoredEggListKeepsOneItemPerIdInOrder) {
+  const std::string a = play->getEggIndexId(EggType::Zoos);
+  const std::string b = play->getEggIndexId(EggType::Zoos);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a.rfind("Zoos_", 0), 0u);
+  EXPECT_EQ(a.size(), 5 + 36 + 1 + 36);
+  play->addNewEggSave(EggType::Zoos, a, 12, false);
+  play->addNewEggSave(EggType::Dragon, b, 30, true);
+  play->addNewEggSave(EggType::Monster, a, 99, true);  // the id is stored: nothing changes
+  EXPECT_EQ(
+      stored("EggSave"),
+      Json::parse(R"([{"EggType":"Zoos","EggIndexId":")" + a +
+                  R"(","RateEpic":12,"isFixedEpic":false},{"EggType":"Dragon","EggIndexId":")" + b +
+                  R"(","RateEpic":30,"isFixedEpic":true}])"));
+  play->removeEggSave(a);
+  ASSERT_EQ(stored("EggSave").size(), 1u);
+  EXPECT_EQ(stored("EggSave")[0]["EggIndexId"], b);
+  play->clearEgg();
+  EXPECT_EQ(stored("EggSave"), Json::array());
+
+  const Json bad = Json::parse(R"({"not":"a list"})");  // left as it is
+  save->setValueNode("EggSave", bad, true);
+  play->addNewEggSave(EggType::Zoos, a, 1, false);
+  play->removeEggSave(a);
+  EXPECT_EQ(stored("EggSave"), bad);
+}
+
+}  // namespace
+}  // namespace game
