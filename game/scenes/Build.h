@@ -7,16 +7,29 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/egg/EggType.h"
 
 namespace game::build {
 
 // Layers the game's objects are put on.
 inline constexpr int kPartLayer = 8;  // hero parts: picked, painted and snapshotted
+inline constexpr int kEggLayer = 9;   // eggs: picked and dragged
+
+// The colour each theme's eggs and heroes are drawn in; white for None.
+engine::Color themeColor(EggType theme);
 
 // A child placed at a local position.
 engine::SceneObject& node(const char* name, engine::SceneObject& parent,
                           engine::Vector3 localPosition = engine::Vector3(0.0f));
+// A material of the standard shader in that colour.
+engine::Ref<engine::Material> material(const engine::Color& color);
+// A box-shaped mesh of `size` on the object, drawn with `m`.
+engine::MeshRenderer& box(engine::SceneObject& o, const engine::Vector3& size,
+                          const engine::Ref<engine::Material>& m);
 // "Root/Child/Grandchild": how the check names an object.
 std::string pathOf(const engine::SceneObject& o);
 

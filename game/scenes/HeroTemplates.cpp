@@ -13,10 +13,7 @@
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "game/collection/HeroScript.h"
 #include "game/collection/PartDragScript.h"
 #include "game/persistence/AssetFields.h"
@@ -92,29 +89,7 @@ constexpr PartPlace kPartPlaces[] = {
 };
 constexpr PartPlace kUnknownPart = {"", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}};
 
-// Body colour of each theme; parts alternate between it and a lighter shade.
-Color themeColor(EggType theme) {
-  switch (theme) {
-    case EggType::SuperHero:
-      return {0.86f, 0.2f, 0.2f, 1.0f};
-    case EggType::Dinosaurs:
-      return {0.31f, 0.67f, 0.24f, 1.0f};
-    case EggType::Princess:
-      return {0.94f, 0.51f, 0.78f, 1.0f};
-    case EggType::Trans:
-      return {0.24f, 0.47f, 0.86f, 1.0f};
-    case EggType::Zoos:
-      return {0.9f, 0.71f, 0.24f, 1.0f};
-    case EggType::Halloween:
-      return {0.94f, 0.47f, 0.08f, 1.0f};
-    case EggType::Dragon:
-      return {0.59f, 0.16f, 0.16f, 1.0f};
-    case EggType::Monster:
-      return {0.51f, 0.27f, 0.75f, 1.0f};
-    default:
-      return Color::white();
-  }
-}
+// Parts alternate between the theme colour and a lighter shade of it.
 constexpr float kLighterShade = 0.35f;  // of the way to white, every other part
 constexpr Color kSilhouetteNormal{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr Color kSilhouetteEpic{0.45f, 0.3f, 0.65f, 1.0f};
@@ -143,23 +118,6 @@ std::shared_ptr<engine::AnimatorController> heroController() {
   return std::make_shared<engine::AnimatorController>("Hero", std::move(clips), "Idle");
 }
 
-engine::Ref<engine::Material> material(const Color& color) {
-  auto m = engine::Material::create(engine::Shader::find("Standard"));
-  if (m) m->setColor(color);
-  return m;
-}
-
-// A box-shaped mesh of `size` drawn with `mat`.
-engine::MeshRenderer& boxMesh(SceneObject& o, const Vector3& size,
-                              const engine::Ref<engine::Material>& mat) {
-  auto mesh = engine::Mesh::create(o.name());
-  mesh->setBounds(engine::Bounds(Vector3(0.0f), size));
-  o.addComponent<engine::MeshFilter>().mesh = mesh;
-  auto& renderer = o.addComponent<engine::MeshRenderer>();
-  renderer.setSharedMaterial(mat);
-  return renderer;
-}
-
 // One draggable part: its own transform, the moving root with the three pose nodes, and
 // the mesh object that is picked, painted and drawn. Its ghost and green copies and its
 // attach point stand on the hero.
@@ -176,9 +134,9 @@ PartDragScript& buildPart(const HeroPartModel& model, const Color& color, HeroSc
   auto& rotate = node("Rotate", offset);
   auto& mesh = node("Mesh", rotate);
   mesh.layer = build::kPartLayer;
-  auto mat = material(color);
+  auto mat = build::material(color);
   mat->setName(model.name);
-  auto& renderer = boxMesh(mesh, place.size, mat);
+  auto& renderer = build::box(mesh, place.size, mat);
   auto& collider = mesh.addComponent<engine::BoxCollider>();
   collider.size = place.size;
   mesh.addComponent<engine::PaintableMesh>();
@@ -187,9 +145,9 @@ PartDragScript& buildPart(const HeroPartModel& model, const Color& color, HeroSc
   paint.height = kPaintSidePx;
 
   auto& ghost = node(model.name.c_str(), ghosts, place.position);
-  boxMesh(ghost, place.size, material(kGhostColor));
+  build::box(ghost, place.size, build::material(kGhostColor));
   auto& green = node(model.name.c_str(), greens, place.position);
-  boxMesh(green, place.size, material(kGreenColor));
+  build::box(green, place.size, build::material(kGreenColor));
   green.setActive(false);
   auto& attach = node((model.name + "_Attach").c_str(), attachPoints, place.position);
   auto& effect = node("Effect", attach);
@@ -243,7 +201,7 @@ SceneObject& buildHero(SceneObject* parent, const HeroModel& model) {
   hero.partList_Drag = engine::Ref<engine::Transform>(parts.transform());
 
   build::Required required;
-  const Color base = themeColor(model.heroTheme);
+  const Color base = build::themeColor(model.heroTheme);
   for (std::size_t i = 0; i < model.bodyParts.size(); ++i) {
     const Color color = i % 2 ? base + (Color::white() - base) * kLighterShade : base;
     buildPart(model.bodyParts[i], Color(color.r, color.g, color.b, 1.0f), hero, parts, ghosts,
