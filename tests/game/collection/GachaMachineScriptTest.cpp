@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "game/kit/core/OrvFirebase.h"
+#include "game/kit/core/OrvRemoteConfig.h"
+#include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
 #include "support/World.h"
 
@@ -237,6 +240,30 @@ TEST_F(Machine, TheRollStoresItsCountersAndLeavesABadWelcomeRecordAsItIs) {
   EXPECT_EQ(more.activeIndexes, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(stored("EggRollCountByType"), 1);
   EXPECT_EQ(stored("EggTypeUnlockNewByIndex"), bad);
+}
+
+TEST_F(Machine, TheRemoteOrderIsReadOnceThereIsAnAdControllerAndOnlyWhenItNamesThemes) {
+  gacha->isLoadEggOrder = false;
+  gacha->loadEggOrder();  // no ad controller yet: read at a later call
+  EXPECT_FALSE(gacha->isLoadEggOrder);
+  auto& hubObject = engine::SceneObject::create("OrvFirebase");
+  auto& hub = hubObject.addComponent<OrvFirebase>();
+  OrvFirebase::instance = engine::Ref<OrvFirebase>(hub);
+  auto& rc = hubObject.addComponent<OrvRemoteConfig>();
+  hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
+  engine::SceneObject::create("AdsController").addComponent<AdsController>();
+  const std::vector<EggType> scene = gacha->unlockOrderEggType;
+  for (auto [text, order] : {std::pair<const char*, std::vector<EggType>>{R"(["Nope"])", scene},
+                             {"", scene},
+                             {R"(["Monster","Zoos"])", {EggType::Monster, EggType::Zoos}}}) {
+    rc.customRemoteConfigs = OrvRemoteConfig::Entries{
+        std::make_shared<CustomRemoteConfig>(CustomRemoteConfig{"order_egg", text})};
+    gacha->unlockOrderEggType = scene;
+    gacha->isLoadEggOrder = false;
+    gacha->loadEggOrder();
+    EXPECT_TRUE(gacha->isLoadEggOrder);
+    EXPECT_EQ(gacha->unlockOrderEggType, order) << text;
+  }
 }
 
 TEST_F(Machine, ADispensedEggTakesItsRolledThemeOrAFreePickAndNoneWithoutThemes) {
