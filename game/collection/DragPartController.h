@@ -136,6 +136,11 @@ class DragPartController : public engine::Component {
   void removeEggSave(std::string_view eggIndexId);
   void clearEgg();
 
+  // Eggs on hand
+  engine::Sequence spawnEggSave();  // recreates the stored eggs, hidden, in the tray
+  engine::Vector3 getEggUnchoosePointBorder(engine::Vector3 position) const;  // into the tray
+  void checkButtonGetNewEggIngame();
+
   // Egg choice: the epic roll of the chosen egg.
   struct EpicRoll {
     bool isEpic = false;

@@ -8,12 +8,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/collection/GachaMachineScript.h"
 #include "game/collection/HeroScript.h"
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/egg/EggScript.h"
 #include "game/persistence/SaveGame.h"
+#include "game/scenes/EggTemplates.h"
 #include "support/World.h"
 
 namespace game {
@@ -248,6 +251,77 @@ TEST_F(Play, TheStoredEggListKeepsOneItemPerIdInOrder) {
   play->addNewEggSave(EggType::Zoos, a, 1, false);
   play->removeEggSave(a);
   EXPECT_EQ(stored("EggSave"), bad);
+}
+
+TEST_F(Play, RelaunchRestoresTheStoredEggsOfUnlockedThemesHiddenInTheTray) {
+  defineEggTemplates(w.engine().templates());
+  EggModelData models{{{"Egg_Zoos"}, {"Egg_Dragon"}, {"Egg_Monster"}}};
+  play->eggModelDatas = &models;
+  gacha->unlockOrderEggType = {EggType::Zoos, EggType::Dragon, EggType::SuperHero};
+  save->setValueNode("EggTypeUnlockByIndex", Json::parse("[0,1,2]"), true);
+  gacha->getEggTypeUnlock();
+  auto& parent = engine::SceneObject::create("Eggs");
+  play->eggSpawnParent = engine::Ref<engine::Transform>(parent.transform());
+  for (engine::Vector3 corner : {engine::Vector3(-2, 0, 1), engine::Vector3(2, 0, -1)}) {
+    auto& o = engine::SceneObject::create("corner");
+    o.transform().localPosition = corner;
+    play->eggUnchoosePoints.emplace_back(o.transform());
+  }
+  parent.transform().localPosition = {5, 0, 5};  // outside the tray: clamped to its corner
+  const Json list = Json::parse(R"([
+    {"EggType":"Zoos","EggIndexId":"a","RateEpic":12,"isFixedEpic":false},
+    {"EggType":"Monster","EggIndexId":"locked","RateEpic":5,"isFixedEpic":false},
+    7,
+    {"EggType":"Nope","EggIndexId":"unknown"},
+    {"EggType":"SuperHero","EggIndexId":"no model"},
+    {"EggType":"Dragon","EggIndexId":"b","RateEpic":250,"isFixedEpic":true}])");
+  save->setValueNode("EggSave", list, true);
+  play->startSequence(play->spawnEggSave());
+  w.physicsSteps(8);
+
+  ASSERT_EQ(play->eggScriptCurrents.size(), 2u);
+  struct Want {
+    const char* id;
+    EggType type;
+    int rate;
+    bool fixed;
+  } wants[] = {{"a", EggType::Zoos, 12, false}, {"b", EggType::Dragon, 100, true}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    EggScript* egg = play->eggScriptCurrents[i].get();
+    ASSERT_TRUE(egg);
+    EXPECT_EQ(egg->eggIndexId, wants[i].id);
+    EXPECT_EQ(egg->eggType, wants[i].type);
+    EXPECT_EQ(egg->epicRateCurrent, wants[i].rate);
+    EXPECT_EQ(egg->isFixedEpic, wants[i].fixed);
+    EXPECT_FALSE(egg->gameObject().activeSelf());
+    const engine::Vector3 offset = egg->transform().position() - engine::Vector3(2, 0, 1);
+    EXPECT_LE(glm::length(offset), 1.05f);  // the corner, a unit of scatter, one step of fall
+  }
+  Json kept = list;
+  kept.erase(1);  // only the egg of a theme not unlocked leaves the list
+  EXPECT_EQ(stored("EggSave"), kept);
+
+  const Json bad = Json::parse(R"({"EggType":"Zoos"})");
+  save->setValueNode("EggSave", bad, true);
+  play->eggScriptCurrents.clear();
+  play->startSequence(play->spawnEggSave());
+  w.physicsSteps(4);
+  EXPECT_TRUE(play->eggScriptCurrents.empty());
+  EXPECT_EQ(stored("EggSave"), bad);
+}
+
+TEST_F(Play, TheIngameGetEggButtonShowsWithoutAChosenEggBelowTenOnHand) {
+  auto& button = engine::SceneObject::create("ButtonGetNewEggIngame");
+  play->buttonGetNewEggIngame = engine::Ref<engine::SceneObject>(button);
+  for (int n : {0, 9, 10, 11}) {
+    play->eggScriptCurrents.assign(n, engine::Ref<EggScript>(*egg));
+    play->checkButtonGetNewEggIngame();
+    EXPECT_EQ(button.activeSelf(), n < 10) << n;
+  }
+  play->eggScriptCurrents.clear();
+  play->eggScriptChoose = engine::Ref<EggScript>(*egg);
+  play->checkButtonGetNewEggIngame();
+  EXPECT_FALSE(button.activeSelf());
 }
 
 }  // namespace
