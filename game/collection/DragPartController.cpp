@@ -1,9 +1,12 @@
 #include "game/collection/DragPartController.h"
 
+#include <algorithm>
+
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rounding.h"
+#include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
 
 namespace game {
@@ -39,6 +42,21 @@ void DragPartController::setTimeEndAction() {
 
 int DragPartController::getTimeCountAction() const {
   return engine::roundToInt(timeCountAction_End - timeCountAction_Start);
+}
+
+int DragPartController::remoteInt(KeyRemoteConfig key, int defaultValue) {
+  AdsController* ads = AdsController::instance->get();
+  return ads ? ads->getRemoteConfig(key, defaultValue) : defaultValue;
+}
+
+void DragPartController::grantFirstLaunchCoins() {
+  SaveGame* save = SaveGame::instance->get();
+  constexpr std::string_view key = "InitCoinStart";  // present once the coins were granted
+  if (!save || save->checkKey(key)) return;
+  // The key goes first: a kill between the two writes never grants the coins twice.
+  save->setKey(0, key);
+  const int coins = std::max(0, remoteInt(KeyRemoteConfig::coin_first, 0));
+  if (coins > 0) save->changeCash(coins, "", false);
 }
 
 void DragPartController::setProcessPos() {

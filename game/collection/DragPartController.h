@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/collection/EggRollResult.h"
 #include "game/egg/EggType.h"
+#include "game/monetisation/KeyRemoteConfig.h"
 #include "game/persistence/CharacterModelData.h"
 #include "game/persistence/EggModelData.h"
 
@@ -113,6 +114,15 @@ class DragPartController : public engine::Component {
   void setTimeEndAction();
   int getTimeCountAction() const;  // end minus start, whole seconds, halves to even
   void setProcessPos();
+  // Start-up: the remote "coin_first" coins, once per install (a negative value gives 0).
+  void grantFirstLaunchCoins();
+  // A remote integer; the default without an ad controller.
+  static int remoteInt(KeyRemoteConfig key, int defaultValue);
+
+  // End of a pass. The rate prompt is due after pass n for the remote first pass L and
+  // period D (0: only at L); computed in 64 bits, so no remote value can wrap it.
+  static bool rateDue(int n, int levelShowRate, int durationShowRate);
+  bool isRateDue();  // rateDue over the opened eggs and the remote values, not rated yet
 
   // Egg-type unlocks. The progress of one first-time hero towards the next theme.
   struct UnlockProgress {
@@ -140,6 +150,7 @@ class DragPartController : public engine::Component {
   engine::Sequence spawnEggSave();  // recreates the stored eggs, hidden, in the tray
   engine::Vector3 getEggUnchoosePointBorder(engine::Vector3 position) const;  // into the tray
   void checkButtonGetNewEggIngame();
+  int getNewEggPrice();  // the remote "coin_get_more_egg"; a negative value counts 0
 
   // Egg choice: the epic roll of the chosen egg.
   struct EpicRoll {

@@ -135,6 +135,10 @@ engine::Vector3 DragPartController::getEggUnchoosePointBorder(engine::Vector3 po
   return position;
 }
 
+int DragPartController::getNewEggPrice() {
+  return std::max(0, remoteInt(KeyRemoteConfig::coin_get_more_egg, 0));
+}
+
 void DragPartController::checkButtonGetNewEggIngame() {
   if (buttonGetNewEggIngame)
     buttonGetNewEggIngame->setActive(!eggScriptChoose &&

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "game/collection/HeroScript.h"
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/egg/EggScript.h"
+#include "game/kit/core/OrvFirebase.h"
+#include "game/kit/core/OrvRemoteConfig.h"
+#include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
 #include "game/scenes/EggTemplates.h"
 #include "support/World.h"
@@ -322,6 +326,50 @@ TEST_F(Play, TheIngameGetEggButtonShowsWithoutAChosenEggBelowTenOnHand) {
   play->eggScriptChoose = engine::Ref<EggScript>(*egg);
   play->checkButtonGetNewEggIngame();
   EXPECT_FALSE(button.activeSelf());
+}
+
+TEST(RateCadence, FromTheFirstPassEveryPeriodIn64Bits) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Row {
+    int n, first, period;
+    bool due;
+  } rows[] = {
+      {3, 3, 5, true},           {8, 3, 5, true},        {13, 3, 5, true},       {4, 3, 5, false},
+      {2, 3, 5, false},          {1, 0, 0, false},       {4, 4, 0, true},        {5, 4, 0, false},
+      {8, 3, -5, true},          {kMax, kMin, -1, true},  // would wrap in 32 bits
+      {kMax, kMin, kMax, false}, {0, kMin, 0, false},    {1, kMin, kMin, false},
+  };
+  for (auto [n, first, period, due] : rows)
+    EXPECT_EQ(DragPartController::rateDue(n, first, period), due)
+        << n << " " << first << " " << period;
+}
+
+TEST_F(Play, FirstLaunchCoinsAreGrantedOnceAndNegativeRemoteValuesCountZero) {
+  auto& hubObject = engine::SceneObject::create("OrvFirebase");
+  auto& hub = hubObject.addComponent<OrvFirebase>();
+  OrvFirebase::instance = engine::Ref<OrvFirebase>(hub);
+  auto& rc = hubObject.addComponent<OrvRemoteConfig>();
+  hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
+  engine::SceneObject::create("AdsController").addComponent<AdsController>();
+  auto remote = [&](const char* key, const char* value) {
+    rc.customRemoteConfigs = OrvRemoteConfig::Entries{
+        std::make_shared<CustomRemoteConfig>(CustomRemoteConfig{key, value})};
+  };
+  remote("coin_get_more_egg", "-40");
+  EXPECT_EQ(play->getNewEggPrice(), 0);
+  remote("coin_get_more_egg", "25");
+  EXPECT_EQ(play->getNewEggPrice(), 25);
+
+  const int before = save->getCash();
+  remote("coin_first", "-50");
+  play->grantFirstLaunchCoins();
+  EXPECT_TRUE(save->checkKey("InitCoinStart"));
+  EXPECT_EQ(save->getCash(), before);
+  store().deleteKey("InitCoinStart");
+  remote("coin_first", "30");
+  play->grantFirstLaunchCoins();
+  play->grantFirstLaunchCoins();  // once per install
+  EXPECT_EQ(save->getCash(), before + 30);
 }
 
 }  // namespace
