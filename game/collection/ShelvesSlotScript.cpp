@@ -3,10 +3,13 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/HeroScript.h"
 #include "game/egg/EggScript.h"
+#include "game/persistence/SaveGame.h"
 
 namespace game {
 
@@ -97,6 +100,66 @@ bool ShelvesSlotScript::checkHeroDoneByType(EggType eggType) {
     for (const auto& id : *ids)
       if (!checkHeroMergeDone(id)) return false;
   return true;
+}
+
+void ShelvesSlotScript::declareMethods(engine::MethodTable& t) {
+  t.add("loadIconDone", &ShelvesSlotScript::loadIconDone);
+}
+
+void ShelvesSlotScript::start() {
+  invoke("loadIconDone", 0.1f);
+}
+
+engine::Vector3 ShelvesSlotScript::getPosSlotShelves(std::string_view heroId) {
+  for (const auto& slot : shelvesSlotCurrent)
+    if (slot.heroId == heroId && slot.slotShevesTransform)
+      return slot.slotShevesTransform->position();
+  if (!shelvesSlotCurrent.empty() && shelvesSlotCurrent[0].slotShevesTransform)
+    return shelvesSlotCurrent[0].slotShevesTransform->position();
+  return engine::Vector3(0.0f);  // no slot at all: the shelves' origin
+}
+
+void ShelvesSlotScript::showDone(const ShelvesSlotData& slot,
+                                 const engine::Ref<engine::Sprite>& icon) {
+  engine::Transform* t = slot.slotShevesTransform.get();
+  engine::Transform* silhouette = t ? t->child(0) : nullptr;
+  engine::Transform* done = t ? t->child(1) : nullptr;
+  if (!icon || !done) return;
+  // Every icon stands at the same height whatever its resolution.
+  const float h = static_cast<float>(icon->texture()->height());
+  done->localPosition = {0.0f, iconScale, 0.0f};
+  done->localScale = engine::Vector3(h > 0 ? iconScale * defaultSizeIcon / h : iconScale);
+  if (auto* renderer = done->gameObject().getComponent<engine::SpriteRenderer>())
+    renderer->sprite = icon;
+  if (silhouette) silhouette->gameObject().setActive(false);
+}
+
+void ShelvesSlotScript::addShelvesSlot(std::string_view heroId,
+                                       const engine::Ref<engine::Sprite>& icon) {
+  for (const auto& slot : shelvesSlotCurrent)
+    if (slot.heroId == heroId) showDone(slot, icon);
+}
+
+engine::Ref<engine::Sprite> ShelvesSlotScript::getIconDone(std::string_view heroId) {
+  const std::string key = std::string(heroId) + "_IconDone";
+  const std::string data = store().has(key) ? store().getString(key) : std::string();
+  if (data.empty()) return {};
+  return getSpriteByString(data);
+}
+
+engine::Ref<engine::Sprite> ShelvesSlotScript::getSpriteByString(std::string_view dataSprite) {
+  if (dataSprite.empty()) return {};
+  SaveGame* save = SaveGame::instance->get();  // the one decoder of stored snapshots
+  return save ? save->getSpriteByString(dataSprite) : engine::Ref<engine::Sprite>();
+}
+
+void ShelvesSlotScript::loadIconDone() {
+  for (auto& slot : shelvesSlotCurrent) {
+    if (!checkHeroMergeDone(slot.heroId)) continue;
+    // A snapshot that does not decode (one line from the decoder) leaves the silhouette.
+    slot.iconDone = getIconDone(slot.heroId);
+    showDone(slot, slot.iconDone);
+  }
 }
 
 }  // namespace game

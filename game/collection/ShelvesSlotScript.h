@@ -25,7 +25,7 @@ struct ShelvesSlotData {
 };
 
 class ShelvesSlotScript : public engine::Component {
-  ENGINE_TYPE(ShelvesSlotScript, engine::Component)
+  ENGINE_TYPE_METHODS(ShelvesSlotScript, engine::Component)
 
  public:
   // Fields
@@ -51,9 +51,20 @@ class ShelvesSlotScript : public engine::Component {
   void unlockEpicHero(std::string_view idHero);
   bool checkHeroDoneByType(EggType eggType);  // every normal and epic hero of it built
 
+  // Slots.
+  engine::Vector3 getPosSlotShelves(std::string_view heroId);  // slot 0's without a slot
+  void addShelvesSlot(std::string_view heroId, const engine::Ref<engine::Sprite>& icon);
+  engine::Ref<engine::Sprite> getIconDone(std::string_view heroId);  // none: absent or bad
+  engine::Ref<engine::Sprite> getSpriteByString(std::string_view dataSprite);
+  void loadIconDone();  // every stored snapshot into its slot; bad ones keep the silhouette
+
+  // Hooks
+  void start() override;  // loadIconDone 0.1 s later
+
  private:
   std::vector<HeroScript*> heroTemplates();
   HeroScript* randomHero(const std::vector<std::string>& ids);
+  void showDone(const ShelvesSlotData& slot, const engine::Ref<engine::Sprite>& icon);
 };
 
 }  // namespace game
