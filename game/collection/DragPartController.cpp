@@ -13,6 +13,25 @@ namespace game {
 
 namespace {
 
+constexpr float kFadeStepSeconds = 0.02f;
+
+template <class T>
+engine::Sequence fadeColor(engine::Ref<T> target, float alpha, float duration, float delay) {
+  co_await engine::physicsStep();
+  if (!target) co_return;
+  const int steps = engine::roundToInt(duration / kFadeStepSeconds);
+  const engine::Color start = target->color;
+  co_await engine::seconds(delay);
+  for (int i = 0; i < steps; ++i) {
+    if (!target) co_return;
+    target->color = start.withAlpha(start.a + static_cast<float>(i) / static_cast<float>(steps) *
+                                                  (alpha - start.a));
+    co_await engine::physicsStep();
+  }
+  co_await engine::physicsStep();
+  if (target) target->color = start.withAlpha(alpha);
+}
+
 int documentCounter(std::string_view member) {
   SaveGame* save = SaveGame::instance->get();
   return save ? save->getValueNode(member, 0) : 0;
@@ -57,6 +76,16 @@ void DragPartController::grantFirstLaunchCoins() {
   save->setKey(0, key);
   const int coins = std::max(0, remoteInt(KeyRemoteConfig::coin_first, 0));
   if (coins > 0) save->changeCash(coins, "", false);
+}
+
+engine::Sequence DragPartController::FadeImage(engine::Ref<engine::Image> target, float alpha,
+                                               float duration, float delay) {
+  return fadeColor(std::move(target), alpha, duration, delay);
+}
+
+engine::Sequence DragPartController::FadeSpriteRenderer(engine::Ref<engine::SpriteRenderer> target,
+                                                        float alpha, float duration, float delay) {
+  return fadeColor(std::move(target), alpha, duration, delay);
 }
 
 void DragPartController::setProcessPos() {

@@ -114,6 +114,11 @@ class DragPartController : public engine::Component {
   void setTimeEndAction();
   int getTimeCountAction() const;  // end minus start, whole seconds, halves to even
   void setProcessPos();
+  // Alpha fades: the colour steps once per physics step towards the alpha, after the delay.
+  engine::Sequence FadeImage(engine::Ref<engine::Image> target, float alpha, float duration,
+                             float delay);
+  engine::Sequence FadeSpriteRenderer(engine::Ref<engine::SpriteRenderer> target, float alpha,
+                                      float duration, float delay);
   // Start-up: the remote "coin_first" coins, once per install (a negative value gives 0).
   void grantFirstLaunchCoins();
   // A remote integer; the default without an ad controller.

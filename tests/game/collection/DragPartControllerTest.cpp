@@ -328,6 +328,34 @@ TEST_F(Play, TheIngameGetEggButtonShowsWithoutAChosenEggBelowTenOnHand) {
   EXPECT_FALSE(button.activeSelf());
 }
 
+TEST_F(Play, AFadeStepsTheAlphaOncePerPhysicsStepAfterItsDelay) {
+  auto& sprite = engine::SceneObject::create("Fade").addComponent<engine::SpriteRenderer>();
+  sprite.color = {1, 0.5f, 0, 1};
+  play->startSequence(
+      play->FadeSpriteRenderer(engine::Ref<engine::SpriteRenderer>(sprite), 0, 0.1f, 0));
+  std::vector<float> alphas;
+  for (int i = 0; i < 9; ++i) {
+    w.physicsSteps(1);
+    alphas.push_back(sprite.color.a);
+  }
+  const std::vector<float> want = {1, 1, 0.8f, 0.6f, 0.4f, 0.2f, 0.2f, 0, 0};
+  ASSERT_EQ(alphas.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_FLOAT_EQ(alphas[i], want[i]) << i;
+  EXPECT_EQ(sprite.color.withAlpha(1), engine::Color(1, 0.5f, 0, 1));
+
+  // Shorter than a step: the alpha lands after two physics steps and the delay's frame.
+  auto& image = engine::SceneObject::create("Image").addComponent<engine::Image>();
+  play->startSequence(play->FadeImage(engine::Ref<engine::Image>(image), 0.25f, 0.005f, 0));
+  w.physicsSteps(2);
+  EXPECT_EQ(image.color.a, 1.0f);
+  w.physicsSteps(1);
+  EXPECT_EQ(image.color.a, 0.25f);
+  // A target destroyed during the fade ends it quietly.
+  play->startSequence(play->FadeImage(engine::Ref<engine::Image>(image), 0, 1, 0));
+  engine::destroy(image.gameObject());
+  w.physicsSteps(10);
+}
+
 TEST(RateCadence, FromTheFirstPassEveryPeriodIn64Bits) {
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
   struct Row {
