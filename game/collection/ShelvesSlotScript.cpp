@@ -1,8 +1,11 @@
 #include "game/collection/ShelvesSlotScript.h"
 
+#include <algorithm>
+
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/KeyValueStore.h"
@@ -119,19 +122,99 @@ engine::Vector3 ShelvesSlotScript::getPosSlotShelves(std::string_view heroId) {
   return engine::Vector3(0.0f);  // no slot at all: the shelves' origin
 }
 
+void ShelvesSlotScript::placeIcon(engine::Transform& child,
+                                  const engine::Ref<engine::Sprite>& icon) const {
+  // Every icon stands at the same height whatever its resolution.
+  const float h = icon && icon->texture() ? static_cast<float>(icon->texture()->height()) : 0.0f;
+  child.localPosition = {0.0f, iconScale, 0.0f};
+  child.localScale = engine::Vector3(h > 0 ? iconScale * defaultSizeIcon / h : iconScale);
+  if (auto* renderer = child.gameObject().getComponent<engine::SpriteRenderer>())
+    renderer->sprite = icon;
+}
+
 void ShelvesSlotScript::showDone(const ShelvesSlotData& slot,
                                  const engine::Ref<engine::Sprite>& icon) {
   engine::Transform* t = slot.slotShevesTransform.get();
   engine::Transform* silhouette = t ? t->child(0) : nullptr;
   engine::Transform* done = t ? t->child(1) : nullptr;
   if (!icon || !done) return;
-  // Every icon stands at the same height whatever its resolution.
-  const float h = static_cast<float>(icon->texture()->height());
-  done->localPosition = {0.0f, iconScale, 0.0f};
-  done->localScale = engine::Vector3(h > 0 ? iconScale * defaultSizeIcon / h : iconScale);
-  if (auto* renderer = done->gameObject().getComponent<engine::SpriteRenderer>())
-    renderer->sprite = icon;
+  placeIcon(*done, icon);
   if (silhouette) silhouette->gameObject().setActive(false);
+}
+
+void ShelvesSlotScript::tintSilhouette(const ShelvesSlotData& slot, const HeroScript& hero) {
+  engine::Transform* t = slot.slotShevesTransform.get();
+  engine::Transform* silhouette = t ? t->child(0) : nullptr;
+  auto* renderer =
+      silhouette ? silhouette->gameObject().getComponent<engine::SpriteRenderer>() : nullptr;
+  if (renderer) renderer->color = hero.isEpicHero ? hero.colorEpic : hero.colorDefault;
+}
+
+engine::Ref<engine::Sprite> ShelvesSlotScript::getIconDefault(std::string_view heroId) {
+  for (HeroScript* hero : heroTemplates())
+    if (hero->heroId == heroId) return hero->iconDefault;
+  return {};
+}
+
+void ShelvesSlotScript::spawnShelvesSlot() {
+  const auto heroes = heroTemplates();
+  maxSlotSheves = static_cast<int>(heroes.size());
+  if (!shelvesSlotTransform) {
+    engine::console::error(describe() + ": no shelvesSlotTransform; no slots made");
+    return;
+  }
+  if (shelvesSlotTransform->childCount() > 0) clearShelvesSlot();
+  shelvesSlotCurrent.clear();
+  const int perRow = std::max(1, slotInRow);
+  auto& templates = engine::Engine::current().templates();
+  for (int i = 0; i < maxSlotSheves; ++i) {
+    engine::SceneObject* slot =
+        templates.instantiate(slotShelvesModel, &shelvesSlotTransform->gameObject());
+    if (!slot) return;
+    const int row = i / perRow, column = i % perRow;
+    const float x = row % 2 == 0 ? pivotRight + horizontalSpacing * static_cast<float>(column)
+                                 : pivotLeft - horizontalSpacing * static_cast<float>(column);
+    slot->transform().localPosition = {x, verticalSpacing * static_cast<float>(i / (2 * perRow)),
+                                       0.0f};
+    const HeroScript& hero = *heroes[i];
+    ShelvesSlotData data{
+        hero.heroId, engine::Ref<engine::Transform>(slot->transform()), hero.iconDefault, {}};
+    if (engine::Transform* silhouette = slot->transform().child(0))
+      placeIcon(*silhouette, hero.iconDefault);
+    tintSilhouette(data, hero);
+    if (engine::Transform* done = slot->transform().child(1))
+      if (auto* renderer = done->gameObject().getComponent<engine::SpriteRenderer>())
+        renderer->sprite = {};
+    shelvesSlotCurrent.push_back(std::move(data));
+  }
+}
+
+void ShelvesSlotScript::clearShelvesSlot() {
+  if (!shelvesSlotTransform) return;
+  // Gone at the end of the frame; the slots made meanwhile are listed instead.
+  for (int i = 0; i < shelvesSlotTransform->childCount(); ++i)
+    engine::destroy(shelvesSlotTransform->child(i)->gameObject());
+}
+
+void ShelvesSlotScript::loadIconDefault() {
+  for (auto& slot : shelvesSlotCurrent) slot.iconDefault = getIconDefault(slot.heroId);
+}
+
+void ShelvesSlotScript::setSizeIcon() {
+  for (auto& slot : shelvesSlotCurrent) {
+    engine::Transform* t = slot.slotShevesTransform.get();
+    if (!t) continue;
+    if (engine::Transform* silhouette = t->child(0)) placeIcon(*silhouette, slot.iconDefault);
+    if (engine::Transform* done = t->child(1)) {
+      done->localPosition = {0.0f, iconScale, 0.0f};
+      done->localScale = engine::Vector3(iconScale);
+    }
+  }
+}
+
+void ShelvesSlotScript::setColorIconDefault() {
+  for (auto& slot : shelvesSlotCurrent)
+    if (HeroScript* hero = getHero(slot.heroId)) tintSilhouette(slot, *hero);
 }
 
 void ShelvesSlotScript::addShelvesSlot(std::string_view heroId,

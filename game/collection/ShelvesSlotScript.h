@@ -57,6 +57,14 @@ class ShelvesSlotScript : public engine::Component {
   engine::Ref<engine::Sprite> getIconDone(std::string_view heroId);  // none: absent or bad
   engine::Ref<engine::Sprite> getSpriteByString(std::string_view dataSprite);
   void loadIconDone();  // every stored snapshot into its slot; bad ones keep the silhouette
+  engine::Ref<engine::Sprite> getIconDefault(std::string_view heroId);  // none without a hero
+
+  // Layout tools: the slots of every hero template, in rows alternating right and left.
+  void spawnShelvesSlot();
+  void clearShelvesSlot();  // every slot object goes (at the end of the frame)
+  void loadIconDefault();
+  void setSizeIcon();
+  void setColorIconDefault();
 
   // Hooks
   void start() override;  // loadIconDone 0.1 s later
@@ -65,6 +73,8 @@ class ShelvesSlotScript : public engine::Component {
   std::vector<HeroScript*> heroTemplates();
   HeroScript* randomHero(const std::vector<std::string>& ids);
   void showDone(const ShelvesSlotData& slot, const engine::Ref<engine::Sprite>& icon);
+  void placeIcon(engine::Transform& child, const engine::Ref<engine::Sprite>& icon) const;
+  void tintSilhouette(const ShelvesSlotData& slot, const HeroScript& hero);
 };
 
 }  // namespace game

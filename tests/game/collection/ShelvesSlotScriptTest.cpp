@@ -7,10 +7,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/collection/DragPartController.h"
+#include "game/collection/HeroScript.h"
 #include "game/persistence/SaveGame.h"
 #include "support/World.h"
 
@@ -89,6 +92,65 @@ TEST_F(Shelves, AHeroWithoutASlotFliesToTheFirstOneAndEmptyShelvesToTheOrigin) {
   EXPECT_EQ(shelves->getPosSlotShelves("nobody"), engine::Vector3(0, 2, 0));
   shelves->shelvesSlotCurrent.clear();
   EXPECT_EQ(shelves->getPosSlotShelves("H2"), engine::Vector3(0.0f));
+}
+
+TEST(ShelvesLayout, RowsAlternateRightAndLeftAndEachLevelHoldsTwoRows) {
+  World w;
+  CharacterModelData characters;
+  const engine::Color normal{0.1f, 0.1f, 0.1f, 1}, epic{0.5f, 0, 0.5f, 1};
+  for (int i = 0; i < 8; ++i) {
+    const std::string id = "H" + std::to_string(i);
+    w.engine().templates().define(id, [id, i, normal, epic](SceneObject* parent) -> SceneObject& {
+      auto& o = SceneObject::create(id, parent);
+      auto& hero = o.addComponent<HeroScript>();
+      hero.heroId = id;
+      hero.isEpicHero = i == 4;
+      hero.colorDefault = normal;
+      hero.colorEpic = epic;
+      hero.iconDefault = engine::Sprite::load("sprites/heroes/Zoos_Lion_Icon");
+      return o;
+    });
+    characters.characterModels.push_back({id});
+  }
+  w.engine().templates().define("Slot", [](SceneObject* parent) -> SceneObject& {
+    auto& slot = SceneObject::create("Slot", parent);
+    SceneObject::create("Silhouette", &slot).addComponent<engine::SpriteRenderer>();
+    SceneObject::create("Done", &slot).addComponent<engine::SpriteRenderer>();
+    return slot;
+  });
+  auto& o = SceneObject::create("Play");
+  auto& play = o.addComponent<DragPartController>();
+  play.characterModelData = &characters;
+  auto& shelves = o.addComponent<ShelvesSlotScript>();
+  shelves.dragPartController = engine::Ref<DragPartController>(play);
+  auto& holder = SceneObject::create("Slots");
+  shelves.shelvesSlotTransform = engine::Ref<engine::Transform>(holder.transform());
+  shelves.slotShelvesModel = {"Slot"};
+  shelves.slotInRow = 3;
+  shelves.pivotRight = 1;
+  shelves.pivotLeft = -1;
+  shelves.horizontalSpacing = 2;
+  shelves.verticalSpacing = 3;
+  shelves.spawnShelvesSlot();
+  shelves.spawnShelvesSlot();  // made again: the old slots go
+  w.frame();
+
+  ASSERT_EQ(shelves.maxSlotSheves, 8);
+  ASSERT_EQ(shelves.shelvesSlotCurrent.size(), 8u);
+  EXPECT_EQ(holder.transform().childCount(), 8);
+  const engine::Vector3 at[] = {{1, 0, 0},  {3, 0, 0},  {5, 0, 0}, {-1, 0, 0},
+                                {-3, 0, 0}, {-5, 0, 0}, {1, 3, 0}, {3, 3, 0}};
+  for (int i = 0; i < 8; ++i) {
+    const ShelvesSlotData& slot = shelves.shelvesSlotCurrent[i];
+    EXPECT_EQ(slot.heroId, "H" + std::to_string(i));
+    EXPECT_EQ(slot.slotShevesTransform->localPosition, at[i]) << i;
+    ASSERT_TRUE(slot.iconDefault);
+    auto* silhouette =
+        slot.slotShevesTransform->child(0)->gameObject().getComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(silhouette->sprite == slot.iconDefault);
+    EXPECT_EQ(silhouette->color, i == 4 ? epic : normal) << i;
+    EXPECT_FLOAT_EQ(silhouette->transform().localScale.x, 200.0f / 64.0f);
+  }
 }
 
 }  // namespace
