@@ -5,6 +5,7 @@
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
 #include "game/collection/PartDragScript.h"
+#include "game/shell/UIController.h"
 
 namespace game {
 
@@ -76,6 +77,36 @@ engine::Sequence HeroScript::freezeHeroSlowSequence(int step) {
   a->speed = 0;
   co_await engine::physicsStep();
   freezeSlow_ = {};
+}
+
+std::optional<StaticVar::keySound> HeroScript::endMergeSound(EggType theme) {
+  using S = StaticVar::keySound;
+  switch (theme) {
+    case EggType::Dragon:
+      return S::Dragon_Sound;
+    case EggType::SuperHero:
+      return S::Hero_Sound;
+    case EggType::Dinosaurs:
+      return S::Dino_Sound;
+    case EggType::Princess:
+      return S::Princess_Sound;
+    case EggType::Trans:
+      return S::Trans_Sound;
+    case EggType::Zoos:
+      return S::Basic_Sound;
+    case EggType::Halloween:
+      return S::Hlw_Sound;
+    case EggType::Monster:
+      return S::Monster_Sound;
+    default:
+      return std::nullopt;
+  }
+}
+
+void HeroScript::soundEndMerge() {
+  const auto sound = endMergeSound(heroTheme);
+  UIController* ui = UIController::instance->get();
+  if (sound && ui) ui->onSound(*sound, false);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A collectible hero: the root component of each hero template. Its body parts carry
 // PartDragScripts; it gives each part its own material copy, plays its animator states
 // and makes its parts paintable for stickers.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "game/egg/EggType.h"
+#include "game/persistence/StaticVar.h"
 #include "game/persistence/StickerData.h"
 
 namespace game {
@@ -56,6 +58,8 @@ class HeroScript : public engine::Component {
   void freezeAnim(bool isFreeze);
   void freezeHeroSlow(int step);
   engine::Sequence freezeHeroSlowSequence(int step);
+  void soundEndMerge();  // the theme's completion sound, once
+  static std::optional<StaticVar::keySound> endMergeSound(EggType theme);  // none: no sound
 
   // Hooks
   void awake() override { initHero(); }
