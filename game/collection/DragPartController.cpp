@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rounding.h"
+#include "game/kit/core/OrvLevelTracking.h"
 #include "game/monetisation/AdsController.h"
+#include "game/monetisation/LevelTrackingController.h"
 #include "game/persistence/SaveGame.h"
 
 namespace game {
@@ -86,6 +88,30 @@ engine::Sequence DragPartController::FadeImage(engine::Ref<engine::Image> target
 engine::Sequence DragPartController::FadeSpriteRenderer(engine::Ref<engine::SpriteRenderer> target,
                                                         float alpha, float duration, float delay) {
   return fadeColor(std::move(target), alpha, duration, delay);
+}
+
+void DragPartController::levelStartLogEvent() {
+  OrvLevelTracking* levels = OrvLevelTracking::Instance();
+  SaveGame* save = SaveGame::instance->get();
+  if (!levels || !save) return;
+  levels->LogLevelStart(getEggOpenCount(), LevelTrackingMode::Easy, save->getCash(),
+                        save->getHintCount());
+}
+
+void DragPartController::endLevelRecord() {
+  OrvLevelTracking* levels = OrvLevelTracking::Instance();
+  SaveGame* save = SaveGame::instance->get();
+  if (!levels || !levels->eventLevelPlay || !save) return;
+  LevelTrackingController* counters = LevelTrackingController::instance->get();
+  if (const LevelTrackingData* d = counters ? counters->levelTrackingDataCurrent.get() : nullptr) {
+    levels->resourceIn() += d->resource_in;
+    levels->resourceOut() += d->resource_out;
+    levels->resourceInType2() += d->resource_in_type_2;
+    levels->resourceOutType2() += d->resource_out_type_2;
+  }
+  levels->resourceAmount() = save->getCash();
+  levels->resourceAmountType2() = save->getHintCount();
+  levels->LogLevelEnd(LevelTrackingResult::win);
 }
 
 void DragPartController::setProcessPos() {

@@ -129,6 +129,12 @@ class DragPartController : public engine::Component {
   static bool rateDue(int n, int levelShowRate, int durationShowRate);
   bool isRateDue();  // rateDue over the opened eggs and the remote values, not rated yet
 
+  // Level-play records: one per pass, from the confirmed egg to the end of the pass.
+  void levelStartLogEvent();
+  // Closes the kit's current level record as a win with the bridge's counters (0 without
+  // them) and the balances; nothing without a current record.
+  void endLevelRecord();
+
   // Egg-type unlocks. The progress of one first-time hero towards the next theme.
   struct UnlockProgress {
     int target = 3;   // first-time heroes that unlock the theme
