@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
 #include "game/monetisation/AdsController.h"
@@ -275,6 +278,35 @@ TEST_F(Machine, ADispensedEggTakesItsRolledThemeOrAFreePickAndNoneWithoutThemes)
   EXPECT_EQ(gacha->pickDispenseTheme(roll, 2), EggType::Zoos);    // beyond the roll
   gacha->eggTypeActives.clear();
   EXPECT_EQ(gacha->pickDispenseTheme(roll, 0), std::nullopt);
+}
+
+TEST_F(Machine, TheMachineFillsWithAnEqualShareOfDecorativeEggsPerUnlockedTheme) {
+  w.engine().templates().define("Decor_Zoos",
+                                [](engine::SceneObject* parent) -> engine::SceneObject& {
+                                  auto& o = engine::SceneObject::create("Decor_Zoos", parent);
+                                  o.addComponent<engine::Rigidbody>();
+                                  return o;
+                                });
+  gacha->eggZoos = {"Decor_Zoos"};  // Dragon has no decorative template: skipped
+  auto& holder = engine::SceneObject::create("EggIdle");
+  gacha->eggIdle = engine::Ref<engine::SceneObject>(holder);
+  save->setValueNode("EggTypeUnlockByIndex", Json::parse("[0,1]"), true);
+  w.random().scriptValue(17);  // 17 eggs shared by two themes: 8 each
+  gacha->spawnEgg();
+  EXPECT_EQ(gacha->eggTypeActives, (std::vector<EggType>{EggType::Zoos, EggType::Dragon}));
+  ASSERT_EQ(gacha->eggRigidbody.size(), 8u);
+  EXPECT_EQ(holder.transform().childCount(), 8);
+  for (auto& body : gacha->eggRigidbody) EXPECT_TRUE(body->gameObject().activeSelf());
+
+  w.random().scriptValue(19);
+  gacha->spawnEgg();  // a refill replaces the eggs inside
+  w.frame();
+  EXPECT_EQ(gacha->eggRigidbody.size(), 9u);
+  EXPECT_EQ(holder.transform().childCount(), 9);
+  gacha->clearEgg();
+  w.frame();
+  EXPECT_TRUE(gacha->eggRigidbody.empty());
+  EXPECT_EQ(holder.transform().childCount(), 0);
 }
 
 }  // namespace
