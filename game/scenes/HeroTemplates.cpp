@@ -16,7 +16,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/collection/HeroScript.h"
 #include "game/collection/PartDragScript.h"
-#include "game/persistence/AssetFields.h"
 #include "game/scenes/Build.h"
 
 namespace game {
@@ -33,8 +32,10 @@ struct HeroPartModel {
   PartId partId = PartId::None;
   std::string name;
   static HeroPartModel fromJson(const engine::Json& json) {
-    return {engine::enumFromJson(engine::member(json, "partId"), PartId::None, "HeroModelData"),
-            engine::asString(engine::member(json, "name"))};
+    HeroPartModel m;
+    engine::read(json, "partId", m.partId, "HeroModelData");
+    engine::read(json, "name", m.name);
+    return m;
   }
 };
 
@@ -46,19 +47,23 @@ struct HeroModel {
   std::vector<HeroPartModel> bodyParts;
   std::vector<std::string> stickers;
   static HeroModel fromJson(const engine::Json& json) {
-    return {engine::asString(engine::member(json, "heroId")),
-            engine::enumFromJson(engine::member(json, "heroTheme"), EggType::None, "HeroModelData"),
-            engine::asBool(engine::member(json, "isEpicHero")),
-            engine::enumFromJson(engine::member(json, "dragonId"), DragonId::None, "HeroModelData"),
-            recordList<HeroPartModel>(engine::member(json, "bodyParts")),
-            textList(engine::member(json, "stickers"))};
+    HeroModel m;
+    engine::read(json, "heroId", m.heroId);
+    engine::read(json, "heroTheme", m.heroTheme, "HeroModelData");
+    engine::read(json, "isEpicHero", m.isEpicHero);
+    engine::read(json, "dragonId", m.dragonId, "HeroModelData");
+    engine::read(json, "bodyParts", m.bodyParts);
+    engine::read(json, "stickers", m.stickers);
+    return m;
   }
 };
 
 struct HeroModelList {
   std::vector<HeroModel> heroModels;
   static HeroModelList fromJson(const engine::Json& json) {
-    return {recordList<HeroModel>(engine::member(json, "heroModels"))};
+    HeroModelList m;
+    engine::read(json, "heroModels", m.heroModels);
+    return m;
   }
 };
 
