@@ -1,10 +1,12 @@
 #include "game/shell/GameplayController.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
@@ -16,6 +18,7 @@
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticKeyEnum.h"
 #include "game/persistence/StaticVar.h"
+#include "game/scene/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/UIController.h"
 
@@ -150,6 +153,46 @@ void GameplayController::onMusicStage(StaticVar::keyMusic keyMusic) {
       hub->onMusic(track);
     else
       hub->offMusic(track);
+  }
+}
+
+engine::Sequence GameplayController::cashFlyEffectSequence(CashFly fly) {
+  co_await engine::physicsStep();
+  co_await engine::seconds(fly.delay);
+  const int coins = std::max(0, fly.coins);
+  auto credit = [source = fly.source](int amount) {
+    if (SaveGame* save = SaveGame::instance->get()) save->changeCash(amount, source, true);
+  };
+  if (OrvAnalytics* analytics = OrvAnalytics::Instance())
+    analytics->EarnVirtualCurrency(coins, "coin", fly.source);
+  if (PoolingController* pools = PoolingController::instance->get())
+    if (engine::SceneObject* splash =
+            pools->coinSplash ? pools->coinSplash->getPoolObject() : nullptr) {
+      if (fly.target) splash->transform().setPosition(fly.target->position());
+      splash->setActive(true);
+    }
+  const int n = std::min(fly.sprites, coins);
+  UIController* ui = UIController::instance->get();
+  PoolingScript* pool = coinFlyPool.get();
+  if (n <= 0 || !pool || !ui || !fly.start || !fly.target) {
+    if (coins > 0) credit(coins);
+    co_return;
+  }
+  auto& random = engine::Engine::current().random();
+  auto draw = [&random](engine::Vector2 range) { return random.range(range.x, range.y); };
+  for (int i = 0; i < n; ++i) {
+    engine::SceneObject* coin = pool->getPoolObject();
+    const int share = coins / n + (i == n - 1 ? coins % n : 0);
+    if (!coin) {
+      credit(share);
+      continue;
+    }
+    coin->transform().setPosition(fly.start->position() + fly.startOffset +
+                                  engine::Vector3(draw(fly.xOffset), draw(fly.yOffset), 0.0f));
+    coin->setActive(true);
+    ui->CurveMove(
+        coin, fly.target.get(), draw(fly.curveOffset), draw(fly.flightSeconds), "Y",
+        [credit, share] { credit(share); }, draw(fly.startDelay), true, false, true);
   }
 }
 

@@ -280,8 +280,7 @@ TEST_F(Play, RelaunchRestoresTheStoredEggsOfUnlockedThemesHiddenInTheTray) {
     {"EggType":"SuperHero","EggIndexId":"no model"},
     {"EggType":"Dragon","EggIndexId":"b","RateEpic":250,"isFixedEpic":true}])");
   save->setValueNode("EggSave", list, true);
-  play->startSequence(play->spawnEggSave());
-  w.physicsSteps(8);
+  w.advance(0.5);  // the start-up restores them
 
   ASSERT_EQ(play->eggScriptCurrents.size(), 2u);
   struct Want {
