@@ -2,9 +2,12 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Build.h"
 
 namespace game::build {
 
@@ -52,6 +55,60 @@ engine::MeshRenderer& box(engine::SceneObject& o, const engine::Vector3& size,
   auto& renderer = o.addComponent<engine::MeshRenderer>();
   renderer.setSharedMaterial(m);
   return renderer;
+}
+
+engine::SceneObject& viewpoint(const char* name, engine::SceneObject& parent,
+                               engine::Vector3 localPosition, engine::Vector3 lookAtWorld) {
+  auto& o = node(name, parent, localPosition);
+  o.transform().setRotation(engine::lookRotation(lookAtWorld - o.transform().position()));
+  return o;
+}
+
+engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine::Vector3 position,
+                          engine::Vector3 size, int layer) {
+  auto& o = node(name, parent, position);
+  o.layer = layer;
+  auto& box = o.addComponent<engine::BoxCollider>();
+  box.size = size;
+  box.isTrigger = true;
+  return o;
+}
+
+engine::SceneObject& ui(const char* name, engine::SceneObject& parent,
+                        engine::Vector2 anchoredPosition, engine::Vector2 size) {
+  auto& o = engine::build::child(name, parent, size);
+  engine::build::rect(o).setAnchoredPosition(anchoredPosition);
+  return o;
+}
+
+engine::Image& image(engine::SceneObject& o, const engine::Color& color,
+                     engine::Ref<engine::Sprite> sprite) {
+  auto& i = o.addComponent<engine::Image>();
+  i.color = color;
+  i.sprite = std::move(sprite);
+  return i;
+}
+
+engine::Text& label(engine::SceneObject& o, std::string text, int fontSize) {
+  auto& t = o.addComponent<engine::Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.alignment = engine::TextAnchor::MiddleCenter;
+  t.raycastTarget = false;
+  return t;
+}
+
+engine::Button& button(engine::SceneObject& o, const engine::Color& color,
+                       std::function<void()> action) {
+  image(o, color);
+  auto& b = o.addComponent<engine::Button>();
+  b.onClick.add(std::move(action));
+  return b;
+}
+
+engine::SceneObject& hidden(engine::SceneObject& o) {
+  o.setActive(false);
+  return o;
 }
 
 std::string pathOf(const engine::SceneObject& o) {

@@ -5,19 +5,28 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/egg/EggType.h"
 
 namespace game::build {
 
 // Layers the game's objects are put on.
-inline constexpr int kPartLayer = 8;  // hero parts: picked, painted and snapshotted
-inline constexpr int kEggLayer = 9;   // eggs: picked and dragged
+inline constexpr int kPartLayer = 8;       // hero parts: picked, painted and snapshotted
+inline constexpr int kEggLayer = 9;        // eggs: picked and dragged
+inline constexpr int kGroundLayer = 10;    // the ground parts and eggs are dragged over
+inline constexpr int kApproachLayer = 11;  // near the hero: the green highlight shows
+inline constexpr int kMergeLayer = 12;     // over the hero: a carried part snaps
 
 // The colour each theme's eggs and heroes are drawn in; white for None.
 engine::Color themeColor(EggType theme);
@@ -30,6 +39,24 @@ engine::Ref<engine::Material> material(const engine::Color& color);
 // A box-shaped mesh of `size` on the object, drawn with `m`.
 engine::MeshRenderer& box(engine::SceneObject& o, const engine::Vector3& size,
                           const engine::Ref<engine::Material>& m);
+// A child placed at a local position, turned to look at a world point.
+engine::SceneObject& viewpoint(const char* name, engine::SceneObject& parent,
+                               engine::Vector3 localPosition, engine::Vector3 lookAtWorld);
+// A trigger box of `size` on a layer: an area the casts look for.
+engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine::Vector3 position,
+                          engine::Vector3 size, int layer);
+
+// User-interface words: a child rect of `size` at `anchoredPosition` from its parent's centre.
+engine::SceneObject& ui(const char* name, engine::SceneObject& parent,
+                        engine::Vector2 anchoredPosition, engine::Vector2 size);
+engine::Image& image(engine::SceneObject& o, const engine::Color& color,
+                     engine::Ref<engine::Sprite> sprite = {});
+engine::Text& label(engine::SceneObject& o, std::string text, int fontSize);
+// A button: an image to press and the action it runs (capture Refs, never `this`).
+engine::Button& button(engine::SceneObject& o, const engine::Color& color,
+                       std::function<void()> action);
+engine::SceneObject& hidden(engine::SceneObject& o);  // starts hidden
+
 // "Root/Child/Grandchild": how the check names an object.
 std::string pathOf(const engine::SceneObject& o);
 

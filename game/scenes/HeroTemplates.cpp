@@ -94,6 +94,15 @@ constexpr PartPlace kPartPlaces[] = {
 };
 constexpr PartPlace kUnknownPart = {"", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}};
 
+// Where the loose parts wait during assembly: a row on the ground in front of the hero.
+constexpr float kPartRowSpacingUnits = 1.3f;
+constexpr Vector3 kPartRowCentre{0.0f, 0.4f, -2.6f};
+
+Vector3 restingPlace(std::size_t index, std::size_t count) {
+  const float offset = static_cast<float>(index) - 0.5f * static_cast<float>(count - 1);
+  return kPartRowCentre + Vector3(offset * kPartRowSpacingUnits, 0.0f, 0.0f);
+}
+
 // Parts alternate between the theme colour and a lighter shade of it.
 constexpr float kLighterShade = 0.35f;  // of the way to white, every other part
 constexpr Color kSilhouetteNormal{0.15f, 0.15f, 0.2f, 1.0f};
@@ -126,11 +135,12 @@ std::shared_ptr<engine::AnimatorController> heroController() {
 // One draggable part: its own transform, the moving root with the three pose nodes, and
 // the mesh object that is picked, painted and drawn. Its ghost and green copies and its
 // attach point stand on the hero.
-PartDragScript& buildPart(const HeroPartModel& model, const Color& color, HeroScript& hero,
-                          SceneObject& parts, SceneObject& ghosts, SceneObject& greens,
-                          SceneObject& attachPoints, build::Required& required) {
+PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const Color& color,
+                          HeroScript& hero, SceneObject& parts, SceneObject& ghosts,
+                          SceneObject& greens, SceneObject& attachPoints,
+                          build::Required& required) {
   const PartPlace& place = placeOf(model.name);
-  auto& root = node(model.name.c_str(), parts, place.position);
+  auto& root = node(model.name.c_str(), parts, resting);
   auto& part = root.addComponent<PartDragScript>();
   part.partId = model.partId;
   auto& drag = node("Drag", root);
@@ -209,8 +219,9 @@ SceneObject& buildHero(SceneObject* parent, const HeroModel& model) {
   const Color base = build::themeColor(model.heroTheme);
   for (std::size_t i = 0; i < model.bodyParts.size(); ++i) {
     const Color color = i % 2 ? base + (Color::white() - base) * kLighterShade : base;
-    buildPart(model.bodyParts[i], Color(color.r, color.g, color.b, 1.0f), hero, parts, ghosts,
-              greens, attachPoints, required);
+    buildPart(model.bodyParts[i], restingPlace(i, model.bodyParts.size()),
+              Color(color.r, color.g, color.b, 1.0f), hero, parts, ghosts, greens, attachPoints,
+              required);
   }
   auto& resources = engine::Engine::current().service<engine::Resources>();
   for (const auto& id : model.stickers)
