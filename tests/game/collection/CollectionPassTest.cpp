@@ -1,0 +1,220 @@
+// Collection play in its scene, driven only by injected touches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Base64.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngImage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
+#include "game/collection/DragPartController.h"
+#include "game/collection/HeroScript.h"
+#include "game/collection/PartDragScript.h"
+#include "game/collection/ShelvesSlotScript.h"
+#include "game/egg/EggScript.h"
+#include "game/kit/core/OrvAnalytics.h"
+#include "game/kit/core/OrvFirebase.h"
+#include "game/kit/core/OrvLevelTracking.h"
+#include "game/monetisation/AdsController.h"
+#include "game/monetisation/FirebaseAnalytist.h"
+#include "game/persistence/SaveGame.h"
+#include "game/persistence/StickerData.h"
+#include "game/scenes/EggTemplates.h"
+#include "game/scenes/GameplayCollection.h"
+#include "game/scenes/HeroTemplates.h"
+#include "game/shell/CoreGameplay_Controller.h"
+#include "sdk/firebase/FirebaseSimulator.h"
+#include "support/World.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// The collection part of the gameplay scene with the kit's analytics, the bridge's event
+// relay and the level shell's camera and holding place around it.
+struct Pass : ::testing::Test {
+  engine::testing::World w;
+  SceneObject& hubObject = SceneObject::create("OrvFirebase");
+  OrvFirebase& hub = hubObject.addComponent<OrvFirebase>();
+  OrvAnalytics& analytics = hubObject.addComponent<OrvAnalytics>();
+  OrvLevelTracking& levels = hubObject.addComponent<OrvLevelTracking>();
+  DragPartController* play = nullptr;
+  engine::Camera* camera = nullptr;
+
+  Pass() {
+    OrvFirebase::instance = engine::Ref<OrvFirebase>(&hub);
+    hub.analytics = engine::Ref<OrvAnalytics>(&analytics);
+    hub.IsFirebaseInitialized = analytics.IsFirebaseInitialized = true;
+    analytics.EnableAnalytics = true;
+    build();
+  }
+  void build() {
+    auto& templates = w.engine().templates();
+    defineHeroTemplates(templates);
+    defineEggTemplates(templates);
+    defineCollectionTemplates(templates);
+    auto& root = SceneObject::create("Gameplay");
+    SceneObject::create("SaveGame", &root).addComponent<SaveGame>();
+    SceneObject::create("FirebaseAnalytist", &root).addComponent<FirebaseAnalytist>();
+    SceneObject::create("AdsController", &root).addComponent<AdsController>();
+    auto& level =
+        SceneObject::create("CoreGameplay", &root).addComponent<CoreGameplay_Controller>();
+    auto& cam = SceneObject::create("CameraIngame", &root);
+    camera = &cam.addComponent<engine::Camera>();
+    level.cameraIngame = engine::Ref<engine::Camera>(camera);
+    level.cameraIngameTransform = engine::Ref<engine::Transform>(cam.transform());
+    level.draftPos =
+        engine::Ref<engine::Transform>(SceneObject::create("DraftPos", &root).transform());
+    play = &buildCollection(root, *camera);
+  }
+
+  std::vector<std::string> sent() {
+    std::vector<std::string> names;
+    for (const auto& call : w.engine().service<sdk::firebase::FirebaseSimulator>().recorder().calls(
+             "analytics.logEvent")) {
+      std::string name = call.args["event"].get<std::string>();
+      if (name == "funnel_user")
+        for (const auto& p : call.args["params"])
+          if (p["name"] == "checkpoint") name += ":" + p["value"].get<std::string>();
+      names.push_back(name);
+    }
+    return names;
+  }
+  Vector2 onScreen(Vector3 world) {
+    const Vector3 s = camera->worldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  Vector2 onScreen(const engine::Ref<SceneObject>& ui) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&ui->transform());
+    auto at = rect ? rect->screenPoint() : std::nullopt;
+    EXPECT_TRUE(at) << ui->name();
+    return at.value_or(Vector2(0.0f));
+  }
+  void tap(Vector2 at) { w.tap(at.x, at.y); }
+  void tap(const engine::Ref<SceneObject>& ui) {
+    ASSERT_TRUE(ui && ui->activeInHierarchy()) << (ui ? ui->name() : "none");
+    tap(onScreen(ui));
+  }
+  // Press at `from`, glide the pointer to `to` in frames, and (when `release`) let go.
+  void drag(Vector2 from, Vector2 to, int frames, bool release = true) {
+    w.pointerDown(from.x, from.y);
+    for (int i = 1; i <= frames; ++i) {
+      const Vector2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+      w.pointerMove(p.x, p.y);
+    }
+    if (release) w.pointerUp();
+  }
+  // Drags the first egg on hand into the choice circle and presses choose.
+  void chooseAnEgg() {
+    ASSERT_FALSE(play->eggScriptCurrents.empty());
+    EggScript* egg = play->eggScriptCurrents[0].get();
+    drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
+    w.advance(0.5);
+    ASSERT_EQ(play->eggScriptChoose.get(), egg);
+    tap(play->buttonChooseEgg);
+    w.advance(1.0);
+    if (play->epicHeroOfferPanel->activeSelf()) {  // an epic roll: decline it
+      tap(onScreen(engine::Ref<SceneObject>(
+          play->epicHeroOfferPanel->transform().find("ButtonCloseEpic")->gameObject())));
+      w.advance(0.5);
+    }
+  }
+  // Taps the first part onto the hero and carries every other one into the merge area.
+  void assemble() {
+    HeroScript* hero = play->heroScriptCurrent.get();
+    ASSERT_TRUE(hero);
+    const Vector2 mergeArea = onScreen(play->partMergePos->position());
+    for (std::size_t i = 0; i < hero->bodyPartTargets.size(); ++i) {
+      PartDragScript* part = hero->bodyPartTargets[i].get();
+      const Vector2 at = onScreen(part->rootMeshTransform->position());
+      if (i == 0) {
+        tap(at);
+      } else {
+        w.pointerDown(at.x, at.y);
+        w.advance(0.5);  // the pick-up pose
+        drag(at, mergeArea, 10, false);
+        w.pointerUp();
+      }
+      w.advance(1.0);
+      EXPECT_TRUE(part->isDoneDrag) << i;
+    }
+  }
+  // Picks the first unlocked sticker and drags it onto the hero's first part.
+  void pasteSticker() {
+    HeroScript* hero = play->heroScriptCurrent.get();
+    ASSERT_TRUE(hero);
+    auto* list = play->stickerIconList.get();
+    for (int i = 0; i < list->childCount(); ++i) {
+      auto* slot = list->child(i);
+      auto* lock = slot->child(0)->child(1);
+      if (!slot->gameObject().activeSelf() || lock->gameObject().activeSelf()) continue;
+      const Vector2 from = *static_cast<engine::RectTransform*>(slot)->screenPoint();
+      const Vector2 to = onScreen(hero->bodyPartTargets[0]->rootMeshTransform->position());
+      drag(from, to, 12);
+      return;
+    }
+    FAIL() << "no unlocked sticker";
+  }
+  std::string snapshotOf(const std::string& heroId) {
+    return w.engine().service<engine::KeyValueStore>().getString(heroId + "_IconDone");
+  }
+};
+
+TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
+  w.advance(0.5);
+  ASSERT_TRUE(play->buttonGoGachaBox->activeSelf());
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);  // the blow, the dispense and the choice's camera move
+  ASSERT_EQ(play->eggScriptCurrents.size(), 3u);
+  EXPECT_EQ(play->getGachaCount(), 1);
+
+  chooseAnEgg();
+  w.advance(5.0);  // hand-off, opening and reveal
+  ASSERT_EQ(play->processStepCurrent, 2);
+  const std::string heroId = play->heroScriptCurrent->heroId;
+  assemble();
+  w.advance(5.0);  // completion and the sticker stage opening
+  ASSERT_TRUE(play->stickerIconPanel->gameObject().activeSelf());
+  pasteSticker();
+  w.advance(0.3);
+  EXPECT_EQ(play->listStickerDone.size(), 1u);
+  tap(play->buttonDoneSticker);
+  w.advance(14.0);  // the stage's end, the snapshot, the flight and the unlock popup
+  EXPECT_EQ(play->getEggOpenCount(), 1);
+  ASSERT_TRUE(play->buttonCloseUnlockEgg->activeInHierarchy());
+  tap(play->buttonCloseUnlockEgg);
+  w.advance(4.0);
+  EXPECT_EQ(play->processStepCurrent, 0);  // the next pass: the choice of the two left
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
+  EXPECT_EQ(play->getEggOpenCount(), 1);
+
+  const std::string snapshot = snapshotOf(heroId);
+  auto bytes = engine::base64Decode(snapshot);
+  ASSERT_TRUE(bytes);
+  auto image = engine::decodePng(*bytes);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 256);
+  { FILE* f = fopen("/tmp/snap.png", "wb"); fwrite(bytes->data(), 1, bytes->size(), f); fclose(f); }
+
+  // Events and checkpoints in order (the kit's level records between them).
+  const std::vector<std::string> expected = {
+      "home_view", "funnel_user:home", "home_get_egg", "level_start", "level_end",  // dispense
+      "level_start", "funnel_user:build", "build_screen", "funnel_user:sticker",
+      "sticker_screen", "click_done", "sticker_egg", "funnel_user:collection",
+      "funnel_user:get_egg", "level_end", "campaign_open_1", "collection_screen"};
+  EXPECT_EQ(sent(), expected);
+}
+
+}  // namespace
+}  // namespace game
