@@ -14,6 +14,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/collection/HeroScript.h"
 #include "game/collection/PartDragScript.h"
 #include "game/scenes/Build.h"
@@ -111,6 +112,13 @@ constexpr Color kGhostColor{1.0f, 1.0f, 1.0f, 0.3f};
 constexpr Color kGreenColor{0.2f, 1.0f, 0.3f, 0.5f};
 constexpr int kPaintSidePx = 128;  // each part's paint texture
 
+engine::Ref<engine::Texture2D> colourTexture(const Color& color) {
+  auto texture = engine::Texture2D::create(1, 1);
+  texture->setPixel(0, 0, color);
+  texture->apply();
+  return texture;
+}
+
 const PartPlace& placeOf(const std::string& name) {
   for (const auto& p : kPartPlaces) {
     const std::string_view suffix = p.suffix;
@@ -149,7 +157,9 @@ PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const Col
   auto& rotate = node("Rotate", offset);
   auto& mesh = node("Mesh", rotate);
   mesh.layer = build::kPartLayer;
-  auto mat = build::material(color);
+  // The part's colour is its texture, not a tint, so stickers pasted on it keep theirs.
+  auto mat = build::material(Color::white());
+  mat->setMainTexture(colourTexture(color));
   mat->setName(model.name);
   auto& renderer = build::box(mesh, place.size, mat);
   auto& collider = mesh.addComponent<engine::BoxCollider>();

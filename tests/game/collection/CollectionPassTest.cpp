@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/Base64.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngImage.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/DragPartController.h"
@@ -40,6 +43,32 @@ using engine::Json;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
+
+engine::Color mostFrequentOpaque(const engine::Texture2D& texture) {
+  std::vector<std::pair<engine::Color, int>> counts;
+  for (const engine::Color& c : texture.getPixels()) {
+    if (c.a < 0.9f) continue;
+    auto it =
+        std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == c; });
+    if (it == counts.end())
+      counts.emplace_back(c, 1);
+    else
+      ++it->second;
+  }
+  auto best = std::max_element(counts.begin(), counts.end(),
+                               [](const auto& a, const auto& b) { return a.second < b.second; });
+  return best == counts.end() ? engine::Color::black() : best->first;
+}
+
+int pixelsNear(const engine::PngImage& image, const engine::Color& c) {
+  int n = 0;
+  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    auto near = [](std::uint8_t v, float want) { return std::abs(v / 255.0f - want) < 0.04f; };
+    if (near(image.rgba[i], c.r) && near(image.rgba[i + 1], c.g) && near(image.rgba[i + 2], c.b))
+      ++n;
+  }
+  return n;
+}
 
 // The collection part of the gameplay scene with the kit's analytics, the bridge's event
 // relay and the level shell's camera and holding place around it.
@@ -189,6 +218,9 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
   pasteSticker();
   w.advance(0.3);
   EXPECT_EQ(play->listStickerDone.size(), 1u);
+  // The pasted sticker's own colour: the most frequent opaque one of its decal.
+  const auto* pasted = play->heroScriptCurrent->stickerDatas[play->listStickerDone[0] - 1];
+  const engine::Color stickerColour = mostFrequentOpaque(*pasted->stickerTexture);
   tap(play->buttonDoneSticker);
   w.advance(14.0);  // the stage's end, the snapshot, the flight and the unlock popup
   EXPECT_EQ(play->getEggOpenCount(), 1);
@@ -205,14 +237,15 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
   auto image = engine::decodePng(*bytes);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 256);
-  { FILE* f = fopen("/tmp/snap.png", "wb"); fwrite(bytes->data(), 1, bytes->size(), f); fclose(f); }
+  EXPECT_GT(pixelsNear(*image, stickerColour), 100) << "the sticker shows in the snapshot";
 
   // Events and checkpoints in order (the kit's level records between them).
   const std::vector<std::string> expected = {
-      "home_view", "funnel_user:home", "home_get_egg", "level_start", "level_end",  // dispense
-      "level_start", "funnel_user:build", "build_screen", "funnel_user:sticker",
-      "sticker_screen", "click_done", "sticker_egg", "funnel_user:collection",
-      "funnel_user:get_egg", "level_end", "campaign_open_1", "collection_screen"};
+      "home_view",           "funnel_user:home",  "home_get_egg",    "level_start",
+      "level_end",  // dispense
+      "level_start",         "funnel_user:build", "build_screen",    "funnel_user:sticker",
+      "sticker_screen",      "click_done",        "sticker_egg",     "funnel_user:collection",
+      "funnel_user:get_egg", "level_end",         "campaign_open_1", "collection_screen"};
   EXPECT_EQ(sent(), expected);
 }
 
