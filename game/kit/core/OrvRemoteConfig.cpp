@@ -352,6 +352,7 @@ void OrvRemoteConfig::InitMobileAdsConfig() {
     OrvCommonConfig::EnableInternetConnection = readBool(Key::enable_internet_connection);
     OrvCommonConfig::IntervalCheckInternetConnection =
         readInt32(Key::interval_check_internet_connection);
+    IsAdsConfigImported = true;
 
     if (EnableDebug && IsFetchSuccess) {
       auto number = [](float v) { return engine::formatFloat(v); };

@@ -47,6 +47,7 @@ class OrvRemoteConfig : public engine::Component {
   bool IsFirebaseInitialized = false;
   bool IsFetchDone = false;     // the start sequence has ended
   bool IsFetchSuccess = false;  // a fetched configuration was activated in this launch
+  bool IsAdsConfigImported = false;  // the built-in import ran to its end (no bad value)
   bool NotificationPermissionsAndroid = false;
   bool EnableShowLoadingAds = false;
   float TimeShowLoadingAds = 0;

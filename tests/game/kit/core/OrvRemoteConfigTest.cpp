@@ -76,6 +76,7 @@ TEST_F(RemoteStart, SuccessImportsFetchedValuesOverInAppDefaults) {
   start();
   ASSERT_TRUE(untilDone());
   EXPECT_TRUE(rc->IsFetchSuccess);
+  EXPECT_TRUE(rc->IsAdsConfigImported);
   EXPECT_EQ(rc->IntervalBetweenInterstitial, 30.0f);
   EXPECT_EQ(rc->BannerType, "Banner");
   EXPECT_EQ(rc->MaxRetryLoadAd, 3);  // cut to 32 bits
@@ -184,6 +185,7 @@ TEST_F(RemoteStart, BuiltInImportStopsAtTheFirstBadValue) {
   start();
   ASSERT_TRUE(untilDone());
   EXPECT_TRUE(rc->IsFetchSuccess);
+  EXPECT_FALSE(rc->IsAdsConfigImported);  // the ad facade takes no override from it
   EXPECT_EQ(rc->AdOrderJson, "[\"Admob\"]");
   EXPECT_EQ(rc->IntervalBetweenAppOpen, 12.0f);
   EXPECT_EQ(rc->IntervalInterstitialFromStart, 16.0f);
