@@ -17,6 +17,7 @@ class GameplayController : public engine::Component {
   // Fields
   engine::Ref<engine::Transform> coinOfferPanel;
   engine::Ref<engine::Text> coinOfferText;
+  bool debugTool_IsSkipAllAds = false;  // rewarded requests reward at once, no ad
 
   // Operations
   void openCoinOffer();                     // "+100" on the offer, then the panel shown
