@@ -106,6 +106,8 @@ class OrvRemoteConfig : public engine::Component {
   engine::Sequence DelayCheckTimeout();
   void InitMobileAdsConfig();
   void InitCustomConfig();
+  // Both imports, then the end of the start sequence.
+  void ImportAndSetFetchDone();
   void LogDebug(std::string_view msg) const;
   void LogDebugGameProces(std::string_view logname, std::string_view msg) const;
   void LogKeyValue(std::string_view key, std::string_view value) const;
