@@ -12,6 +12,7 @@
 #include "game/monetisation/AdvertisementsController.h"
 #include "game/monetisation/FirebaseAnalytist.h"
 #include "game/shell/GameplayController.h"
+#include "game/shell/UIController.h"
 
 namespace game {
 namespace {
@@ -192,6 +193,15 @@ bool AdsController::checkAppOpenAds() {
   return bridge && bridge->IsAppOpenAdAvailable();
 }
 
+void AdsController::showAppOpenAds() {
+  OrvFirebase* hub = OrvFirebase::instance->get();
+  int sessions = hub && hub->userActiveData ? hub->userActiveData->UserActiveSession : 0;
+  if (engine::saturatingAdd(sessions, 1) <
+      getRemoteConfig(KeyRemoteConfig::session_start_show_appopen, 0))
+    return;
+  if (AdvertisementsController* bridge = adsBridge()) bridge->ShowAppOpenAd(true);
+}
+
 void AdsController::setAdFirstChecking(std::string_view adType) {
   if (AdvertisementsController* bridge = adsBridge())
     bridge->setAdFirstChecking(adType);
@@ -201,7 +211,10 @@ void AdsController::setAdFirstChecking(std::string_view adType) {
 }
 
 void AdsController::rateGame() {
-  engine::console::warning("AdsController: no store page to open in this scene");
+  if (UIController* ui = UIController::instance->get())
+    ui->rateGame();
+  else
+    engine::console::warning("AdsController: no UIController; the store page is not opened");
 }
 
 void AdsController::stopFunc() {

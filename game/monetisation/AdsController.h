@@ -65,6 +65,9 @@ class AdsController : public engine::Component {
   void showMREC();  // the banner gives way to a ready medium rectangle
   void hideMREC();  // only while one is up: it goes and the banner comes back
   bool checkAppOpenAds();
+  // The boot scene's app-open ad once the session count + 1 reaches the remote
+  // session_start_show_appopen.
+  void showAppOpenAds();
   // Records the first show of a format (a SupportedAdTypes member name).
   void setAdFirstChecking(std::string_view adType);
   void rateGame();  // the app's store page

@@ -6,12 +6,16 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/math/NumberText.h"
+#include "engine/math/Rounding.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/kit/core/OrvFirebase.h"
+#include "game/kit/core/OrvRemoteConfig.h"
 #include "game/kit/core/ParamEventTracking.h"
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/LogEventKey.h"
 #include "game/persistence/SaveGame.h"
+#include "game/shell/GameplayController.h"
+#include "game/shell/LoadingScene.h"
 #include "sdk/max/MaxSdk.h"
 
 namespace game {
@@ -163,6 +167,23 @@ bool AdvertisementsController::checkRewardReady() {
 
 bool AdvertisementsController::IsAppOpenAdAvailable() {
   return Advertisements::Instance().IsAppOpenAvailable() && !isShowingAppOpenAd;
+}
+
+void AdvertisementsController::ShowAppOpenAd(bool loadingScene) {
+  isLoadingScene = loadingScene;
+  if (!IsAppOpenAdAvailable()) return;
+  if (loadingScene) {
+    GameplayController* gameplay = GameplayController::instance->get();
+    if (gameplay && gameplay->gameObject().activeInHierarchy()) return;
+    if (!LoadingScene::instance->valid()) return;
+  } else {
+    const OrvRemoteConfig* rc = OrvRemoteConfig::Instance();
+    float interval = rc ? rc->IntervalBetweenAppOpen : 0;
+    if (engine::floatToIntSaturating(now()) < interval) return;
+  }
+  engine::console::info("On App Open Advertisements.Instance.ShowAppOpenAd();");
+  isShowingAppOpenAd = true;
+  Advertisements::Instance().ShowAppOpenAd(loadingScene ? "open" : "resume");
 }
 
 void AdvertisementsController::ShowInterstitialAd(std::string position, Continuation onClosed,

@@ -47,7 +47,10 @@ class AdvertisementsController : public engine::Component {
   // asked, and stamps the ad controller's reward time.
   void ShowRewardedAd(std::string position, Continuation onClosed, Continuation onFailed,
                       engine::SequenceHandle request = {});
-  bool IsAppOpenAdAvailable();
+  bool IsAppOpenAdAvailable();  // the facade has one and none was asked for here yet
+  // The app-open ad "open" for the boot scene (only while it runs and gameplay does not), or
+  // "resume" once the remote IntervalBetweenAppOpen has passed since start-up.
+  void ShowAppOpenAd(bool isLoadingScene);
   // One physics step, 0.05 s of game time, then the continuation.
   void callBackEventAds(Continuation callback, bool isRewardAds);
   static engine::Sequence answer(Continuation callback);  // that wait, on its owner

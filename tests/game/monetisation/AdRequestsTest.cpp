@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "AdBridge.h"
+#include "engine/core/EventList.h"
 #include "game/shell/GameplayController.h"
+#include "game/shell/LoadingScene.h"
 
 namespace game {
 namespace {
@@ -117,6 +119,30 @@ TEST_F(AdBridge, EachRequestKeepsItsOwnContinuation) {
   admob->rewardDone(true);
   w.advance(1);
   EXPECT_EQ(got, (Log{"second", "first", "reward 1", "reward 2"}));
+}
+
+// A requester whose continuation is bound by name, as a scene binds it.
+class Requester : public engine::Component {
+  ENGINE_TYPE_METHODS(Requester, engine::Component)
+ public:
+  int answers = 0;
+  void onAdClosed() { ++answers; }
+};
+
+void Requester::declareMethods(engine::MethodTable& t) {
+  t.add("onAdClosed", &Requester::onAdClosed);
+}
+
+TEST_F(AdBridge, ARequesterGoneBeforeTheAnswerGetsNoCall) {
+  startBridge();
+  auto& gone = engine::SceneObject::create("Gone").addComponent<Requester>();
+  auto& stays = engine::SceneObject::create("Stays").addComponent<Requester>();
+  for (Requester* r : {&gone, &stays})
+    ads->ShowIntersitialAdWithCheck("inter_coin_pack", engine::EventList<>().add(*r, "onAdClosed"));
+  engine::destroy(gone.gameObject());
+  w.advance(1);
+  EXPECT_EQ(stays.answers, 1);
+  EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), 0);
 }
 
 // An adapter that offers ads and then fails every show.
@@ -235,6 +261,37 @@ TEST_F(AdBridge, BannerAndMediumRectangle) {
   ads->setEnabled(false);
   w.advance(2);
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(AdBridge, AppOpenForTheBootSceneAndOnResume) {
+  Advertisements& facade = startBridge();
+  admob->appOpenReady = true;
+  bridge->ShowAppOpenAd(true);  // no boot scene runs
+  rc->IntervalBetweenAppOpen = 30;
+  w.time().realTime = 29.5;
+  bridge->ShowAppOpenAd(false);  // 29 whole seconds: too early
+  EXPECT_TRUE(calls("Admob.ShowAppOpenAd").empty());
+  EXPECT_TRUE(ads->checkAppOpenAds());
+
+  engine::SceneObject::create("LoadingScene").addComponent<LoadingScene>();
+  ads->showAppOpenAds();  // session 3 + 1 reaches the remote 0
+  w.frame();
+  EXPECT_EQ(calls("Admob.ShowAppOpenAd"), Log{"Admob.ShowAppOpenAd"});
+  EXPECT_EQ(facade.positionShowAppOpen, "open");
+  EXPECT_EQ(w.console().count("On App Open Advertisements.Instance.ShowAppOpenAd();"), 1);
+  // One ask per controller: it stays marked as showing.
+  EXPECT_FALSE(ads->checkAppOpenAds());
+  w.time().realTime = 40;
+  bridge->ShowAppOpenAd(false);
+  w.frame();
+  EXPECT_EQ(calls("Admob.ShowAppOpenAd").size(), 1u);
+
+  // Resume mode once the interval has passed (the mark cleared by hand).
+  bridge->isShowingAppOpenAd = false;
+  bridge->ShowAppOpenAd(false);
+  w.frame();
+  EXPECT_EQ(calls("Admob.ShowAppOpenAd").size(), 2u);
+  EXPECT_EQ(facade.positionShowAppOpen, "resume");
 }
 
 }  // namespace
