@@ -61,7 +61,9 @@ void AdsController::declareMethods(engine::MethodTable& t) {
 // Interstitials
 
 void AdsController::ShowIntersitialAdWithCheck(std::string position, Continuation onClosed) {
-  delayShowInterHandle = startSequence(delayShowInter(std::move(position), std::move(onClosed)));
+  auto handle = std::make_shared<engine::SequenceHandle>();
+  *handle = startSequence(delayShowInter(std::move(position), std::move(onClosed), handle));
+  delayShowInterHandle = *handle;
 }
 
 void AdsController::ShowIntersitialAd(std::string position, Continuation onClosed) {
@@ -72,14 +74,15 @@ void AdsController::ShowIntersitialAd() {
   ShowIntersitialAdWithCheck("test", {});
 }
 
-engine::Sequence AdsController::delayShowInter(std::string position, Continuation onClosed) {
+engine::Sequence AdsController::delayShowInter(std::string position, Continuation onClosed,
+                                               std::shared_ptr<engine::SequenceHandle> self) {
   co_await engine::physicsStep();
   if (AdvertisementsController* bridge = adsBridge())
     bridge->ShowInterstitialAd(std::move(position), std::move(onClosed), true);
   else  // no ad side at all: the game goes on as after a refused request
     startSequence(AdvertisementsController::answer(std::move(onClosed)));
   co_await engine::physicsStep();
-  delayShowInterHandle = {};
+  if (delayShowInterHandle.run() == self->run()) delayShowInterHandle = {};
 }
 
 // Rewarded

@@ -114,7 +114,9 @@ class AdsController : public engine::Component {
   void onDisable() override { stopFunc(); }
 
  private:
-  engine::Sequence delayShowInter(std::string position, Continuation onClosed);
+  // `self` is the request's own handle: a newer request's handle is left alone.
+  engine::Sequence delayShowInter(std::string position, Continuation onClosed,
+                                  std::shared_ptr<engine::SequenceHandle> self);
   engine::Sequence delayShowReward(std::string position, Continuation onRewarded,
                                    Continuation onFailed,
                                    std::shared_ptr<engine::SequenceHandle> self);
