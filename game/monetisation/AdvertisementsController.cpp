@@ -232,14 +232,14 @@ engine::Sequence AdvertisementsController::answer(Continuation callback) {
 // Start-up
 
 void AdvertisementsController::initAdvertisementsController() {
-  // A second controller leaves the relay to the registered one: nothing is sent twice.
-  if (instance->get() == this) InitAdEvents();
+  InitAdEvents();
   Advertisements::Instance().Initialize();
   engine::console::info("initAdvertisementsController");
 }
 
 void AdvertisementsController::InitAdEvents() {
-  if (subscribed_.valid()) return;
+  // Only the registered controller relays, and only once: nothing is sent twice.
+  if (subscribed_.valid() || instance->get() != this) return;
   Advertisements& facade = Advertisements::Instance();
   subscribed_ = engine::Ref<Advertisements>(facade);
   engine::Ref<AdvertisementsController> self(this);
