@@ -71,7 +71,7 @@ TEST_F(AdRelay, EveryEventReachesAnalyticsOnceWithItsKind) {
 
   // A second controller wakes and starts; the registered one still relays alone.
   auto& second = engine::SceneObject::create("AdsController 2");
-  second.addComponent<AdvertisementsController>();
+  second.addComponent<AdvertisementsController>().InitAdEvents();  // asked directly too
   w.advance(1.6);
   Log again = raiseAll(facade);
   expected.insert(expected.end(), again.begin(), again.end());
