@@ -162,7 +162,8 @@ inline std::vector<PlatformSettings> platforms(const Units& u = {}) {
 }
 
 // The world, the scripted host and one adapter of type A on "DoverAdsScripts". Every
-// format fills after 0.5 s and stays 5 s on screen unless a test scripts otherwise.
+// format fills after 0.5 s, shows without fail or click, rewards and stays 5 s on screen
+// unless a test scripts otherwise.
 template <class A>
 struct AdapterRig {
   engine::testing::World w;
@@ -180,12 +181,16 @@ struct AdapterRig {
       p.fillRate = 1;
       p.latencyMin = p.latencyMax = 0.5;
       p.onScreenMin = p.onScreenMax = 5;
+      p.showFailRate = p.clickRate = 0;
+      p.rewardRate = 1;
     }
     for (int i = 0; i < sdk::max::kFormatCount; ++i) {
       auto& p = max().profile(static_cast<sdk::max::AdFormat>(i));
       p.fillRate = 1;
       p.latencyMin = p.latencyMax = 0.5;
       p.onScreenMin = p.onScreenMax = 5;
+      p.showFailRate = p.clickRate = 0;
+      p.rewardRate = 1;
     }
     admob().setInitLatency(0.1);
     max().setInitLatency(0.1);
