@@ -20,10 +20,11 @@
 
 namespace game::testing {
 
-// Records every relay as "<relay> <action>" (HandlePaidEvent as "book <format> <value>"),
-// with the records themselves.
-class ScriptedHost : public engine::Component, public AdapterHost {
-  ENGINE_TYPE(ScriptedHost, engine::Component)
+// Records every relay as "<relay> <action>" (HandlePaidEvent as "book <network> <format>"),
+// with the records themselves. Base is AdapterHost or an interface that extends it.
+template <class Base = AdapterHost>
+class ScriptedHostOf : public engine::Component, public Base {
+  ENGINE_TYPE(ScriptedHostOf, engine::Component)
 
  public:
   std::vector<std::string> log;
@@ -142,6 +143,8 @@ class ScriptedHost : public engine::Component, public AdapterHost {
     times.push_back(engine::Engine::current().time().time());
   }
 };
+
+using ScriptedHost = ScriptedHostOf<>;
 
 // Unit ids of the test platform entry.
 struct Units {
