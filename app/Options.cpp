@@ -13,7 +13,8 @@ const char* usage() {
          "  --seed N       seed of the random source (default 1)\n"
          "  --realtime     pace frames to the wall clock (default: virtual time, as fast as "
          "possible)\n"
-         "  --seconds S    game seconds to run, then quit cleanly (default: until quit)\n";
+         "  --seconds S    game seconds to run, then quit cleanly (default: until quit)\n"
+         "  --scene NAME   open that scene instead of LoadingScene (e.g. AdSample)\n";
 }
 
 std::string defaultDataDir() {
@@ -63,6 +64,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--seconds needs a number of seconds >= 0: " + *v;
         return std::nullopt;
       }
+    } else if (a == "--scene") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--scene needs a scene name";
+        return std::nullopt;
+      }
+      o.scene = *v;
     } else {
       error = "unknown option: " + a;
       return std::nullopt;

@@ -13,6 +13,7 @@ struct Options {
   bool realtime = false;
   double seconds = 0;  // 0: until quit
   bool help = false;
+  std::string scene;  // the registered scene to open instead of "LoadingScene" (empty: that one)
 };
 
 // Parses argv; none and an error message (in `error`) when an option is wrong.

@@ -4,6 +4,8 @@
 
 #include "AdapterRig.h"
 #include "engine/core/Engine.h"
+#include "game/kit/core/OrvFirebase.h"
+#include "game/kit/core/OrvRemoteConfig.h"
 
 namespace game::testing {
 namespace {
@@ -179,6 +181,35 @@ TYPED_TEST(Adapters, TheFirstShowCallCarriesDistanceZeroLaterOnesTheMilliseconds
   this->ads->ShowInterstitial(nullptr);
   // Measured from the close, about 7 s before.
   EXPECT_NEAR(static_cast<double>(this->host->last("call_show")->AdDistance), 7000, 300);
+}
+
+TYPED_TEST(Adapters, RemoteUnitIdsReplaceTheAssetsOnlyWhereTheyAreGiven) {
+  auto& hub = OrvFirebase::Instance();
+  auto& rc = hub.gameObject().addComponent<OrvRemoteConfig>();
+  hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
+  AdKey key;
+  key.interstitial_id = "remote-inter";  // the others are empty: the asset's stay
+  rc.AdmobKey = key;
+  rc.ApplovinKey = key;
+  this->start();
+  EXPECT_EQ(this->ads->interstitialId, "remote-inter");
+  EXPECT_EQ(this->ads->bannerId, "banner-unit");
+  EXPECT_EQ(this->ads->rewardedVideoId, "reward-unit");
+  bool requested = false;
+  for (const AdEventData& d : this->host->records)
+    requested = requested || (d.AdAction == "request" && d.AdUnitName == "remote-inter");
+  EXPECT_TRUE(requested);
+}
+
+TYPED_TEST(Adapters, AnAppOpenCallerWaitingForAnAdIsAnsweredWhenAnotherTakesItsPlace) {
+  TypeParam::fill(*this, 0);
+  this->start();
+  int first = 0, second = 0;
+  this->ads->ShowAppOpenAd([&] { ++first; });
+  EXPECT_EQ(first, 0);  // kept for the next close or show failure
+  this->ads->ShowAppOpenAd([&] { ++second; });
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
 }
 
 // Networks that fill nothing, never answer, fail every show or stay offline: twenty

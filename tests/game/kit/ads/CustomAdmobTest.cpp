@@ -191,18 +191,6 @@ TEST_F(Admob, AppOpenRefusedByTheSdkAnswersItsCallerAtOnce) {
   int second = 0;
   ads->ShowAppOpenAd([&] { ++second; });
   EXPECT_EQ(second, 1);
-  // Not available at all: kept for the next close; a second caller does not drop it.
-  AdapterRig<CustomAdmob> r;
-  Units u;
-  u.appOpen = "open-unit";
-  r.admob().profile(AdFormat::AppOpen).fillRate = 0;
-  r.start(u);
-  int first = 0, next = 0;
-  r.ads->ShowAppOpenAd([&] { ++first; });
-  EXPECT_EQ(first, 0);
-  r.ads->ShowAppOpenAd([&] { ++next; });
-  EXPECT_EQ(first, 1);
-  EXPECT_EQ(next, 0);
 }
 
 TEST_F(Admob, NamedInterstitialShowWithoutAnAdAnswersAdmobAtOnce) {
