@@ -6,12 +6,10 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
-#include "engine/math/Rounding.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Guid.h"
 #include "engine/render/Texture2D.h"
-#include "game/kit/ads/DeviceUtility.h"
-#include "game/kit/core/OrvCommon.h"
+#include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
 #include "sdk/admob/AdLoader.h"
@@ -37,10 +35,6 @@ void CustomAdmob::declareMethods(engine::MethodTable& t) {
 }
 
 namespace {
-
-bool online() {
-  return OrvCommon::Instance().IsInternetAvailability();
-}
 
 const char* boolText(bool b) {
   return b ? "True" : "False";
@@ -84,15 +78,6 @@ float backOff(float constant, std::int32_t count) {
 
 // ---------------------------------------------------------------- helpers
 
-float CustomAdmob::now() const {
-  return static_cast<float>(engine::Engine::current().time().realtimeSinceStartup());
-}
-
-std::int32_t CustomAdmob::millisSince(float stamp, float now) {
-  if (stamp < 0) return 0;
-  return engine::floatToIntSaturating((now - stamp) * 1000.0f);
-}
-
 std::int64_t CustomAdmob::localNowMs() const {
   const auto& clock = engine::Engine::current().service<engine::Clock>();
   return clock.unixMilliseconds() + static_cast<std::int64_t>(clock.zoneOffsetSeconds()) * 1000;
@@ -100,12 +85,7 @@ std::int64_t CustomAdmob::localNowMs() const {
 
 AdEventData CustomAdmob::record(std::string action, const std::string& unit,
                                 std::optional<std::string> source) const {
-  AdEventData d;
-  d.AdPlatForm = kNetworkName;
-  d.AdAction = std::move(action);
-  d.AdUnitName = unit;
-  d.AdSource = std::move(source);
-  return d;
+  return adapter::step(kNetworkName, std::move(action), unit, std::move(source));
 }
 
 void CustomAdmob::logDebug(const std::string& line) const {
@@ -120,20 +100,8 @@ bool CustomAdmob::rewardedReady() const {
   return rewardedVideo && rewardedVideo->canShowAd();
 }
 
-void CustomAdmob::callGuarded(engine::Callback<>& callback) {
-  auto cb = std::move(callback);
-  callback = nullptr;
-  engine::guarded(this, [&] { cb(); });
-}
-
-void CustomAdmob::callGuarded(engine::Callback<std::string>& callback) {
-  auto cb = std::move(callback);
-  callback = nullptr;
-  engine::guarded(this, [&] { cb(kNetworkName); });
-}
-
 std::string CustomAdmob::GetDeviceID(bool enableTestAllDevice) {
-  return enableTestAllDevice ? DeviceUtility::GetTestDeviceId() : std::string();
+  return adapter::testDeviceId(enableTestAllDevice);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -262,7 +230,7 @@ void CustomAdmob::UpdateConsent(UserConsent consentValue, UserConsent ccpaValue)
 
 void CustomAdmob::LoadInterstitial() {
   if (interstitialId.empty()) return;
-  if (!online()) {
+  if (!adapter::online()) {
     isLockReloadInter = true;
     return;
   }
@@ -290,7 +258,7 @@ void CustomAdmob::LoadInterstitial() {
 
 void CustomAdmob::LoadRewardedVideo() {
   if (rewardedVideoId.empty()) return;
-  if (!online()) {
+  if (!adapter::online()) {
     isLockReloadReward = true;
     return;
   }
@@ -318,7 +286,7 @@ void CustomAdmob::LoadRewardedVideo() {
 
 void CustomAdmob::LoadAppOpenAd() {
   if (appOpenId.empty()) return;
-  if (!online()) {
+  if (!adapter::online()) {
     isLockReloadAppOpen = true;
     return;
   }
@@ -502,9 +470,9 @@ void CustomAdmob::ShowInterstitial(engine::Callback<> InterstitialClosed) {
     InterstitialClosed();
     return;
   }
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("call_show", interstitialId);
-  d.AdDistance = millisSince(timeShowInterstitial, t);
+  d.AdDistance = adapter::millisSince(timeShowInterstitial, t);
   h->HandleInterstitialCallShow(std::move(d));
   OnInterstitialClosed = std::move(InterstitialClosed);
   timeShowInterstitial = t;
@@ -532,9 +500,9 @@ void CustomAdmob::ShowRewardVideo(engine::Callback<bool> CompleteMethod) {
     return;
   }
   if (!rewardedReady() || !h) return;
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("call_show", rewardedVideoId);
-  d.AdDistance = millisSince(timeShowRewarded, t);
+  d.AdDistance = adapter::millisSince(timeShowRewarded, t);
   h->HandleRewardedCallShow(std::move(d));
   timeShowRewarded = t;
   OnCompleteMethod = std::move(CompleteMethod);
@@ -553,9 +521,9 @@ void CustomAdmob::ShowRewardVideo(engine::Callback<bool> CompleteMethod, std::st
 void CustomAdmob::ShowAppOpenAd() {
   AdapterHost* h = host();
   if (!IsAppOpenAvailable() || !h) return;
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("call_show", appOpenId);
-  d.AdDistance = millisSince(timeShowAppOpen, t);
+  d.AdDistance = adapter::millisSince(timeShowAppOpen, t);
   h->HandleAppOpenCallShow(std::move(d));
   timeShowAppOpen = t;
   appOpenAd->show();
@@ -569,20 +537,20 @@ void CustomAdmob::ShowAppOpenAd(engine::Callback<> AppOpenAdClosed) {
   }
   if (!IsAppOpenAvailable()) {
     // Runs at the next close or show failure; a caller waiting already is answered now.
-    if (OnAppOpenAdClosed) callGuarded(OnAppOpenAdClosed);
+    if (OnAppOpenAdClosed) adapter::callOnce(this, OnAppOpenAdClosed);
     OnAppOpenAdClosed = std::move(AppOpenAdClosed);
     return;
   }
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("call_show", appOpenId);
-  d.AdDistance = millisSince(timeShowAppOpen, t);
+  d.AdDistance = adapter::millisSince(timeShowAppOpen, t);
   h->HandleAppOpenCallShow(std::move(d));
   timeShowAppOpen = t;
   if (!appOpenAd->canShowAd()) {
     AppOpenAdClosed();  // refused by the SDK: the caller goes on
     return;
   }
-  if (OnAppOpenAdClosed) callGuarded(OnAppOpenAdClosed);
+  if (OnAppOpenAdClosed) adapter::callOnce(this, OnAppOpenAdClosed);
   OnAppOpenAdClosed = std::move(AppOpenAdClosed);
   appOpenAd->show();
 }
@@ -652,11 +620,11 @@ void CustomAdmob::onPaid(SupportedAdTypes format, const admob::AdValue& value) {
 
 void CustomAdmob::InterstitialClosed() {
   logDebug("Admob Reload Interstitial");
-  callGuarded(OnInterstitialClosed);
-  callGuarded(OnInterstitialClosedWithAdvertiser);
-  float t = now();
+  adapter::callOnce(this, OnInterstitialClosed);
+  adapter::callOnce(this, OnInterstitialClosedWithAdvertiser, std::string(kNetworkName));
+  float t = adapter::now();
   AdEventData d = record("closed", interstitialId, adSourceNameInterstitial);
-  d.AdDuration = millisSince(timeShowInterstitial, t);
+  d.AdDuration = adapter::millisSince(timeShowInterstitial, t);
   if (AdapterHost* h = host()) h->HandleInterstitialClosed(std::move(d));
   timeShowInterstitial = t;
   LoadInterstitial();
@@ -664,9 +632,9 @@ void CustomAdmob::InterstitialClosed() {
 
 void CustomAdmob::RewardedClosed() {
   logDebug("Admob OnAdClosed");
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("closed", rewardedVideoId, adSourceNameRewarded);
-  d.AdDuration = millisSince(timeShowRewarded, t);
+  d.AdDuration = adapter::millisSince(timeShowRewarded, t);
   if (AdapterHost* h = host()) h->HandleRewardedClosed(std::move(d));
   timeShowRewarded = t;
   LoadRewardedVideo();
@@ -682,13 +650,13 @@ void CustomAdmob::RewardEarned() {
 }
 
 void CustomAdmob::onAppOpenClosed() {
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("closed", appOpenId, adSourceNameAppOpen);
-  d.AdDuration = millisSince(timeShowAppOpen, t);
+  d.AdDuration = adapter::millisSince(timeShowAppOpen, t);
   if (AdapterHost* h = host()) h->HandleAppOpenClosed(std::move(d));
   timeShowAppOpen = t;
   LoadAppOpenAd();
-  callGuarded(OnAppOpenAdClosed);
+  adapter::callOnce(this, OnAppOpenAdClosed);
 }
 
 void CustomAdmob::onShowFailed(SupportedAdTypes format, const std::string& message) {
@@ -697,8 +665,8 @@ void CustomAdmob::onShowFailed(SupportedAdTypes format, const std::string& messa
     case SupportedAdTypes::Interstitial: {
       reloadTimeOfInterstitial = waitWaterfallLoadAd;
       interstitialFailedToLoad = true;
-      callGuarded(OnInterstitialClosed);
-      callGuarded(OnInterstitialClosedWithAdvertiser);
+      adapter::callOnce(this, OnInterstitialClosed);
+      adapter::callOnce(this, OnInterstitialClosedWithAdvertiser, std::string(kNetworkName));
       AdEventData d = record("show_failed", interstitialId, adSourceNameInterstitial);
       d.AdErrorMessage = AdapterHost::ConvertErrorMessage(message);
       if (h) h->HandleInterstitialShowFailed(std::move(d));
@@ -715,7 +683,7 @@ void CustomAdmob::onShowFailed(SupportedAdTypes format, const std::string& messa
     }
     default: {
       LoadAppOpenAd();
-      callGuarded(OnAppOpenAdClosed);
+      adapter::callOnce(this, OnAppOpenAdClosed);
       AdEventData d = record("show_failed", appOpenId, adSourceNameAppOpen);
       d.AdErrorMessage = AdapterHost::ConvertErrorMessage(message);
       if (h) h->HandleAppOpenShowFailed(std::move(d));
@@ -757,7 +725,7 @@ void CustomAdmob::update() {
   if (deferred(isBannerLoadedCallback)) BannerLoaded();
   if (deferred(isBannerShowCallback)) BannerImpression();
 
-  if (online()) {
+  if (adapter::online()) {
     if (isLockReloadNatve) {
       isLockReloadNatve = false;
       if (!IsNativeAdAvailable()) LoadNativeAd();
@@ -829,7 +797,7 @@ void CustomAdmob::destroyBannerView() {
 
 void CustomAdmob::LoadBanner(BannerPosition, BannerType bannerType) {
   AdapterHost* h = host();
-  if (bannerId.empty() || !online() || !h) return;
+  if (bannerId.empty() || !adapter::online() || !h) return;
   logDebug("Admob  Start Loading Banner");
   forceReload = false;
   destroyBannerView();
@@ -929,7 +897,7 @@ void CustomAdmob::ForceReloadBanner() {
 
 void CustomAdmob::LoadNativeAd() {
   if (nativeId.empty()) return;
-  if (!online()) {
+  if (!adapter::online()) {
     isLockReloadNatve = true;
     return;
   }

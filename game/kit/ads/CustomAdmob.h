@@ -142,8 +142,6 @@ class CustomAdmob : public ICustomAds {
 
  private:
   AdapterHost* host() const { return AdapterHost::Of(*this); }
-  float now() const;
-  static std::int32_t millisSince(float stamp, float now);
   AdEventData record(std::string action, const std::string& unit,
                      std::optional<std::string> source = std::nullopt) const;
   void logDebug(const std::string& line) const;
@@ -171,8 +169,6 @@ class CustomAdmob : public ICustomAds {
   bool interstitialReady() const;
   bool rewardedReady() const;
   bool answerUninitialised();
-  void callGuarded(engine::Callback<>& callback);
-  void callGuarded(engine::Callback<std::string>& callback);
 
   // Consent form
   void probeFailed();

@@ -5,10 +5,8 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
-#include "engine/math/Rounding.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/kit/ads/DeviceUtility.h"
-#include "game/kit/core/OrvCommon.h"
+#include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
 #include "sdk/adjust/Adjust.h"
@@ -26,10 +24,6 @@ void CustomAppLovin::declareMethods(engine::MethodTable& t) {
 
 namespace {
 
-bool online() {
-  return OrvCommon::Instance().IsInternetAvailability();
-}
-
 engine::KeyValueStore& store() {
   return engine::Engine::current().service<engine::KeyValueStore>();
 }
@@ -38,23 +32,9 @@ engine::KeyValueStore& store() {
 
 // ---------------------------------------------------------------- helpers
 
-float CustomAppLovin::now() const {
-  return static_cast<float>(engine::Engine::current().time().realtimeSinceStartup());
-}
-
-std::int32_t CustomAppLovin::millisSince(float stamp, float now) {
-  if (stamp < 0) return 0;
-  return engine::floatToIntSaturating((now - stamp) * 1000.0f);
-}
-
 AdEventData CustomAppLovin::record(std::string action, const std::string& unit,
                                    std::optional<std::string> source) const {
-  AdEventData d;
-  d.AdPlatForm = kNetworkName;
-  d.AdAction = std::move(action);
-  d.AdUnitName = unit;
-  d.AdSource = std::move(source);
-  return d;
+  return adapter::step(kNetworkName, std::move(action), unit, std::move(source));
 }
 
 void CustomAppLovin::logDebug(const std::string& line) const {
@@ -62,7 +42,7 @@ void CustomAppLovin::logDebug(const std::string& line) const {
 }
 
 std::string CustomAppLovin::GetDeviceID(bool enableTestAllDevice) {
-  return enableTestAllDevice ? DeviceUtility::GetTestDeviceId() : std::string();
+  return adapter::testDeviceId(enableTestAllDevice);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -293,7 +273,7 @@ void CustomAppLovin::load(Format format) {
                             : format == Format::Interstitial ? interstitialId
                                                              : rewardedVideoId;
   if (unit.empty()) return;
-  if (!online()) {
+  if (!adapter::online()) {
     switch (format) {
       case Format::AppOpen:
         retryNumberAppOpen = 0;
@@ -479,9 +459,9 @@ void CustomAppLovin::ShowInterstitialWithPlacement(engine::Callback<> Interstiti
     InterstitialClosed();
     return;
   }
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("call_show", interstitialId, adSourceNameInterstitial);
-  d.AdDistance = millisSince(timeShowInterstitial, t);
+  d.AdDistance = adapter::millisSince(timeShowInterstitial, t);
   h->HandleInterstitialCallShow(std::move(d));
   timeShowInterstitial = t;
   if (!ready(Format::Interstitial)) {
@@ -512,9 +492,9 @@ void CustomAppLovin::ShowRewardVideo(engine::Callback<bool> CompleteMethod,
     CompleteMethod(false);
     return;
   }
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("call_show", rewardedVideoId, adSourceNameRewarded);
-  d.AdDistance = millisSince(timeShowRewarded, t);
+  d.AdDistance = adapter::millisSince(timeShowRewarded, t);
   h->HandleRewardedCallShow(std::move(d));
   timeShowRewarded = t;
   if (!ready(Format::Rewarded)) return;  // no reward, no answer
@@ -526,9 +506,9 @@ void CustomAppLovin::ShowRewardVideo(engine::Callback<bool> CompleteMethod,
 void CustomAppLovin::ShowAppOpenAd() {
   AdapterHost* h = host();
   if (!ready(Format::AppOpen) || !h) return;
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("call_show", appOpenId, adSourceNameAppOpen);
-  d.AdDistance = millisSince(timeShowAppOpen, t);
+  d.AdDistance = adapter::millisSince(timeShowAppOpen, t);
   h->HandleAppOpenCallShow(std::move(d));
   timeShowAppOpen = t;
   showFullScreen(Format::AppOpen, "");
@@ -542,15 +522,13 @@ void CustomAppLovin::ShowAppOpenAd(engine::Callback<> AppOpenAdClosed) {
   }
   // A caller still waiting is answered before another takes its place.
   if (OnAppOpenAdClosed) {
-    auto waiting = std::move(OnAppOpenAdClosed);
-    OnAppOpenAdClosed = nullptr;
-    engine::guarded(this, [&] { waiting(); });
+    adapter::callOnce(this, OnAppOpenAdClosed);
   }
   OnAppOpenAdClosed = std::move(AppOpenAdClosed);
   if (!ready(Format::AppOpen)) return;  // runs at the next close or display failure
-  float t = now();
+  float t = adapter::now();
   AdEventData d = record("call_show", appOpenId, adSourceNameAppOpen);
-  d.AdDistance = millisSince(timeShowAppOpen, t);
+  d.AdDistance = adapter::millisSince(timeShowAppOpen, t);
   h->HandleAppOpenCallShow(std::move(d));
   timeShowAppOpen = t;
   showFullScreen(Format::AppOpen, "");
@@ -605,9 +583,7 @@ void CustomAppLovin::onDisplayFailed(Format format, const max::ErrorInfo& error,
     case Format::AppOpen: {
       adSourceNameAppOpen = info.networkName;
       if (h) h->HandleAppOpenShowFailed(failed(appOpenId, adSourceNameAppOpen));
-      auto cb = std::move(OnAppOpenAdClosed);
-      OnAppOpenAdClosed = nullptr;
-      engine::guarded(this, [&] { cb(); });
+      adapter::callOnce(this, OnAppOpenAdClosed);
       LoadAppOpenAd();
       break;
     }
@@ -616,12 +592,8 @@ void CustomAppLovin::onDisplayFailed(Format format, const max::ErrorInfo& error,
       adSourceNameInterstitial = info.networkName;
       if (h) h->HandleInterstitialShowFailed(failed(interstitialId, adSourceNameInterstitial));
       LoadInterstitial();
-      auto closed = std::move(OnInterstitialClosed);
-      OnInterstitialClosed = nullptr;
-      engine::guarded(this, [&] { closed(); });
-      auto named = std::move(OnInterstitialClosedWithAdvertiser);
-      OnInterstitialClosedWithAdvertiser = nullptr;
-      engine::guarded(this, [&] { named(kNetworkName); });
+      adapter::callOnce(this, OnInterstitialClosed);
+      adapter::callOnce(this, OnInterstitialClosedWithAdvertiser, std::string(kNetworkName));
       break;
     }
     case Format::Rewarded:
@@ -635,31 +607,25 @@ void CustomAppLovin::onDisplayFailed(Format format, const max::ErrorInfo& error,
 
 void CustomAppLovin::onHidden(Format format) {
   AdapterHost* h = host();
-  float t = now();
+  float t = adapter::now();
   switch (format) {
     case Format::AppOpen: {
       AdEventData d = record("closed", appOpenId, adSourceNameAppOpen);
-      d.AdDuration = millisSince(timeShowAppOpen, t);
+      d.AdDuration = adapter::millisSince(timeShowAppOpen, t);
       if (h) h->HandleAppOpenClosed(std::move(d));
       timeShowAppOpen = t;
-      auto cb = std::move(OnAppOpenAdClosed);
-      OnAppOpenAdClosed = nullptr;
-      engine::guarded(this, [&] { cb(); });
+      adapter::callOnce(this, OnAppOpenAdClosed);
       LoadAppOpenAd();
       break;
     }
     case Format::Interstitial: {
       logDebug(adapterText() + " interstitial ad was closed");
       AdEventData d = record("closed", interstitialId, adSourceNameInterstitial);
-      d.AdDuration = millisSince(timeShowInterstitial, t);
+      d.AdDuration = adapter::millisSince(timeShowInterstitial, t);
       if (h) h->HandleInterstitialClosed(std::move(d));
       timeShowInterstitial = t;
-      auto closed = std::move(OnInterstitialClosed);
-      OnInterstitialClosed = nullptr;
-      engine::guarded(this, [&] { closed(); });
-      auto named = std::move(OnInterstitialClosedWithAdvertiser);
-      OnInterstitialClosedWithAdvertiser = nullptr;
-      engine::guarded(this, [&] { named(kNetworkName); });
+      adapter::callOnce(this, OnInterstitialClosed);
+      adapter::callOnce(this, OnInterstitialClosedWithAdvertiser, std::string(kNetworkName));
       LoadInterstitial();
       break;
     }
@@ -669,7 +635,7 @@ void CustomAppLovin::onHidden(Format format) {
       OnCompleteMethod(completed);
       OnCompleteMethodWithAdvertiser(completed, kNetworkName);
       AdEventData d = record("closed", rewardedVideoId, adSourceNameRewarded);
-      d.AdDuration = millisSince(timeShowRewarded, t);
+      d.AdDuration = adapter::millisSince(timeShowRewarded, t);
       if (h) h->HandleRewardedClosed(std::move(d));
       timeShowRewarded = t;
       LoadRewardedVideo();
@@ -681,7 +647,7 @@ void CustomAppLovin::onHidden(Format format) {
 // ---------------------------------------------------------------- per frame
 
 void CustomAppLovin::update() {
-  if (online()) {
+  if (adapter::online()) {
     if (isLockReloadInter) {
       isLockReloadInter = false;
       if (!ready(Format::Interstitial)) LoadInterstitial();
@@ -780,7 +746,7 @@ void CustomAppLovin::ShowBanner(engine::Callback<bool> result) {
 
 void CustomAppLovin::LoadBanner(BannerPosition position) {
   AdapterHost* h = host();
-  if (bannerId.empty() || !online() || !h) return;
+  if (bannerId.empty() || !adapter::online() || !h) return;
   std::string placement(engine::enumName(position));
   AdEventData load = record("load", bannerId);
   load.AdPlacement = placement;

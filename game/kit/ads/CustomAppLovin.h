@@ -112,8 +112,6 @@ class CustomAppLovin : public ICustomAds {
   enum class Format { AppOpen, Interstitial, Rewarded };
   AdapterHost* host() const { return AdapterHost::Of(*this); }
   engine::Ref<CustomAppLovin> self() { return engine::Ref<CustomAppLovin>(this); }
-  float now() const;
-  static std::int32_t millisSince(float stamp, float now);
   AdEventData record(std::string action, const std::string& unit,
                      std::optional<std::string> source = std::nullopt) const;
   void logDebug(const std::string& line) const;
