@@ -5,7 +5,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Guard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Guid.h"
 #include "engine/render/Texture2D.h"
@@ -643,8 +642,8 @@ void CustomAdmob::RewardedClosed() {
 void CustomAdmob::RewardEarned() {
   engine::console::info("==> On Reward Ad Complete => ");
   logDebug("Admob RewardedVideoWatched");
-  OnCompleteMethod(true);
-  OnCompleteMethodWithAdvertiser(true, kNetworkName);
+  adapter::callOnce(this, OnCompleteMethod, true);
+  adapter::callOnce(this, OnCompleteMethodWithAdvertiser, true, std::string(kNetworkName));
   if (AdapterHost* h = host())
     h->HandleRewardedRecieve(record("receive", rewardedVideoId, adSourceNameRewarded));
 }

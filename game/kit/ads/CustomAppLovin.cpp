@@ -632,8 +632,8 @@ void CustomAppLovin::onHidden(Format format) {
     case Format::Rewarded: {
       logDebug(adapterText() + " rewarded video was closed");
       bool completed = rewardedVideoCompleted;
-      OnCompleteMethod(completed);
-      OnCompleteMethodWithAdvertiser(completed, kNetworkName);
+      adapter::callOnce(this, OnCompleteMethod, completed);
+      adapter::callOnce(this, OnCompleteMethodWithAdvertiser, completed, std::string(kNetworkName));
       AdEventData d = record("closed", rewardedVideoId, adSourceNameRewarded);
       d.AdDuration = adapter::millisSince(timeShowRewarded, t);
       if (h) h->HandleRewardedClosed(std::move(d));

@@ -2,6 +2,8 @@
 // platform entry, shows that cannot happen, and networks that never serve.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "AdapterRig.h"
 #include "engine/core/Engine.h"
 #include "game/kit/core/OrvFirebase.h"
@@ -210,6 +212,19 @@ TYPED_TEST(Adapters, AnAppOpenCallerWaitingForAnAdIsAnsweredWhenAnotherTakesItsP
   this->ads->ShowAppOpenAd([&] { ++second; });
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
+}
+
+TYPED_TEST(Adapters, AFailingCallerCallbackIsLoggedAndTheCloseStillRelaysAndReloads) {
+  this->start();
+  this->ads->ShowInterstitial([] { throw std::runtime_error("caller broke"); });
+  this->ads->ShowRewardVideo([](bool) { throw std::runtime_error("rewarded caller broke"); });
+  this->w.advance(6.0);
+  EXPECT_EQ(this->w.console().count(engine::LogLevel::Error, "caller broke"), 2);
+  EXPECT_EQ(this->host->count("HandleInterstitialClosed closed"), 1);
+  EXPECT_EQ(this->host->count("HandleInterstitialCallLoad call_load"), 2);
+  EXPECT_EQ(this->host->count("HandleRewardedClosed closed"), 1);
+  EXPECT_EQ(this->host->count("HandleRewardedRecieve receive"), 1);
+  EXPECT_EQ(this->host->count("HandleRewardedCallLoad call_load"), 2);
 }
 
 // Networks that fill nothing, never answer, fail every show or stay offline: twenty

@@ -199,21 +199,17 @@ TEST_F(Admob, NamedInterstitialShowWithoutAnAdAnswersAdmobAtOnce) {
   EXPECT_EQ(names, std::vector<std::string>{"Admob"});
 }
 
-TEST_F(Admob, AFailingCallerCallbackIsLoggedAndTheCloseStillRelaysAndReloads) {
+TEST_F(Admob, AFailingCallerCallbackAtAShowFailureStillRelaysAndReloadsSoon) {
   start();
-  ads->ShowInterstitial([] { throw std::runtime_error("caller broke"); });
-  w.advance(6.0);
-  EXPECT_EQ(w.console().count(engine::LogLevel::Error, "caller broke"), 1);
-  EXPECT_EQ(host->count("HandleInterstitialClosed closed"), 1);
-  EXPECT_EQ(host->count("HandleInterstitialCallLoad call_load"), 2);
-  // And at a show failure.
   admob().scriptShow(AdFormat::Interstitial, ShowOutcome::failure(0, "Internal error."));
-  w.advance(1.0);
-  ads->ShowInterstitial([] { throw std::runtime_error("caller broke again"); });
-  w.advance(1.0);
-  EXPECT_EQ(w.console().count(engine::LogLevel::Error, "caller broke again"), 1);
+  ads->ShowInterstitial([] { throw std::runtime_error("caller broke"); });
+  w.frame();
+  EXPECT_EQ(w.console().count(engine::LogLevel::Error, "caller broke"), 1);
   EXPECT_EQ(host->count("HandleInterstitialShowFailed show_failed"), 1);
-  EXPECT_EQ(host->count("HandleInterstitialCallLoad call_load"), 3);  // 0.1 s later
+  EXPECT_EQ(host->last("show_failed")->AdErrorMessage, "Internal error.");
+  EXPECT_EQ(host->count("HandleInterstitialCallLoad call_load"), 1);
+  w.advance(0.2);  // the reload waits 0.1 s
+  EXPECT_EQ(host->count("HandleInterstitialCallLoad call_load"), 2);
 }
 
 TEST_F(Admob, BannerStates) {
