@@ -2,10 +2,12 @@
 // platform entry, shows that cannot happen, and networks that never serve.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "AdapterRig.h"
 #include "engine/core/Engine.h"
+#include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
 
@@ -225,6 +227,13 @@ TYPED_TEST(Adapters, AFailingCallerCallbackIsLoggedAndTheCloseStillRelaysAndRelo
   EXPECT_EQ(this->host->count("HandleRewardedClosed closed"), 1);
   EXPECT_EQ(this->host->count("HandleRewardedRecieve receive"), 1);
   EXPECT_EQ(this->host->count("HandleRewardedCallLoad call_load"), 2);
+}
+
+TEST(AdapterSteps, MillisecondsBetweenStampsSaturate) {
+  engine::testing::World w;
+  EXPECT_EQ(adapter::millisSince(-1, 5), 0);  // never stamped
+  EXPECT_EQ(adapter::millisSince(1, 2.5f), 1500);
+  EXPECT_EQ(adapter::millisSince(0, 3e6f), std::numeric_limits<std::int32_t>::max());
 }
 
 // Networks that fill nothing, never answer, fail every show or stay offline: twenty
