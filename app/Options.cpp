@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
@@ -13,7 +14,14 @@ const char* usage() {
          "  --seed N       seed of the random source (default 1)\n"
          "  --realtime     pace frames to the wall clock (default: virtual time, as fast as "
          "possible)\n"
-         "  --seconds S    game seconds to run, then quit cleanly (default: until quit)\n"
+         "  --seconds S    seconds to run (unscaled time since start-up), then quit cleanly\n"
+         "                 (default: until quit)\n"
+         "  --network M    local (default: the program answers every address itself on\n"
+         "                 127.0.0.1), real (the real addresses) or off (no network)\n"
+         "  --frames DIR   write the screen as PNG into DIR: a frame every --frame-every\n"
+         "                 game seconds and one at quit, named by frame number\n"
+         "  --frame-every S  game seconds between written frames (default 1)\n"
+         "  --screen WxH   screen size in pixels, each side 16..8192 (default 1080x1920)\n"
          "  --scene NAME   open that scene instead of LoadingScene (e.g. AdSample)\n";
 }
 
@@ -23,6 +31,25 @@ std::string defaultDataDir() {
   const char* home = std::getenv("HOME");
   return std::string(home && *home ? home : ".") + "/.local/share/surprise-eggs";
 }
+
+namespace {
+
+// "WxH", each side a whole number in 16..8192.
+bool parseScreen(const std::string& v, int& width, int& height) {
+  const std::size_t x = v.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  const char* end = v.data() + v.size();
+  auto rw = std::from_chars(v.data(), v.data() + x, w);
+  auto rh = std::from_chars(v.data() + x + 1, end, h);
+  if (rw.ec != std::errc() || rw.ptr != v.data() + x || rh.ec != std::errc() || rh.ptr != end)
+    return false;
+  if (w < 16 || w > 8192 || h < 16 || h > 8192) return false;
+  width = w, height = h;
+  return true;
+}
+
+}  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
@@ -72,6 +99,39 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.scene = *v;
+    } else if (a == "--frames") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--frames needs a folder";
+        return std::nullopt;
+      }
+      o.framesDir = *v;
+    } else if (a == "--frame-every") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      auto r = std::from_chars(v->data(), v->data() + v->size(), o.frameEvery);
+      if (r.ec != std::errc() || r.ptr != v->data() + v->size() || !(o.frameEvery > 0) ||
+          !std::isfinite(o.frameEvery)) {
+        error = "--frame-every needs a number of seconds > 0: " + *v;
+        return std::nullopt;
+      }
+    } else if (a == "--screen") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (!parseScreen(*v, o.screenWidth, o.screenHeight)) {
+        error = "--screen needs WxH with each side 16..8192: " + *v;
+        return std::nullopt;
+      }
+    } else if (a == "--network") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      auto mode = networkModeFromName(*v);
+      if (!mode) {
+        error = "--network needs local, real or off: " + *v;
+        return std::nullopt;
+      }
+      o.network = *mode;
     } else {
       error = "unknown option: " + a;
       return std::nullopt;

@@ -5,15 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "app/Network.h"
+
 namespace app {
 
 struct Options {
   std::string dataDir;
   std::uint64_t seed = 1;
   bool realtime = false;
-  double seconds = 0;  // 0: until quit
+  double seconds = 0;  // 0: until quit; unscaled seconds since start-up
+  NetworkMode network = NetworkMode::Local;
   bool help = false;
   std::string scene;  // the registered scene to open instead of "LoadingScene" (empty: that one)
+  std::string framesDir;    // empty: no frames written
+  double frameEvery = 1.0;  // game seconds between written frames
+  int screenWidth = 1080, screenHeight = 1920;
 };
 
 // Parses argv; none and an error message (in `error`) when an option is wrong.

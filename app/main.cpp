@@ -2,11 +2,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
+#include "app/FrameWriter.h"
+#include "app/Network.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/kit/ads/AdSampleScene.h"
 
@@ -43,6 +47,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::optional<app::FrameWriter> frames;
+  if (!options->framesDir.empty()) {
+    frames.emplace(options->framesDir, options->frameEvery);
+    if (!frames->open(error)) {
+      std::fprintf(stderr, "surprise-eggs: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
   engine::EngineOptions eo;
   eo.dataDir = options->dataDir;
   eo.seed = options->seed;
@@ -50,6 +63,8 @@ int main(int argc, char** argv) {
   engine.console().setPrint(true, engine::LogLevel::Info);
   engine.console().info("surprise-eggs: data in " + options->dataDir);
   engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
+  engine.service<engine::Device>().setScreenSize(options->screenWidth, options->screenHeight);
+  app::Network network(engine, options->network, !options->realtime);
   for (const SceneEntry& s : kScenes) s.registerWith(engine.scenes());
   const std::string scene = options->scene.empty() ? "LoadingScene" : options->scene;
   if (engine.scenes().hasScene(scene)) {
@@ -65,16 +80,19 @@ int main(int argc, char** argv) {
   constexpr double kFrame = 1.0 / 60.0;
   auto next = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
-    if (options->seconds > 0 && engine.time().gameTime >= options->seconds - 1e-9) break;
+    // Unscaled: a paused game (time scale 0) still ends on time.
+    if (options->seconds > 0 && engine.time().realTime >= options->seconds - 1e-9) break;
     if (options->realtime) {
       next += std::chrono::microseconds(16667);
       std::this_thread::sleep_until(next);
     }
     engine.frame(kFrame);
+    if (frames) frames->afterFrame(engine);
     if (options->seconds <= 0 && !options->realtime && engine.time().frameCount > 60 * 60 * 60)
       break;
   }
   engine.quit();
+  if (frames) frames->atQuit(engine);
   engine.console().info("surprise-eggs: quit after " + std::to_string(engine.time().frameCount) +
                         " frames");
   return 0;

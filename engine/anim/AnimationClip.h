@@ -28,6 +28,8 @@ struct AnimationEvent {
   std::string stringParameter() const;  // the argument when it is a string, else ""
 };
 
+// Shared data, like its controller: held by std::shared_ptr (never by Ref), alive while
+// held (see Ref.h).
 class AnimationClip : public Object {
  public:
   AnimationClip(std::string name, float length) : length(length) { setName(std::move(name)); }

@@ -204,11 +204,11 @@ void Animator::advance(double delta) {
       complete &= collectCrossings(next_->state, *next_->clip, next_->time, next_->time + delta,
                                    next_->fresh, due);
   }
-  if (!complete && !warnedCrossings_) {
-    warnedCrossings_ = true;
-    console::warning(describe() + ": an event crossed more than " + std::to_string(kMaxCrossings) +
-                     " times in one step; the rest are skipped");
-  }
+  if (!complete)
+    tooManyCrossings_.warning([&] {
+      return describe() + ": an event crossed more than " + std::to_string(kMaxCrossings) +
+             " times in one step; the rest are skipped";
+    });
   current_->fresh = false;
   current_->time += delta;
   if (next_) {

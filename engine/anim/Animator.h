@@ -33,6 +33,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 
 namespace engine {
 
@@ -110,7 +111,7 @@ class Animator : public Component {
   std::deque<FiredAnimationEvent> fired_;
   std::uint64_t plays_ = 0;       // counts plays, cross-fades and restarts
   bool restartOnEnable_ = false;  // the object went inactive
-  bool warnedCrossings_ = false;
+  LogOnce tooManyCrossings_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // AnimatorController: the clip table of an animator. Every clip is a state named after
 // it; a clip listed twice is still one state (the first entry answers to the name).
+// Shared data: held by std::shared_ptr (never by Ref), alive while held (see Ref.h).
 #include <memory>
 #include <string>
 #include <string_view>

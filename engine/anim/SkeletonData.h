@@ -1,6 +1,7 @@
 #pragma once
 // SkeletonData: the asset behind a 2D skeletal animation: its animations (name, duration)
-// and its named skins. Shared by every component that shows the skeleton.
+// and its named skins. Shared data: held by std::shared_ptr (never by Ref) by every
+// component that shows the skeleton, alive while held (see Ref.h).
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #pragma once
-// AudioClip: a sound asset: a name and a length. Shared by the sources that play it.
+// AudioClip: a sound asset: a name and a length. Shared data: held by std::shared_ptr
+// (never by Ref), alive while a source or a table holds it (see Ref.h).
 #include <string>
 #include <string_view>
 #include <utility>

@@ -8,7 +8,7 @@
 namespace engine {
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
-  engine_.addHook(Phase::EndOfFrame, [this] { settle(); });
+  engine_.addHook(Phase::AudioSettle, [this] { settle(); });
 }
 
 void AudioSystem::add(AudioSource& source) {

@@ -78,12 +78,17 @@ void Component::finishSequence(SequenceRun* run) {
 }
 
 bool Component::callMethod(std::string_view name, const MethodArg& arg) {
-  const MethodTable::Fn* fn = methods().find(name);
-  if (!fn) {
+  const MethodTable::Method* m = methods().find(name);
+  if (!m) {
     console::error(describe() + ": no operation named '" + std::string(name) + "'");
     return false;
   }
-  return guarded(this, [&] { (*fn)(*this, arg); });
+  if (!m->accepts(arg)) {
+    console::error(describe() + ": operation '" + std::string(name) + "' takes " +
+                   describeArgument(m->argument) + ", not " + describeArgument(arg.index()));
+    return false;
+  }
+  return guarded(this, [&] { m->fn(*this, arg); });
 }
 
 void Component::invoke(std::string_view name, float delay) {

@@ -55,7 +55,8 @@ class Component : public Object {
   void stopAllSequences();
   std::size_t runningSequences() const { return sequences_.size(); }
 
-  // Calls by name: `callMethod` runs one now (false and an error line when unknown);
+  // Calls by name: `callMethod` runs one now (false and an error line when unknown, or
+  // when the operation takes an argument and `arg` is none or of another type);
   // `invoke` schedules one after `delay` game seconds (0: the next frame).
   bool callMethod(std::string_view name, const MethodArg& arg = {});
   void invoke(std::string_view name, float delay);

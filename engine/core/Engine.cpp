@@ -78,7 +78,8 @@ void Engine::frame(double realDt) {
   t.gameTime += t.gameDelta;
   input_->sample();
   runHooks(Phase::NetworkPump);
-  mainThread_.run(t.realTime, t.frameCount);
+  runHooks(Phase::ReachabilityProbe);
+  mainThread_.run(t.realTime);
 
   // 2. physics steps
   physicsAccumulator_ += t.gameDelta;
@@ -93,8 +94,9 @@ void Engine::frame(double realDt) {
   }
   if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
 
-  // 3. UI events
-  runHooks(Phase::UiEvents);
+  // 3. pointer events: canvases, then colliders
+  runHooks(Phase::CanvasPointerEvents);
+  runHooks(Phase::ColliderPointerEvents);
   // 4. starts, updates
   scenes_->runStarts();
   scenes_->runUpdates();
@@ -110,9 +112,12 @@ void Engine::frame(double realDt) {
   runHooks(Phase::Render);
   runHooks(Phase::Gui);
   scenes_->runGui();
-  // 9. end-of-frame waits, captures, destroys, scene switch
+  // 9. end-of-frame waits, audio, captures, previews end, assets freed, destroys, scene switch
   scheduler_->resumeEndOfFrame();
-  runHooks(Phase::EndOfFrame);
+  runHooks(Phase::AudioSettle);
+  runHooks(Phase::ScreenCapture);
+  runHooks(Phase::PaintPreviews);
+  runHooks(Phase::AssetRelease);
   scenes_->endOfFrame();
   inFrame_ = false;
 }

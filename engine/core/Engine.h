@@ -64,7 +64,8 @@ class Engine {
   template <class T>
   T& staticSlot(const void* key, const T& initial);
 
-  // Hooks into the frame loop at a phase; they run in the order they were added.
+  // Hooks into the frame loop at a phase (each module has a phase of its own, FrameLoop.h);
+  // hooks of one phase run in the order they were added.
   using Hook = std::function<void()>;
   void addHook(Phase phase, Hook hook) {
     hooks_[static_cast<int>(phase)].push_back(std::make_shared<Hook>(std::move(hook)));

@@ -72,6 +72,12 @@ E enumFromJson(const Json* node, E fallback, std::string_view what) {
   return fallback;
 }
 
+// The field read of a member (see Json.h): an absent member keeps the field quietly.
+template <NamedEnum E>
+void read(const Json& object, std::string_view key, E& field, std::string_view what) {
+  field = enumFromJson(member(object, key), field, what);
+}
+
 }  // namespace engine
 
 #define NAMED_ENUM_INFO_(Name, ...)                            \

@@ -1,7 +1,8 @@
 #pragma once
 // Input: the primary pointer (mouse or first touch) and the keyboard. Tests and
 // the scripted player inject events; they are sampled at the start of a frame,
-// and pressed / released this frame stay true for the whole frame.
+// and pressed / released this frame stay true for the whole frame. Keys: the ones the
+// game's developer keys use, besides the arrows and the usual few.
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -22,7 +23,15 @@ enum class KeyCode : int {
   A,
   D,
   S,
-  W
+  W,
+  R,
+  P,
+  V,
+  C,
+  B,
+  J,
+  K,
+  L
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

@@ -17,12 +17,8 @@ class MainThreadQueue {
   void postAfter(double realSeconds, Task task);
   std::size_t pending() const { return tasks_.size(); }
 
-  // Frame loop: runs the tasks that are due (posted before this frame began).
-  void run(double realNow, std::int64_t frame);
-  void setNow(double realNow, std::int64_t frame) {
-    now_ = realNow;
-    frame_ = frame;
-  }
+  // Frame loop (step 1): runs the tasks that are due; those they post wait for a later frame.
+  void run(double realNow);
 
  private:
   struct Key {
@@ -30,14 +26,9 @@ class MainThreadQueue {
     std::uint64_t order;
     bool operator<(const Key& o) const { return due != o.due ? due < o.due : order < o.order; }
   };
-  struct Entry {
-    std::int64_t frame;
-    Task task;
-  };
-  std::map<Key, Entry> tasks_;
+  std::map<Key, Task> tasks_;
   std::uint64_t order_ = 0;
   double now_ = 0;
-  std::int64_t frame_ = 0;
 };
 
 }  // namespace engine

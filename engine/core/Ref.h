@@ -1,6 +1,16 @@
 #pragma once
 // Ref<T>: the weak handle between objects, components and assets. It reads as
 // empty once its target is destroyed, and then compares equal to an empty Ref.
+//
+// What a Ref keeps alive:
+//   scene objects, components   nothing: a Ref only observes; destroy() ends them
+//   render assets (textures, render textures, sprites, shaders, materials, meshes)
+//                               kept while any Ref refers to them; the render module
+//                               frees the rest at the end of the frame (RenderSystem.h)
+//   shared data: audio clips, animation clips and controllers, skeleton data
+//                               no Refs: held by std::shared_ptr, alive while held
+//   data assets by name         no Refs: the engine's Resources keeps each record
+//                               until the engine ends; callers get a plain pointer
 #include <cstddef>
 #include <memory>
 #include <stdexcept>

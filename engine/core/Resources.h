@@ -12,7 +12,8 @@
 //     static T fromJson(const engine::Json& json);
 // (fields the file leaves out keep their defaults; use the typed reads of Json.h).
 // Each name has one shared, mutable record per engine, made on first use and kept
-// until the engine ends. An absent or unreadable asset gives nullptr, with one
+// until the engine ends (callers hold the plain pointer, never a Ref; see Ref.h).
+// An absent or unreadable asset gives nullptr, with one
 // console line the first time it is asked for.
 #include <filesystem>
 #include <functional>

@@ -19,19 +19,24 @@ void SceneManager::registerScene(const std::string& name, Builder builder) {
   scenes_[name] = std::move(builder);
 }
 
+bool SceneManager::known(const std::string& name) const {
+  if (hasScene(name)) return true;
+  console::error("Scene '" + name + "' couldn't be loaded: no scene of that name");
+  return false;
+}
+
+void SceneManager::build(const std::string& name) {
+  BuildScope scope(*this);
+  guarded(nullptr, [&] { scenes_[name](); });
+}
+
 void SceneManager::loadScene(const std::string& name) {
-  if (!hasScene(name)) {
-    console::error("Scene '" + name + "' couldn't be loaded: no scene of that name");
-    return;
-  }
+  if (!known(name)) return;
   pendingScene_ = name;
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name) {
-  if (!hasScene(name)) {
-    console::error("Scene '" + name + "' couldn't be loaded: no scene of that name");
-    return nullptr;
-  }
+  if (!known(name)) return nullptr;
   auto load = std::make_shared<SceneLoad>();
   load->scene_ = name;
   load->requestedFrame_ = engine_.time().frameCount;
@@ -40,18 +45,12 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name)
 }
 
 void SceneManager::loadSceneAdditive(const std::string& name) {
-  if (!hasScene(name)) {
-    console::error("Scene '" + name + "' couldn't be loaded: no scene of that name");
-    return;
-  }
+  if (!known(name)) return;
   pendingAdditive_.push_back(name);
 }
 
 void SceneManager::loadSceneNow(const std::string& name) {
-  if (!hasScene(name)) {
-    console::error("Scene '" + name + "' couldn't be loaded: no scene of that name");
-    return;
-  }
+  if (!known(name)) return;
   flushDestroys();
   switchScene(name);
   compact();
@@ -83,14 +82,7 @@ SceneManager::BuildScope::~BuildScope() {
   for (auto& r : list) {
     SceneObject* o = r.get();
     if (!o || !o->activeInHierarchy_ || m_.tearingDown_) continue;
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (!c->awoken_) {
-        c->awoken_ = true;
-        guarded(c, [&] { c->awake(); });
-      }
-      if (o->activeInHierarchy_ && c->enabled_) m_.enableComponent(*c);
-    }
+    for (std::size_t i = 0; i < o->components_.size(); ++i) m_.wake(*o->components_[i]);
   }
 }
 
@@ -113,10 +105,16 @@ void SceneManager::componentAdded(Component& c) {
     }
     return;
   }
-  if (!o.activeInHierarchy_) return;
-  c.awoken_ = true;
-  guarded(&c, [&] { c.awake(); });
-  if (o.activeInHierarchy_ && c.enabled_) enableComponent(c);
+  if (o.activeInHierarchy_) wake(c);
+}
+
+void SceneManager::wake(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    guarded(&c, [&] { c.awake(); });
+  }
+  // Awake may have deactivated the object or disabled the component.
+  if (c.object_->activeInHierarchy_ && c.enabled_) enableComponent(c);
 }
 
 void SceneManager::enableComponent(Component& c) {
@@ -144,14 +142,7 @@ void SceneManager::refreshHierarchy(SceneObject& o, bool parentActive) {
 
 void SceneManager::activateTree(SceneObject& o) {
   if (!o.activeInHierarchy_) return;
-  for (std::size_t i = 0; i < o.components_.size(); ++i) {
-    Component* c = o.components_[i].get();
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      guarded(c, [&] { c->awake(); });
-    }
-    if (o.activeInHierarchy_ && c->enabled_) enableComponent(*c);
-  }
+  for (std::size_t i = 0; i < o.components_.size(); ++i) wake(*o.components_[i]);
   for (std::size_t i = 0; i < o.transform_->children_.size(); ++i)
     activateTree(o.transform_->children_[i]->gameObject());
 }
@@ -195,11 +186,7 @@ void SceneManager::setEnabled(Component& c, bool on) {
   }
   SceneObject& o = c.gameObject();
   if (building() || !o.activeInHierarchy_) return;
-  if (!c.awoken_) {
-    c.awoken_ = true;
-    guarded(&c, [&] { c.awake(); });
-  }
-  if (c.enabled_ && o.activeInHierarchy_) enableComponent(c);
+  wake(c);
 }
 
 void SceneManager::requestDestroy(Object* target) {
@@ -302,10 +289,7 @@ void SceneManager::switchScene(const std::string& name) {
   destroyNow(objects, none);
   flushDestroys();
   active_ = name;
-  {
-    BuildScope scope(*this);
-    guarded(nullptr, [&] { scenes_[name](); });
-  }
+  build(name);
 }
 
 void SceneManager::compact() {
@@ -327,53 +311,51 @@ void SceneManager::runStarts() {
   }
 }
 
-void SceneManager::runUpdates() {
+template <class Filter, class Call>
+void SceneManager::eachBehaviour(Filter filter, Call call) {
+  // Behaviours added meanwhile wait for the next walk.
   for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
     Component* c = behaviours_[i];
-    if (c->started_ && c->enableCalled_) guarded(c, [&] { c->update(); });
+    if (filter(*c)) guarded(c, [&] { call(*c); });
   }
+}
+
+bool SceneManager::running(const Component& c) {
+  return c.started_ && c.enableCalled_;
+}
+bool SceneManager::enabledNow(const Component& c) {
+  return c.enableCalled_;
+}
+bool SceneManager::live(const Component& c) {
+  return c.awoken_ && !c.destroyed_;
+}
+
+void SceneManager::runUpdates() {
+  eachBehaviour(running, [](Component& c) { c.update(); });
 }
 
 void SceneManager::runFixedUpdates() {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c->started_ && c->enableCalled_) guarded(c, [&] { c->fixedUpdate(); });
-  }
+  eachBehaviour(running, [](Component& c) { c.fixedUpdate(); });
 }
 
 void SceneManager::runLateUpdates() {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c->started_ && c->enableCalled_) guarded(c, [&] { c->lateUpdate(); });
-  }
+  eachBehaviour(running, [](Component& c) { c.lateUpdate(); });
 }
 
 void SceneManager::runGui() {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c->enableCalled_) guarded(c, [&] { c->onGUI(); });
-  }
+  eachBehaviour(enabledNow, [](Component& c) { c.onGUI(); });
 }
 
 void SceneManager::deliverPause(bool paused) {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c->awoken_ && !c->destroyed_) guarded(c, [&] { c->onApplicationPause(paused); });
-  }
+  eachBehaviour(live, [paused](Component& c) { c.onApplicationPause(paused); });
 }
 
 void SceneManager::deliverFocus(bool focused) {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c->awoken_ && !c->destroyed_) guarded(c, [&] { c->onApplicationFocus(focused); });
-  }
+  eachBehaviour(live, [focused](Component& c) { c.onApplicationFocus(focused); });
 }
 
 void SceneManager::deliverQuit() {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c->awoken_ && !c->destroyed_) guarded(c, [&] { c->onApplicationQuit(); });
-  }
+  eachBehaviour(live, [](Component& c) { c.onApplicationQuit(); });
 }
 
 void SceneManager::endOfFrame() {
@@ -392,10 +374,7 @@ void SceneManager::endOfFrame() {
   pendingAdditive_.clear();
   for (const auto& name : additive) {
     buildingScene_ = name;
-    {
-      BuildScope scope(*this);
-      guarded(nullptr, [&] { scenes_[name](); });
-    }
+    build(name);
     buildingScene_.clear();
   }
   if (pendingLoad_) {

@@ -57,7 +57,9 @@ class SceneManager {
   // Switches now; only between frames (program start-up, tests).
   void loadSceneNow(const std::string& name);
 
-  // Queries over live objects of every scene, in creation order.
+  // Queries over live objects of every scene, in creation order. An object or
+  // component asked to be destroyed is found until the end of the frame, when it
+  // really goes (as Refs to it read it until then).
   template <class T>
   T* findObjectOfType() const;  // first active and enabled one
   template <class T>
@@ -108,6 +110,16 @@ class SceneManager {
   SceneObject& prototypeHolder();
 
  private:
+  bool known(const std::string& name) const;  // else one error line
+  void build(const std::string& name);        // runs the scene's builder in a build scope
+  // Wakes `c` once, then enables it when it and its object are on.
+  void wake(Component& c);
+  // Calls `call` on each behaviour that passes `filter`, guarded, in update order.
+  template <class Filter, class Call>
+  void eachBehaviour(Filter filter, Call call);
+  static bool running(const Component& c);     // started and enabled: the updates
+  static bool enabledNow(const Component& c);  // between enable and disable
+  static bool live(const Component& c);        // woken, not destroyed: application events
   void activateTree(SceneObject& o);
   void deactivateTree(SceneObject& o);
   void refreshHierarchy(SceneObject& o, bool parentActive);
@@ -147,7 +159,7 @@ namespace engine {
 template <class T>
 T* SceneManager::findObjectOfType() const {
   for (auto& o : objects_) {
-    if (!o || !o->activeInHierarchy() || o->destroyRequested()) continue;
+    if (!o || !o->activeInHierarchy()) continue;
     for (auto& c : o->components())
       if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) return t;
   }

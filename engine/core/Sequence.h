@@ -10,8 +10,13 @@
 //   co_await otherSequence     runs it inline until it ends
 //   co_await handle            waits for a started sequence to end
 //   co_await x                 anything with isDone() (or ->isDone()): polled once a frame
+// A wait counted in frames or time never resumes in the frame it was registered in;
+// physicsStep() counts steps (registered in a fixed update, it resumes after that
+// step) and endOfFrame() means this frame's end. What is due at one instant resumes
+// first in, first out, whatever its kind (calls by name come after, FrameLoop.h).
 // Stopping a sequence destroys its coroutine frame: nothing after the wait runs.
-// An exception escaping a sequence (a missing reference) ends it with one error line.
+// An exception escaping a sequence (a missing reference), or thrown by an until()
+// condition, ends it with one error line; a parent awaiting it does not resume.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -5,15 +5,20 @@
 
 namespace engine {
 
-// The parts between each separator, empty ones included ("a,,b" has three).
-inline std::vector<std::string_view> splitText(std::string_view s, char separator) {
+// The parts between each separator, empty ones included ("a,,b" has three); an empty
+// separator gives the whole text as one part.
+inline std::vector<std::string_view> splitText(std::string_view s, std::string_view separator) {
+  if (separator.empty()) return {s};
   std::vector<std::string_view> parts;
   while (true) {
     auto at = s.find(separator);
     parts.push_back(s.substr(0, at));
     if (at == std::string_view::npos) return parts;
-    s.remove_prefix(at + 1);
+    s.remove_prefix(at + separator.size());
   }
+}
+inline std::vector<std::string_view> splitText(std::string_view s, char separator) {
+  return splitText(s, std::string_view(&separator, 1));
 }
 
 // Without ASCII white space (blank, tab, line breaks, vertical tab, form feed) around.

@@ -130,4 +130,22 @@ std::string asString(const Json* value, std::string_view fallback) {
   return value ? asString(*value, fallback) : std::string(fallback);
 }
 
+void read(const Json& object, std::string_view key, int& field) {
+  field = asInt(member(object, key), field);
+}
+void read(const Json& object, std::string_view key, float& field) {
+  field = asFloat(member(object, key), field);
+}
+void read(const Json& object, std::string_view key, bool& field) {
+  field = asBool(member(object, key), field);
+}
+void read(const Json& object, std::string_view key, std::string& field) {
+  if (const Json* node = member(object, key); node && node->is_string())
+    field = node->get<std::string>();
+}
+void read(const Json& object, std::string_view key, std::optional<std::string>& field) {
+  if (const Json* node = member(object, key); node && node->is_string())
+    field = node->get<std::string>();
+}
+
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/TextParts.h"
+
 namespace engine {
 
 namespace {
@@ -55,31 +57,52 @@ std::string layOut(T v) {
   return out;
 }
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-template <class T>
-std::optional<T> parse(std::string_view text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && isSpace(text[b])) ++b;
-  while (e > b && isSpace(text[e - 1])) --e;
-  std::string_view s = text.substr(b, e - b);
-  bool negative = false;
+// The text without white space around and its sign; none for a second sign or nothing
+// after the sign.
+std::optional<std::string_view> unsignedPart(std::string_view text, bool& negative) {
+  std::string_view s = trimText(text);
+  negative = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
     negative = s[0] == '-';
     s.remove_prefix(1);
   }
   if (s.empty() || s[0] == '+' || s[0] == '-') return std::nullopt;
+  return s;
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+template <class T>
+std::optional<T> parse(std::string_view text) {
+  bool negative = false;
+  auto part = unsignedPart(text, negative);
+  if (!part) return std::nullopt;
+  std::string_view s = *part;
   if (s == "NaN") return std::numeric_limits<T>::quiet_NaN();
   if (s == "Infinity")
     return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
   // from_chars would also take "inf" and "nan" spellings: only digits, '.' and exponents pass.
-  if (!(s[0] >= '0' && s[0] <= '9') && s[0] != '.') return std::nullopt;
+  if (!isDigit(s[0]) && s[0] != '.') return std::nullopt;
   T value{};
   auto res = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
   if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
   return negative ? -value : value;
+}
+
+template <class T>
+std::optional<T> parseInteger(std::string_view text) {
+  bool negative = false;
+  auto part = unsignedPart(text, negative);
+  if (!part || !isDigit(part->front())) return std::nullopt;
+  // Digits and the '-' right before them, so that the most negative value reads too.
+  const char* first = negative ? part->data() - 1 : part->data();
+  const char* last = part->data() + part->size();
+  T value{};
+  auto res = std::from_chars(first, last, value);
+  if (res.ec != std::errc() || res.ptr != last) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -106,6 +129,13 @@ std::optional<float> parseFloat(std::string_view text) {
 }
 std::optional<double> parseDouble(std::string_view text) {
   return parse<double>(text);
+}
+
+std::optional<std::int32_t> parseInt32(std::string_view text) {
+  return parseInteger<std::int32_t>(text);
+}
+std::optional<std::int64_t> parseInt64(std::string_view text) {
+  return parseInteger<std::int64_t>(text);
 }
 
 }  // namespace engine

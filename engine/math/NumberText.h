@@ -1,5 +1,6 @@
 #pragma once
 // Number texts with '.' as the decimal mark whatever the C or C++ locale says.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,10 @@ std::string formatFixed(double v, int decimals);
 // (a ',' mark, trailing text, hexadecimal) and on values outside the type's range.
 std::optional<float> parseFloat(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);
+// A decimal integer: optional ASCII white space around, optional sign, digits only.
+// None on anything else (a fraction, a second sign, a group mark, an exponent) and on
+// values outside the type's range.
+std::optional<std::int32_t> parseInt32(std::string_view text);
+std::optional<std::int64_t> parseInt64(std::string_view text);
 
 }  // namespace engine

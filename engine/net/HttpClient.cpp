@@ -97,7 +97,7 @@ std::shared_ptr<HttpRequest> HttpClient::start(HttpMethod method, std::string ur
   }
   HttpRequest& r = *request;
   r.errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
-  curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+  curl_easy_setopt(easy, CURLOPT_URL, mapped(r.url_).c_str());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_.data());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -127,26 +127,50 @@ std::shared_ptr<HttpRequest> HttpClient::start(HttpMethod method, std::string ur
   return request;
 }
 
+std::string HttpClient::mapped(const std::string& url) const {
+  for (const auto& [from, to] : settings_.addressMap)
+    if (!from.empty() && url.compare(0, from.size(), from) == 0)
+      return to + url.substr(from.size());
+  return url;
+}
+
 void HttpClient::pump() {
   if (live_.empty()) return;
   auto* multi = static_cast<CURLM*>(multi_);
-  int running = 0;
-  curl_multi_perform(multi, &running);
-  int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    CURL* easy = msg->easy_handle;
-    CURLcode code = msg->data.result;
-    HttpRequest* raw = nullptr;
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (!raw) continue;
-    Outcome outcome = classify(code, status, raw->errorBuffer_);
-    detach(*raw);
-    if (outcome.badAddress)
-      engine_.console().warning("HTTP: cannot request '" + raw->url_ + "': " + outcome.error);
-    auto it = std::find_if(live_.begin(), live_.end(), [raw](auto& p) { return p.get() == raw; });
+  std::vector<std::pair<HttpRequest*, Outcome>> ended;
+  while (true) {
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      CURL* easy = msg->easy_handle;
+      CURLcode code = msg->data.result;
+      HttpRequest* raw = nullptr;
+      long status = 0;
+      curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
+      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      if (!raw) continue;
+      Outcome outcome = classify(code, status, raw->errorBuffer_);
+      detach(*raw);
+      if (outcome.badAddress)
+        engine_.console().warning("HTTP: cannot request '" + raw->url_ + "': " + outcome.error);
+      ended.emplace_back(raw, std::move(outcome));
+    }
+    if (!settings_.lockstep || running == 0) break;
+    curl_multi_poll(multi, nullptr, 0, 100, nullptr);  // curl's own time-outs bound the wait
+  }
+  // In lockstep the order is the order of the requests, not of their ends.
+  if (settings_.lockstep) {
+    std::vector<std::pair<HttpRequest*, Outcome>> ordered;
+    for (const auto& request : live_)
+      for (auto& e : ended)
+        if (e.first == request.get()) ordered.push_back(std::move(e));
+    ended = std::move(ordered);
+  }
+  for (auto& [raw, outcome] : ended) {
+    auto it =
+        std::find_if(live_.begin(), live_.end(), [raw = raw](auto& p) { return p.get() == raw; });
     if (it == live_.end()) continue;
     // Applied from the queue, in the same frame: an abort before then still wins.
     engine_.mainThread().post([this, request = *it, outcome = std::move(outcome)]() mutable {

@@ -6,9 +6,17 @@
 //
 // Time-outs run on the wall clock (curl's), not on the engine's clocks: in virtual time a
 // 5 s time-out still takes 5 real seconds, however many frames pass meanwhile.
+//
+// Lockstep (for runs in virtual time): the pump waits until every transfer made before it
+// has ended (each bounded by its time-outs), so a request made in one frame is applied at
+// step 1 of the next, whatever the wall clock did; outcomes then apply in request order.
+//
+// The address map sends a request whose address begins with a mapped prefix to the mapped
+// address instead (the rest of the address kept); url() still reads the asked address.
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/net/HttpRequest.h"
@@ -20,6 +28,8 @@ class Engine;
 struct HttpSettings {
   double connectTimeout = 30;  // seconds to connect, for every request
   double stallTimeout = 60;    // seconds below 1 byte/s before a transfer fails (whole seconds)
+  bool lockstep = false;       // applied the frame after the request, waiting for it there
+  std::vector<std::pair<std::string, std::string>> addressMap;  // prefix -> replacement
 };
 
 class HttpClient {
@@ -44,6 +54,7 @@ class HttpClient {
   std::shared_ptr<HttpRequest> start(HttpMethod method, std::string url, double timeout,
                                      HttpRequest::Callback onDone);
   void pump();
+  std::string mapped(const std::string& url) const;
   void detach(HttpRequest& request);                           // frees its curl transfer
   std::shared_ptr<HttpRequest> release(HttpRequest& request);  // stops tracking it
 

@@ -8,9 +8,7 @@
 namespace engine {
 
 Reachability::Reachability(Engine& engine) : engine_(engine) {
-  // The client first, so that its pump runs before ours in every frame.
-  engine_.service<HttpClient>();
-  engine_.addHook(Phase::NetworkPump, [this] { pump(); });
+  engine_.addHook(Phase::ReachabilityProbe, [this] { pump(); });
 }
 
 Reachability::~Reachability() {

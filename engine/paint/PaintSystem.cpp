@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
-#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -26,9 +25,7 @@ void removeFrom(std::vector<Ref<T>>& list, const T& item) {
 }  // namespace
 
 PaintSystem::PaintSystem(Engine& engine) {
-  // Made first, so its end-of-frame screen captures still see this frame's previews.
-  engine.service<RenderSystem>();
-  engine.addHook(Phase::EndOfFrame, [this] { dropAllPreviews(); });
+  engine.addHook(Phase::PaintPreviews, [this] { dropAllPreviews(); });
 }
 
 void PaintSystem::add(PaintableMesh& mesh) {

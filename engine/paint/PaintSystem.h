@@ -5,7 +5,7 @@
 // A request is applied when it is made: first the painter's previews go (from every
 // texture), then the stamp goes onto each activated texture of each activated mesh that
 // the stamp reaches. A preview shows until the next request of its painter, and at most
-// until the end of the frame (the EndOfFrame hook, after the render module's, drops every
+// until the end of the frame (the PaintPreviews hook, after the screen captures, drops every
 // preview): the game asks for a preview each frame of a drag, so a drag that leaves the
 // surface, or ends without a paste, leaves nothing behind.
 #include <cstdint>

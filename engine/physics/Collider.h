@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -55,8 +56,8 @@ class Collider : public Component {
   Rigidbody* body_ = nullptr;      // as applied
   bool solid_ = false;             // a child shape of body_ (else a standalone object)
   bool appliedTrigger_ = false;
-  bool badPlacementLogged_ = false;
-  bool badLayerLogged_ = false;
+  LogOnce badPlacement_;
+  LogOnce badLayer_;
   glm::vec3 dims_{-1.0f};
   glm::vec3 pos_{0.0f};  // as applied: world placement, or relative to body_'s transform
   glm::quat rot_{1.0f, 0.0f, 0.0f, 0.0f};

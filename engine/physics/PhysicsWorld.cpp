@@ -114,11 +114,11 @@ void PhysicsWorld::add(Collider& c) {
   c.epoch_ = nextEpoch_++;
   colliders_.push_back(&c);
   int layer = c.gameObject().layer;
-  if ((layer < 0 || layer > 31) && !c.badLayerLogged_) {
-    c.badLayerLogged_ = true;
-    console::warning(c.describe() + ": layer " + std::to_string(layer) +
-                     " is outside 0-31; casts treat it as layer 0");
-  }
+  if (layer < 0 || layer > 31)
+    c.badLayer_.warning([&] {
+      return c.describe() + ": layer " + std::to_string(layer) +
+             " is outside 0-31; casts treat it as layer 0";
+    });
   attach(c, findBody(c));
   updateCollider(c);
 }
@@ -249,14 +249,13 @@ void PhysicsWorld::syncBody(Rigidbody& b) {
 void PhysicsWorld::applySettings(Rigidbody& b) {
   float mass = b.mass;
   if (!(mass > 0) || !std::isfinite(mass)) {
-    if (!b.badMassLogged_) {
-      b.badMassLogged_ = true;
-      console::error(b.describe() + ": mass " + std::to_string(mass) +
-                     " is not a positive number; using 1e-7");
-    }
+    b.badMass_.error([&] {
+      return b.describe() + ": mass " + std::to_string(mass) +
+             " is not a positive number; using 1e-7";
+    });
     mass = 1e-7f;
   } else {
-    b.badMassLogged_ = false;
+    b.badMass_.reset();
   }
   bool kinematic = b.isKinematic;
   if (kinematic == b.appliedKinematic_ && mass == b.appliedMass_ &&
@@ -305,10 +304,8 @@ void PhysicsWorld::updateCollider(Collider& c) {
   Transform& t = c.transform();
   glm::vec3 dims = c.dimensions(t.lossyScale());
   if (!finite(dims)) {
-    if (!c.badPlacementLogged_) {
-      c.badPlacementLogged_ = true;
-      console::error(c.describe() + ": size or scale is not finite; the shape stays as it was");
-    }
+    c.badPlacement_.error(
+        [&] { return c.describe() + ": size or scale is not finite; the shape stays as it was"; });
     if (!c.shape_) return;
     dims = c.dims_;
   }
@@ -378,10 +375,9 @@ void PhysicsWorld::placeStandalone(Collider& c, bool force) {
   glm::vec3 pos = t.transformPoint(c.center);
   glm::quat rot = unit(t.rotation());
   if (!finite(pos) || !finite(rot)) {
-    if (!c.badPlacementLogged_) {
-      c.badPlacementLogged_ = true;
-      console::error(c.describe() + ": placement is not finite; the collider stays where it was");
-    }
+    c.badPlacement_.error([&] {
+      return c.describe() + ": placement is not finite; the collider stays where it was";
+    });
     if (!force) return;
     pos = c.pos_;
     rot = c.rot_;

@@ -20,6 +20,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 
 class btRigidBody;
 class btCompoundShape;
@@ -79,7 +80,7 @@ class Rigidbody : public Component {
   bool appliedKinematic_ = false;
   bool appliedGravity_ = true;
   float appliedMass_ = 1.0f;
-  bool badMassLogged_ = false;
+  LogOnce badMass_;
   glm::vec3 syncedPos_{0.0f};  // its transform's placement when last synced
   glm::quat syncedRot_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 framePos_{0.0f};  // the simulated frame when last written to the transform

@@ -28,6 +28,9 @@ class PixelBuffer {
   // 8-bit buffers only, unchecked: the stored bytes.
   Color32 get8(int x, int y) const { return bytes_[static_cast<std::size_t>(y) * width_ + x]; }
   void set8(int x, int y, Color32 c) { bytes_[static_cast<std::size_t>(y) * width_ + x] = c; }
+  // 8-bit buffers only: the first pixel of row y (a row is width() pixels).
+  Color32* row8(int y) { return bytes_.data() + static_cast<std::size_t>(y) * width_; }
+  const Color32* row8(int y) const { return bytes_.data() + static_cast<std::size_t>(y) * width_; }
   void fill(const Color& c);  // every pixel
   // The w x h pixels at (sx, sy) of `from` to (dx, dy); the caller keeps both inside.
   void copyFrom(const PixelBuffer& from, int sx, int sy, int w, int h, int dx, int dy);

@@ -48,10 +48,8 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
     shaders_[k.name] = Ref<Shader>(make<Shader>(k.name, k.passes, k.mainColor));
   engine.scenes().addAssetReleaser([this](const Object* asset) { release(asset); });
   engine.addHook(Phase::Render, [this] { renderTargetCameras(); });
-  engine.addHook(Phase::EndOfFrame, [this] {
-    fillPendingCaptures();
-    freeUnreferenced();
-  });
+  engine.addHook(Phase::ScreenCapture, [this] { fillPendingCaptures(); });
+  engine.addHook(Phase::AssetRelease, [this] { freeUnreferenced(); });
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -177,13 +175,23 @@ void RenderSystem::render(Camera& camera) {
   Rasteriser(target, camera.view()).renderCamera(camera, renderers_);
 }
 
-const PixelBuffer& RenderSystem::renderScreen() {
-  screen().fill(Color::black());
+std::vector<Camera*> RenderSystem::camerasInDrawingOrder() const {
   std::vector<Camera*> list;
   for (Camera* c : cameras_)
-    if (drawsNow(c) && !c->targetTexture) list.push_back(c);
+    if (drawsNow(c)) list.push_back(c);
   sortByDepth(list);
-  for (Camera* c : list) render(*c);
+  return list;
+}
+
+const PixelBuffer& RenderSystem::renderScreen() {
+  PixelBuffer& shot = screen();
+  shot.fill(Color::black());
+  for (Camera* c : camerasInDrawingOrder()) {
+    if (c->targetTexture) continue;
+    render(*c);
+    if (canvasPass_) canvasPass_(shot, c);
+  }
+  if (canvasPass_) canvasPass_(shot, nullptr);
   return screen_;
 }
 

@@ -8,9 +8,15 @@
 // Ref refers to any more are freed (as an engine unloads unused assets). release()
 // frees one at once, and every Ref to it reads empty; the rest end with the engine.
 //
+// The screen (renderScreen, captures, screen reads) is the screen cameras' passes in
+// drawing order, each followed by the canvases drawn through it, then the overlay
+// canvases: the canvas pass (set by the user-interface module) draws those. A camera
+// with a target texture draws its own pass only.
+//
 // Frame hooks: Render renders the cameras with a target texture (ascending depth,
-// creation order among equals); EndOfFrame fills the pending screen captures, then
-// frees the unreferenced assets.
+// creation order among equals); ScreenCapture fills the pending screen captures;
+// AssetRelease frees the unreferenced assets.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,11 +68,17 @@ class RenderSystem {
   void add(Renderer* renderer) { renderers_.push_back(renderer); }
   void remove(Renderer* renderer);
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  // Enabled cameras on active objects, in drawing order: ascending depth, then creation.
+  std::vector<Camera*> camerasInDrawingOrder() const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
 
   // Rendering
-  void render(Camera& camera);        // into its target, or into the screen without one
-  const PixelBuffer& renderScreen();  // the cameras without a target, over opaque black
+  void render(Camera& camera);  // into its target, or into the screen without one
+  // The screen: the cameras without a target over opaque black, with the canvases.
+  const PixelBuffer& renderScreen();
+  // Draws the canvases seen through `camera` (none: the overlays) into the screen.
+  using CanvasPass = std::function<void(PixelBuffer& screen, const Camera* camera)>;
+  void setCanvasPass(CanvasPass pass) { canvasPass_ = std::move(pass); }
   void queueCapture(const Ref<Texture2D>& texture) { captures_.push_back(texture); }
   void fillPendingCaptures();  // now (the EndOfFrame hook does it each frame)
 
@@ -88,6 +100,7 @@ class RenderSystem {
   std::vector<Renderer*> renderers_;
   PixelBuffer screen_;
   std::vector<Ref<Texture2D>> captures_;
+  CanvasPass canvasPass_;
 };
 
 template <class T, class... A>

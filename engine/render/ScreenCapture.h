@@ -7,8 +7,9 @@ namespace engine {
 class ScreenCapture {
  public:
   // A readable RGBA32 texture of the screen's size, filled at the end of the current
-  // frame (after end-of-frame waits) with what the cameras without a target texture
-  // draw, in ascending depth, over opaque black. Outside a frame it is filled at once.
+  // frame (after end-of-frame waits) with the screen as a device shows it: what the
+  // cameras without a target texture draw, in ascending depth, over opaque black, with
+  // the canvases (RenderSystem.h). Outside a frame it is filled at once.
   static Ref<Texture2D> captureScreenshotAsTexture();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Console.h"
@@ -12,7 +13,7 @@ Sprite::Sprite(Ref<Texture2D> texture, const Rect& rect, const Vector2& pivot, f
     : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {}
 
 Ref<Sprite> Sprite::create(const Ref<Texture2D>& texture, const Rect& rect, const Vector2& pivot,
-                           float pixelsPerUnit) {
+                           float pixelsPerUnit, const Vector4& border) {
   if (!texture) {
     console::error("Sprite.create: no texture");
     return {};
@@ -28,11 +29,29 @@ Ref<Sprite> Sprite::create(const Ref<Texture2D>& texture, const Rect& rect, cons
   auto& s =
       Engine::current().service<RenderSystem>().make<Sprite>(texture, rect, pivot, pixelsPerUnit);
   s.setName(texture->name());
+  for (int i = 0; i < 4; ++i) s.border_[i] = border[i] > 0 ? border[i] : 0.0f;
   return Ref<Sprite>(s);
 }
 
 Ref<Sprite> Sprite::load(std::string_view path) {
   return Engine::current().service<RenderSystem>().loadSprite(path);
+}
+
+Rect Sprite::drawnRect() const {
+  const Texture2D* t = texture_.get();
+  if (!t) return {};
+  const float w = static_cast<float>(t->drawnPixels().width()),
+              h = static_cast<float>(t->drawnPixels().height());
+  if (w == 0 || h == 0) return {};  // not uploaded yet
+  const Rect clipped =
+      Rect::minMax(std::clamp(rect_.xMin(), 0.0f, w), std::clamp(rect_.yMin(), 0.0f, h),
+                   std::clamp(rect_.xMax(), 0.0f, w), std::clamp(rect_.yMax(), 0.0f, h));
+  if (clipped != rect_ && !warnedClip_) {
+    warnedClip_ = true;
+    console::warning("Sprite '" + name() +
+                     "': its rectangle reaches outside its texture; drawn clipped");
+  }
+  return clipped;
 }
 
 Bounds Sprite::bounds() const {

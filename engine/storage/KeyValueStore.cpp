@@ -3,13 +3,13 @@
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Clock.h"
 
 namespace engine {
 
@@ -54,18 +54,16 @@ int query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-std::string utcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
+// The moment by the engine's clock (UTC), as "-yyyyMMdd-HHmmss"; empty with no engine.
+std::string stamp(Engine* engine) {
+  if (!engine) engine = Engine::currentOrNull();
+  if (!engine) return "";
+  return "-" + engine->service<Clock>().utcNow().format("yyyyMMdd-HHmmss");
 }
 
 // Renames the file and its WAL companions out of the way; "" when the file stays.
-std::string moveAside(const std::string& path) {
-  std::string base = path + ".corrupt-" + utcStamp();
+std::string moveAside(const std::string& path, Engine* engine) {
+  std::string base = path + ".corrupt" + stamp(engine);
   std::string target = base;
   std::error_code ec;
   for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
@@ -234,7 +232,7 @@ void KeyValueStore::open(KeyValueStoreOptions options) {
   if (opened.result == OpenResult::Corrupt) {
     closeDb();
     committed_.clear();
-    std::string moved = moveAside(path_);
+    std::string moved = moveAside(path_, engine_);
     if (moved.empty()) {
       log(LogLevel::Error,
           "KeyValueStore: " + path_ + " is corrupt (" + opened.reason +

@@ -9,9 +9,9 @@
 // when it quits. Destroying the engine without quitting drops what is pending (a kill).
 //
 // A store file that is not a database, fails its check or has a foreign schema is
-// renamed to "<file>.corrupt-YYYYMMDD-HHMMSS" (UTC; its -wal and -shm follow it) with
-// one console error, and the store starts empty. A file that cannot be opened at all
-// leaves the store in memory for the run, with one console line.
+// renamed to "<file>.corrupt-YYYYMMDD-HHMMSS" (UTC, by the engine's clock; its -wal
+// and -shm follow it) with one console error, and the store starts empty. A file that
+// cannot be opened at all leaves the store in memory for the run, with one console line.
 #include <map>
 #include <optional>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenPath.h"
 
@@ -140,15 +140,7 @@ bool TweenRunner::gone(const TweenJob& t) const {
 
 bool TweenRunner::fire(TweenJob& t, const std::function<void()>& fn) {
   if (!fn) return true;
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    console::error("tween on " + (t.owner ? t.owner->name() : std::string("?")) + ": " + e.what());
-  } catch (...) {
-    console::error("tween on " + (t.owner ? t.owner->name() : std::string("?")) +
-                   ": unknown exception");
-  }
+  if (guarded("tween on " + (t.owner ? t.owner->name() : std::string("?")), fn)) return true;
   t.ended = true;
   return false;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,8 @@
 #include "engine/math/Scalar.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +28,7 @@ Canvas* enabledCanvasAbove(const SceneObject& o) {
 
 Canvas::Canvas() {
   serial_ = Engine::current().service<EventSystem>().nextSerial();
+  Engine::current().service<CanvasRenderer>();  // canvases are drawn from now on
 }
 
 RectTransform* Canvas::rectTransform() const {
@@ -64,6 +68,26 @@ Camera* Canvas::eventCamera() const {
   return nullptr;
 }
 
+bool Canvas::drawnAsOverlay() const {
+  const Canvas& root = rootCanvas();
+  return root.renderMode == RenderMode::ScreenSpaceOverlay ||
+         (root.renderMode == RenderMode::ScreenSpaceCamera && !root.worldCamera);
+}
+
+CanvasOrder Canvas::order() const {
+  CanvasOrder o;
+  o.overlay = drawnAsOverlay();
+  o.sortingOrder = rootCanvas().sortingOrder;
+  o.serial = serial_;
+  if (!o.overlay) {
+    const Camera* camera = eventCamera();
+    const auto cameras = Engine::current().service<RenderSystem>().camerasInDrawingOrder();
+    auto at = std::find(cameras.begin(), cameras.end(), camera);
+    o.cameraRank = at == cameras.end() ? -1 : static_cast<int>(at - cameras.begin());
+  }
+  return o;
+}
+
 std::optional<ScreenRay> Canvas::screenRay(Vector2 screen) const {
   Camera* camera = eventCamera();
   if (!camera) {
@@ -79,9 +103,8 @@ std::optional<ScreenRay> Canvas::screenRay(Vector2 screen) const {
 void Canvas::applyScreen() {
   RectTransform* rt = rectTransform();
   if (!rt) {
-    if (!warnedNoRect_)
-      console::warning(describe() + ": needs a RectTransform; it is not laid over the screen");
-    warnedNoRect_ = true;
+    noRect_.warning(
+        [&] { return describe() + ": needs a RectTransform; it is not laid over the screen"; });
     return;
   }
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;

@@ -10,10 +10,20 @@
 //                        else the main camera
 // The event system applies the layout each frame before pointer events, and when the
 // canvas or its scaler is enabled.
+//
+// Order (one rule for drawing, bottom first, and for pointer hits, top first), by the
+// root canvas: canvases seen through a camera (camera and world space) in the order
+// their cameras draw (ascending depth, then creation), each drawn right after its
+// camera's 3D pass; then overlays (and camera canvases without a camera) over
+// everything; within each, the higher sorting order on top, then the later created.
+// Inside a canvas, hierarchy order: children over their parent, later siblings over
+// earlier ones, later components over earlier ones.
+#include <compare>
 #include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
@@ -23,6 +33,15 @@ class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// A canvas's place in the order above; the lower is drawn first.
+struct CanvasOrder {
+  bool overlay = false;
+  int cameraRank = 0;  // place of its camera among the cameras in drawing order
+  int sortingOrder = 0;
+  std::uint64_t serial = 0;
+  auto operator<=>(const CanvasOrder&) const = default;
+};
 
 // A ray from a screen point into a canvas's world.
 struct ScreenRay {
@@ -56,6 +75,8 @@ class Canvas : public Component {
   // The camera its pointer rays come from: none for an overlay (or a camera canvas
   // without a camera), the world camera or else the main camera in world space.
   Camera* eventCamera() const;
+  bool drawnAsOverlay() const;  // its root is an overlay, or a camera canvas without a camera
+  CanvasOrder order() const;    // see the order above
 
   // Lays a root screen-space canvas over the screen (also done each frame).
   void applyScreen();
@@ -66,7 +87,7 @@ class Canvas : public Component {
  private:
   std::uint64_t serial_ = 0;
   float scaleFactor_ = 1.0f;
-  bool warnedNoRect_ = false;
+  LogOnce noRect_;
 };
 
 }  // namespace engine

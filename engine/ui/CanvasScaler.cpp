@@ -13,16 +13,14 @@ namespace engine {
 float CanvasScaler::scaleFactorFor(Vector2 screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) {
     if (scaleFactor > 0 && std::isfinite(scaleFactor)) return scaleFactor;
-    if (!warned_) console::warning(describe() + ": scale factor must be above 0; using 1");
-    warned_ = true;
+    badSize_.warning([&] { return describe() + ": scale factor must be above 0; using 1"; });
     return 1.0f;
   }
   Vector2 ref = referenceResolution;
   if (!(ref.x > 0 && ref.y > 0 && screen.x > 0 && screen.y > 0)) {
-    if (!warned_)
-      console::warning(describe() +
-                       ": reference resolution and screen need sides above 0; using 1");
-    warned_ = true;
+    badSize_.warning([&] {
+      return describe() + ": reference resolution and screen need sides above 0; using 1";
+    });
     return 1.0f;
   }
   float rw = screen.x / ref.x, rh = screen.y / ref.y;

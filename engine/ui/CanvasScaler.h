@@ -7,6 +7,7 @@
 //     Shrink              max(w / refW, h / refH)
 // A reference resolution or screen with a side of 0 or less gives 1 (one warning).
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class CanvasScaler : public Component {
   void onEnable() override;  // applies to the canvas at once
 
  private:
-  mutable bool warned_ = false;
+  mutable LogOnce badSize_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -60,6 +61,28 @@ bool passesFilters(const Graphic& g, const SceneObject& rootCanvasObject) {
   return CanvasGroup::allow(g.gameObject(), &CanvasGroup::blocksRaycasts);
 }
 
+// The point lies inside the view of every enabled scroll view whose view holds the
+// graphic: what a scroll view cuts away is neither drawn nor hit.
+bool insideScrollViews(const Graphic& g, const SceneObject& rootCanvasObject,
+                       const ScreenRay& ray) {
+  auto holds = [&](const SceneObject& view) {
+    for (const SceneObject* o = &g.gameObject(); o; o = o->parent())
+      if (o == &view) return true;
+    return false;
+  };
+  for (const SceneObject* o = &g.gameObject(); o; o = o->parent()) {
+    for (ScrollRect* s : o->getComponents<ScrollRect>()) {
+      if (!s->isActiveAndEnabled()) continue;
+      const RectTransform* view = s->viewRect();
+      if (!view || !holds(view->gameObject())) continue;
+      std::optional<Vector2> p = view->localPointOnPlane(ray);
+      if (!p || !view->rect().contains(*p)) return false;
+    }
+    if (o == &rootCanvasObject) break;
+  }
+  return true;
+}
+
 // Sibling indices from the root canvas down to the graphic, then its component index
 // below every sibling index (an object draws before its children): comparing two of
 // them compares their places in hierarchy (draw) order.
@@ -74,21 +97,10 @@ std::vector<int> drawPath(const Graphic& g, const SceneObject& rootCanvasObject)
   return path;
 }
 
-bool above(const Canvas& a, const Canvas& b) {
-  bool ao = a.renderMode == RenderMode::ScreenSpaceOverlay;
-  bool bo = b.renderMode == RenderMode::ScreenSpaceOverlay;
-  if (ao != bo) return ao;
-  const Camera* ac = a.eventCamera();
-  const Camera* bc = b.eventCamera();
-  if (ac && bc && ac->depth != bc->depth) return ac->depth > bc->depth;
-  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  return a.serial() > b.serial();
-}
-
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-  engine_.addHook(Phase::UiEvents, [this] { frame(); });
+  engine_.addHook(Phase::CanvasPointerEvents, [this] { frame(); });
 }
 
 void EventSystem::add(Canvas& c) {
@@ -104,10 +116,14 @@ void EventSystem::remove(Canvas& c) {
 }
 
 std::vector<Canvas*> EventSystem::canvases() const {
-  std::vector<Canvas*> out;
+  std::vector<std::pair<CanvasOrder, Canvas*>> sorted;
   for (auto& r : canvases_)
-    if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return above(*a, *b); });
+    if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) sorted.push_back({c->order(), c});
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return b.first < a.first; });
+  std::vector<Canvas*> out;
+  out.reserve(sorted.size());
+  for (auto& s : sorted) out.push_back(s.second);
   return out;
 }
 
@@ -155,7 +171,7 @@ std::vector<Graphic*> EventSystem::raycastAll(Vector2 screen) const {
     std::optional<Vector2> p = rt->localPointOnPlane(*ray);
     if (!p || !rt->rect().contains(*p)) continue;
     const SceneObject& root = order[rank]->gameObject();
-    if (!passesFilters(*g, root)) continue;
+    if (!passesFilters(*g, root) || !insideScrollViews(*g, root, *ray)) continue;
     hits.push_back({g, rank, drawPath(*g, root)});
   }
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {

@@ -1,16 +1,15 @@
 #pragma once
 // EventSystem (engine.service<EventSystem>()): routes the primary pointer to the user
-// interface at step 3 of the frame (Phase::UiEvents). Raw pointer reads through
+// interface at step 3 of the frame (Phase::CanvasPointerEvents). Raw pointer reads through
 // engine.input() are not affected. The pointer is a touch: it is over something
 // only while it is held.
 //
-// Hit order: screen-overlay canvases above camera and world canvases; between two
-// canvases seen through cameras, the camera of higher depth; then the higher sorting
-// order; then the canvas created later. Inside a canvas, later in hierarchy order is
-// on top (children over their parent, later siblings over earlier ones).
+// Hit order: the drawing order of canvases, top first (Canvas.h): what is drawn on
+// top is hit first.
 // A target is an enabled Graphic with raycastTarget on an active object whose
 // rectangle holds the point (facing the viewer), under no enabled CanvasGroup with
-// blocksRaycasts off (ignoreParentGroups stops the search upwards). The topmost
+// blocksRaycasts off (ignoreParentGroups stops the search upwards), and inside the view
+// of every scroll view that cuts it (what is not drawn is not hit). The topmost
 // target takes the event even when nothing handles it: an input blocker.
 //
 // Events (handlers are looked up from the target upwards: the first object with an

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,6 +41,11 @@ Canvas* Graphic::canvas() const {
 void Graphic::awake() {
   if (!rectTransform())
     console::warning(describe() + ": needs a RectTransform; it is never hit by the pointer");
+}
+
+void Graphic::drawOnCanvas(CanvasPainter& painter, const RectTransform& rt) const {
+  const Rect r = rt.rect();
+  painter.quad(r.position(), r.position() + r.size(), {}, color);
 }
 
 }  // namespace engine

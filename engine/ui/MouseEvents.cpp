@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -28,8 +27,7 @@ MouseHandler::MouseHandler() {
 }
 
 MouseEvents::MouseEvents(Engine& engine) : engine_(engine) {
-  engine.service<EventSystem>();  // canvas events first
-  engine.addHook(Phase::UiEvents, [this] { dispatch(); });
+  engine.addHook(Phase::ColliderPointerEvents, [this] { dispatch(); });
 }
 
 SceneObject* MouseEvents::hitUnderPointer() const {

@@ -1,5 +1,6 @@
 #pragma once
-// RawImage: a texture (or a part of it) drawn in a rectangle, tinted by its colour.
+// RawImage: a texture (or a part of it) drawn in a rectangle, tinted by its colour; the
+// texture repeats outside [0, 1] of the uv rectangle; no texture draws the colour alone.
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
@@ -17,6 +18,8 @@ class RawImage : public Graphic {
   // Sizes the rectangle to the shown part's pixels, rounded (anchors joined at
   // anchorMin); nothing without a texture.
   void setNativeSize();
+
+  void drawOnCanvas(CanvasPainter& painter, const RectTransform& rt) const override;
 };
 
 }  // namespace engine

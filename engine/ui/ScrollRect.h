@@ -42,6 +42,8 @@ class ScrollRect : public Component,
   void setVelocity(Vector2 v) { velocity_ = v; }
   void stopMovement() { velocity_ = Vector2(0.0f); }
   bool dragging() const { return dragging_; }
+  // The view: the viewport, else its own rectangle. What is drawn below it is cut to it.
+  RectTransform* viewRect() const;
 
   // 0 shows the content's left (bottom) edge, 1 its right (top) edge.
   Vector2 normalizedPosition() const;
@@ -65,7 +67,6 @@ class ScrollRect : public Component,
     Vector2 size() const { return max - min; }
     bool operator==(const Bounds&) const = default;
   };
-  RectTransform* viewRect() const;
   void updateBounds() const;
   Vector2 calculateOffset(Vector2 delta) const;
   void setContentAnchoredPosition(Vector2 position);

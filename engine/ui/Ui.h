@@ -8,10 +8,13 @@
 //   CanvasGroup          alpha, interactable, blocksRaycasts for everything below
 //   LayoutGroup, ContentSizeFitter   settings only
 // Drawn
+//   CanvasRenderer       draws the canvases into the screen image (order in Canvas.h)
+//   CanvasPainter        the quads an element draws: texture, glyph or colour, alpha, clip
 //   Graphic              colour, raycastTarget, material override: the base of the three below
-//   Image                sprite, fill amount and method, native size
+//   Image                sprite, simple / sliced / tiled / filled, preserve aspect, native size
 //   RawImage             texture, uv rectangle, native size
-//   Text                 text, font size, alignment
+//   Text                 text, font, font size, alignment; wrapped, overflowing below
+//   Font, FontLibrary    a font file; faces and glyph bitmaps cached per font and size
 //   Shadow, Outline      effect colour, distance
 // Controls
 //   Button               interactable, onClick
@@ -21,7 +24,7 @@
 //   Scrollbar            value, onValueChanged
 //   ScrollRect           content, normalizedPosition, velocity, virtual drag handlers
 // Pointer
-//   EventSystem          routes the primary pointer at Phase::UiEvents (hit order, events)
+//   EventSystem          routes the pointer at Phase::CanvasPointerEvents (hit order, events)
 //   PointerHandlers      interfaces a component implements to receive pointer events
 //   EventTrigger         pointer events to lists of calls, entries addable at run time
 // Immediate mode
@@ -29,11 +32,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasPainter.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"

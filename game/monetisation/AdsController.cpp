@@ -1,7 +1,10 @@
 #include "game/monetisation/AdsController.h"
 
+#include <utility>
+
 #include "engine/core/Console.h"
 #include "game/kit/core/OrvRemoteConfig.h"
+#include "game/monetisation/FirebaseAnalytist.h"
 
 namespace game {
 namespace {
@@ -27,6 +30,36 @@ T orDefault(const CustomRead<T>& read, KeyRemoteConfig key, T defaultValue, cons
 }
 
 }  // namespace
+
+void AdsController::logEvent(std::string_view eventKey) {
+  logEvent(eventKey, {});
+}
+
+void AdsController::logEvent(LogEventKey eventKey) {
+  logEvent(engine::enumName(eventKey), {});
+}
+
+void AdsController::logEvent(LogEventKey eventKey, std::vector<ParameterEvent> parameterTracking) {
+  logEvent(engine::enumName(eventKey), std::move(parameterTracking));
+}
+
+void AdsController::logEvent(std::string_view eventKey,
+                             std::vector<ParameterEvent> parameterTracking) {
+  if (eventKey.empty()) {
+    engine::console::warning("AdsController: an event without a name is not sent");
+    return;
+  }
+  startSequence(sendEvent(std::string(eventKey), std::move(parameterTracking)));
+}
+
+engine::Sequence AdsController::sendEvent(std::string eventKey,
+                                          std::vector<ParameterEvent> parameterTracking) {
+  co_await engine::physicsStep();
+  co_await engine::seconds(0.15);
+  // Without a relay the event is dropped, as any failure to send is.
+  if (FirebaseAnalytist* analytist = FirebaseAnalytist::instance->get())
+    analytist->logEvent(eventKey, parameterTracking);
+}
 
 std::int32_t AdsController::getRemoteConfig(KeyRemoteConfig keyRemoteConfig,
                                             std::int32_t defaultValue) const {

@@ -1,16 +1,20 @@
 #pragma once
-// The game's ad and analytics service object, one per gameplay scene. Remote values are
-// read here, never from the kit directly.
+// The game's ad and analytics service object, one per gameplay scene. Events are sent and
+// remote values read here, never through the kit directly.
 #include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
+#include "engine/core/Sequence.h"
 #include "engine/json/Json.h"
 #include "game/monetisation/KeyRemoteConfig.h"
+#include "game/monetisation/LogEventKey.h"
+#include "game/monetisation/ParameterEvent.h"
 
 namespace game {
 
@@ -19,6 +23,14 @@ class AdsController : public engine::Component {
 
  public:
   static inline engine::PerEngine<engine::Ref<AdsController>> instance;  // the first to wake
+
+  // Analytics events go out one physics step and then 0.15 s of game time later, in the
+  // order asked, through the FirebaseAnalytist; events still waiting when this object is
+  // disabled are dropped. An event without a name is refused at once.
+  void logEvent(std::string_view eventKey);
+  void logEvent(LogEventKey eventKey);
+  void logEvent(std::string_view eventKey, std::vector<ParameterEvent> parameterTracking);
+  void logEvent(LogEventKey eventKey, std::vector<ParameterEvent> parameterTracking);
 
   // Remote values, under the member's name. A key the kit does not list reads 0, false or
   // none; `defaultValue` comes back only when the read fails (the kit has no list yet, the
@@ -42,6 +54,7 @@ class AdsController : public engine::Component {
   void awake() override;
 
  private:
+  engine::Sequence sendEvent(std::string eventKey, std::vector<ParameterEvent> parameterTracking);
   bool remoteBool(KeyRemoteConfig key, bool defaultValue) const;
   std::optional<engine::Json> remoteJson(KeyRemoteConfig key,
                                          const engine::Json& defaultValue) const;

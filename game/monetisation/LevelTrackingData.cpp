@@ -42,6 +42,11 @@ void LevelTrackingData::changeValue(std::string_view nameVariable, double valueC
                              " cannot change by " + engine::formatFloat(valueChange));
     return;
   }
+  if (nameVariable == "revenue_in_level") {
+    // Revenue comes in fractions of a unit: it is kept whole, never truncated.
+    revenue_in_level += static_cast<float>(valueChange);
+    return;
+  }
   double whole = std::trunc(valueChange);
   for (auto [name, counter] : counters(*this)) {
     if (name != nameVariable) continue;
@@ -50,7 +55,6 @@ void LevelTrackingData::changeValue(std::string_view nameVariable, double valueC
     *counter = engine::saturatingAdd(*counter, change);
     return;
   }
-  if (nameVariable == "revenue_in_level") revenue_in_level += static_cast<float>(whole);
 }
 
 void LevelTrackingData::resetValue() {

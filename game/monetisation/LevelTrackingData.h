@@ -25,8 +25,8 @@ struct LevelTrackingData {
   LevelTrackingData() = default;
   explicit LevelTrackingData(LevelTrackingId id) : levelTrackingId(id) {}
 
-  // Adds the change, truncated toward zero, to the counter of that name; any other
-  // name (or a change that is not a finite number) changes nothing.
+  // Adds the change to the counter of that name, truncated toward zero for the integer
+  // counters; any other name (or a change that is not a finite number) changes nothing.
   void changeValue(std::string_view nameVariable, double valueChange);
   void resetValue();       // every counter to 0
   void printData() const;  // one console line with every counter

@@ -22,7 +22,17 @@ NAMED_ENUM(ParamGameplayEvent, level_name, level_mode, resource_amount, resource
            aoa_show, revenue_in_level, checkpoint, day, session, internet_status, hero_id, number,
            time_get, egg_open, theme_egg, id)
 
+// Parameter names of the ad events.
+NAMED_ENUM(ParamAdEvent, ad_platform, ad_placement, ad_source, ad_unit_name, ad_error_message,
+           ad_duration, ad_first, internet_status, ad_distance)
+
 // User properties; each is remembered in the save document as "UserProperty_" + name.
 NAMED_ENUM(UserProperty, up_level, up_mode, day_count, session_count)
+
+// Play modes; only campaign is ever sent.
+NAMED_ENUM(TypeModePlay, campaign, challenge, match3)
+
+// The status of an avatar download.
+NAMED_ENUM(ErrorStatus, Done, Error)
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/core/Templates.h"
 #include "engine/json/Json.h"
-#include "game/persistence/AssetFields.h"
 
 namespace game {
 
@@ -12,7 +11,9 @@ struct CharacterModelData {
   std::vector<engine::Template> characterModels;
 
   static CharacterModelData fromJson(const engine::Json& json) {
-    return {templateList(engine::member(json, "characterModels"))};
+    CharacterModelData d;
+    engine::read(json, "characterModels", d.characterModels);
+    return d;
   }
 };
 

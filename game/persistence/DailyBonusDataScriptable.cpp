@@ -1,14 +1,12 @@
 #include "game/persistence/DailyBonusDataScriptable.h"
 
-#include "game/persistence/AssetFields.h"
-
 namespace game {
 
 DailyBonusData DailyBonusData::fromJson(const engine::Json& json) {
   DailyBonusData d;
-  d.dayId = engine::asString(engine::member(json, "dayId"));
-  d.isGiftCash = engine::asBool(engine::member(json, "isGiftCash"));
-  d.cashValue = engine::asInt(engine::member(json, "cashValue"));
+  engine::read(json, "dayId", d.dayId);
+  engine::read(json, "isGiftCash", d.isGiftCash);
+  engine::read(json, "cashValue", d.cashValue);
   return d;
 }
 
@@ -19,7 +17,9 @@ void DailyBonusDataScriptable::initData() {
 }
 
 DailyBonusDataScriptable DailyBonusDataScriptable::fromJson(const engine::Json& json) {
-  return {recordList<DailyBonusData>(engine::member(json, "dailyBonusDatas"))};
+  DailyBonusDataScriptable d;
+  engine::read(json, "dailyBonusDatas", d.dailyBonusDatas);
+  return d;
 }
 
 }  // namespace game

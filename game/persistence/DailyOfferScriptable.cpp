@@ -1,52 +1,44 @@
 #include "game/persistence/DailyOfferScriptable.h"
 
-#include "game/persistence/AssetFields.h"
-
 namespace game {
-
-namespace {
-
-template <class T>
-T recordOr(const engine::Json* node) {
-  return node ? T::fromJson(*node) : T{};
-}
-
-}  // namespace
 
 RewardItemData RewardItemData::fromJson(const engine::Json& json) {
   RewardItemData d;
-  d.typeItemProduct = engine::enumFromJson(engine::member(json, "typeItemProduct"),
-                                           d.typeItemProduct, "RewardItemData");
-  d.isDailyGift = engine::asBool(engine::member(json, "isDailyGift"));
-  d.countValue = engine::asInt(engine::member(json, "countValue"));
-  d.description = engine::asString(engine::member(json, "description"));
+  engine::read(json, "typeItemProduct", d.typeItemProduct, "RewardItemData");
+  engine::read(json, "isDailyGift", d.isDailyGift);
+  engine::read(json, "countValue", d.countValue);
+  engine::read(json, "description", d.description);
   return d;
 }
 
 CostObjectStruct CostObjectStruct::fromJson(const engine::Json& json) {
   CostObjectStruct d;
-  d.isUnlockDefault = engine::asBool(engine::member(json, "isUnlockDefault"));
-  d.isUseAdsUnlock = engine::asBool(engine::member(json, "isUseAdsUnlock"));
-  d.costValue = engine::asInt(engine::member(json, "costValue"));
+  engine::read(json, "isUnlockDefault", d.isUnlockDefault);
+  engine::read(json, "isUseAdsUnlock", d.isUseAdsUnlock);
+  engine::read(json, "costValue", d.costValue);
   return d;
 }
 
 DailyOfferData DailyOfferData::fromJson(const engine::Json& json) {
   DailyOfferData d;
-  d.isClaim = engine::asBool(engine::member(json, "isClaim"));
-  d.giftData = recordOr<RewardItemData>(engine::member(json, "giftData"));
-  d.dataCost = recordOr<CostObjectStruct>(engine::member(json, "dataCost"));
+  engine::read(json, "isClaim", d.isClaim);
+  engine::read(json, "giftData", d.giftData);
+  engine::read(json, "dataCost", d.dataCost);
   return d;
 }
 
 DailyOfferGroup DailyOfferGroup::fromJson(const engine::Json& json) {
-  return {recordOr<DailyOfferData>(engine::member(json, "step_1")),
-          recordOr<DailyOfferData>(engine::member(json, "step_2")),
-          recordOr<DailyOfferData>(engine::member(json, "step_3"))};
+  DailyOfferGroup g;
+  engine::read(json, "step_1", g.step_1);
+  engine::read(json, "step_2", g.step_2);
+  engine::read(json, "step_3", g.step_3);
+  return g;
 }
 
 DailyOfferScriptable DailyOfferScriptable::fromJson(const engine::Json& json) {
-  return {recordList<DailyOfferGroup>(engine::member(json, "dailyOfferGroups"))};
+  DailyOfferScriptable d;
+  engine::read(json, "dailyOfferGroups", d.dailyOfferGroups);
+  return d;
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "game/persistence/AssetFields.h"
 
 namespace game {
 
@@ -16,14 +15,13 @@ int EggHeroDataScriptable::randomEpicRate() const {
 
 EggHeroDataScriptable EggHeroDataScriptable::fromJson(const engine::Json& json) {
   EggHeroDataScriptable d;
-  d.eggType =
-      engine::enumFromJson(engine::member(json, "eggType"), d.eggType, "EggHeroDataScriptable");
+  engine::read(json, "eggType", d.eggType, "EggHeroDataScriptable");
   if (const engine::Json* range = engine::member(json, "rangeRateEpicHero")) {
-    d.rangeRateEpicHero.x = engine::asInt(engine::member(*range, "x"), d.rangeRateEpicHero.x);
-    d.rangeRateEpicHero.y = engine::asInt(engine::member(*range, "y"), d.rangeRateEpicHero.y);
+    engine::read(*range, "x", d.rangeRateEpicHero.x);
+    engine::read(*range, "y", d.rangeRateEpicHero.y);
   }
-  d.heroNormalIds = textList(engine::member(json, "heroNormalIds"));
-  d.heroEpicIds = textList(engine::member(json, "heroEpicIds"));
+  engine::read(json, "heroNormalIds", d.heroNormalIds);
+  engine::read(json, "heroEpicIds", d.heroEpicIds);
   return d;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Templates.h"
 #include "engine/json/Json.h"
 #include "game/egg/EggType.h"
-#include "game/persistence/AssetFields.h"
 
 namespace game {
 
@@ -18,7 +17,9 @@ struct EggModelData {
   std::optional<engine::Template> getEggById(EggType eggType) const;
 
   static EggModelData fromJson(const engine::Json& json) {
-    return {templateList(engine::member(json, "eggModels"))};
+    EggModelData d;
+    engine::read(json, "eggModels", d.eggModels);
+    return d;
   }
 };
 

@@ -1,16 +1,18 @@
 #include "game/persistence/RealTime.h"
 
-#include <charconv>
 #include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TextParts.h"
+#include "engine/math/NumberText.h"
 #include "engine/math/Rounding.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Clock.h"
 #include "game/persistence/StaticVar.h"
+#include "game/shell/GameplayController.h"
+#include "game/shell/LoadingScene.h"
 
 namespace game {
 
@@ -81,14 +83,13 @@ bool RealTime::checkDateOnline() {
 int RealTime::dateField(bool date, int index) {
   std::string text = date ? getShortDate(true) : getShortTime(true);
   std::string_view field = engine::splitText(text, ':')[static_cast<std::size_t>(index)];
-  int value = 0;
-  auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (ec != std::errc() || end != field.data() + field.size()) {
+  auto value = engine::parseInt32(field);
+  if (!value) {
     engine::console::warning("RealTime: \"" + text + "\" has no number at field " +
                              std::to_string(index) + "; read as 0");
     return 0;
   }
-  return value;
+  return *value;
 }
 
 int RealTime::getYear() {
@@ -123,6 +124,11 @@ engine::Sequence RealTime::getTime() {
 }
 
 engine::Sequence RealTime::getTimeOnlineLoop() {
+  // The boot scene gives the start-up its room first; the gameplay scene asks almost at once.
+  if (LoadingScene::instance->valid())
+    co_await engine::seconds(3);
+  else if (GameplayController::instance->valid())
+    co_await engine::seconds(0.1);
   if (checkNetwork()) co_await getTimeOnline();
 }
 
@@ -150,18 +156,14 @@ void RealTime::readOnlineAnswer(const std::string& body) {
   start += kEpochStart.size();
   auto end = body.find(kEpochEnd, start);
   std::string_view text = engine::trimText(std::string_view(body).substr(start, end - start));
-  std::int64_t value = 0;
-  if (StaticVar::IsLong(text)) {
-    std::string_view digits = text.front() == '+' ? text.substr(1) : text;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  }
-  if (!StaticVar::IsLong(text) || value < kOnlineEarliest || value > kOnlineLatest) {
+  auto value = engine::parseInt64(text);
+  if (!value || *value < kOnlineEarliest || *value > kOnlineLatest) {
     engine::console::warning("RealTime: the time page gave no current Unix time: \"" +
                              std::string(text.substr(0, 64)) + "\"");
     return;
   }
-  secondsOnline = value;
-  dateStringOnline = engine::DateTime::fromUnixSeconds(value).format(formatDate);
+  secondsOnline = *value;
+  dateStringOnline = engine::DateTime::fromUnixSeconds(*value).format(formatDate);
   isGetTimeOnlineFinish = true;
   engine::console::info("Real Time Online: " + dateStringOnline);
 }

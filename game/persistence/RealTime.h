@@ -17,6 +17,7 @@ class RealTime : public engine::Component {
 
  public:
   static inline engine::PerEngine<engine::Ref<RealTime>> instance;
+  static constexpr const char* kTimePageAddress = "https://www.unixtimestamp.com/";
 
   // Fields
   float i = 0.25f;                 // game seconds between two device-time readings
@@ -28,7 +29,7 @@ class RealTime : public engine::Component {
   std::string defaultDate = "01:01:1970 12:00:00";
   bool isGetTimeOnlineFinish = false;
   // The page that shows the current Unix time between <div class="value epoch"> and </div>.
-  std::string timePageUrl = "https://www.unixtimestamp.com/";
+  std::string timePageUrl = kTimePageAddress;
   double timePageTimeout = 15;  // seconds (wall clock); a time-out counts as an empty answer
 
   // Network

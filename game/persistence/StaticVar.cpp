@@ -1,7 +1,6 @@
 #include "game/persistence/StaticVar.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -24,21 +23,6 @@ namespace game {
 
 namespace {
 
-// White space around, an optional sign, then digits only; none when out of T's range.
-template <class T>
-std::optional<T> parseInteger(std::string_view s) {
-  s = engine::trimText(s);
-  if (!s.empty() && s.front() == '+') {
-    s.remove_prefix(1);
-    if (!s.empty() && s.front() == '-') return std::nullopt;
-  }
-  if (s.empty()) return std::nullopt;
-  T value{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
-}
-
 // "yyyy/MM/dd HH:mm" as comparable fields.
 std::optional<std::tuple<int, int, int, int, int>> parseDateMinute(std::string_view text) {
   auto halves = engine::splitText(text, ' ');
@@ -46,9 +30,9 @@ std::optional<std::tuple<int, int, int, int, int>> parseDateMinute(std::string_v
   auto date = engine::splitText(halves[0], '/');
   auto time = engine::splitText(halves[1], ':');
   if (date.size() != 3 || time.size() != 2) return std::nullopt;
-  auto y = parseInteger<int>(date[0]), mo = parseInteger<int>(date[1]),
-       d = parseInteger<int>(date[2]), h = parseInteger<int>(time[0]),
-       mi = parseInteger<int>(time[1]);
+  auto y = engine::parseInt32(date[0]), mo = engine::parseInt32(date[1]),
+       d = engine::parseInt32(date[2]), h = engine::parseInt32(time[0]),
+       mi = engine::parseInt32(time[1]);
   if (!y || !mo || !d || !h || !mi) return std::nullopt;
   return std::tuple{*y, *mo, *d, *h, *mi};
 }
@@ -90,7 +74,7 @@ std::string StaticVar::convertGoldIntToString(int i) {
 }
 
 std::string StaticVar::convertGoldIntToString(std::string_view k) {
-  auto value = parseInteger<int>(k);
+  auto value = engine::parseInt32(k);
   if (!value) {
     engine::console::warning("convertGoldIntToString: \"" + std::string(k) +
                              "\" is not an integer; shown as 0");
@@ -156,11 +140,11 @@ bool StaticVar::compareDateTime(std::string_view firstDate, std::string_view sec
 // Text checks
 
 bool StaticVar::IsInt(std::string_view s) {
-  return parseInteger<std::int32_t>(s).has_value();
+  return engine::parseInt32(s).has_value();
 }
 
 bool StaticVar::IsLong(std::string_view s) {
-  return parseInteger<std::int64_t>(s).has_value();
+  return engine::parseInt64(s).has_value();
 }
 
 bool StaticVar::IsFloat(std::string_view s) {
@@ -207,19 +191,8 @@ std::vector<int> StaticVar::splitCoinValue(int value, int splitValue, int splitM
 std::vector<int> StaticVar::getListByString(std::string_view s, std::string_view stringSplit) {
   std::vector<int> out;
   if (s.empty()) return out;
-  std::vector<std::string_view> parts;
-  if (stringSplit.empty()) {
-    parts.push_back(s);
-  } else {
-    while (true) {
-      auto at = s.find(stringSplit);
-      parts.push_back(s.substr(0, at));
-      if (at == std::string_view::npos) break;
-      s.remove_prefix(at + stringSplit.size());
-    }
-  }
-  for (auto part : parts)
-    if (auto v = parseInteger<std::int32_t>(part)) out.push_back(*v);
+  for (auto part : engine::splitText(s, stringSplit))
+    if (auto v = engine::parseInt32(part)) out.push_back(*v);
   return out;
 }
 
@@ -330,6 +303,14 @@ bool StaticVar::IsTestMode() {
 }
 
 StaticVar::PlatformType StaticVar::GetPlatform() {
+  switch (engineNow().service<engine::Device>().platform()) {
+    case engine::PlatformKind::IPhonePlayer:
+      return PlatformType::IOS;
+    case engine::PlatformKind::Editor:
+      return PlatformType::Editor;
+    case engine::PlatformKind::Android:
+      break;
+  }
   return PlatformType::Android;
 }
 

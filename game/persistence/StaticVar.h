@@ -128,7 +128,7 @@ class StaticVar {
 
   // Platform
   static bool IsTestMode();           // the application identifier contains "test"
-  static PlatformType GetPlatform();  // always Android in this build
+  static PlatformType GetPlatform();  // the device's platform
   static void openAppByPackageName(std::string_view packageName);  // one line when it cannot
   static void openSetting_WIRELESS_SETTINGS();
 

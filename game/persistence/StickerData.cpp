@@ -29,15 +29,17 @@ void StickerData::unlockSticker() const {
 
 StickerData StickerData::fromJson(const engine::Json& json) {
   StickerData d;
-  d.stickerId = engine::asString(engine::member(json, "stickerId"));
-  d.sizeIcon = engine::asFloat(engine::member(json, "sizeIcon"), d.sizeIcon);
-  d.sizeDecal = engine::asFloat(engine::member(json, "sizeDecal"), d.sizeDecal);
-  if (auto icon = engine::asString(engine::member(json, "stickerIcon")); !icon.empty())
-    d.stickerIcon = engine::Sprite::load(icon);
-  if (auto decal = engine::asString(engine::member(json, "stickerTexture")); !decal.empty())
+  engine::read(json, "stickerId", d.stickerId);
+  engine::read(json, "sizeIcon", d.sizeIcon);
+  engine::read(json, "sizeDecal", d.sizeDecal);
+  std::string icon, decal;
+  engine::read(json, "stickerIcon", icon);
+  engine::read(json, "stickerTexture", decal);
+  if (!icon.empty()) d.stickerIcon = engine::Sprite::load(icon);
+  if (!decal.empty())
     if (auto image = engine::Sprite::load(decal)) d.stickerTexture = image->texture();
-  d.isLockByAds = engine::asBool(engine::member(json, "isLockByAds"));
-  d.isEyeSticker = engine::asBool(engine::member(json, "isEyeSticker"));
+  engine::read(json, "isLockByAds", d.isLockByAds);
+  engine::read(json, "isEyeSticker", d.isEyeSticker);
   return d;
 }
 

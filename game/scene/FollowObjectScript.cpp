@@ -19,14 +19,14 @@ void CameraFollowTarget::startFollow(engine::Transform* targetFollow) {
 
 bool CameraFollowTarget::place() {
   if (!rootFollowPos || !cameraFollowPos || !cameraFollowTransform) {
-    if (!warned_)
-      engine::console::error(describe() +
-                             ": the rig (rootFollowPos, cameraFollowPos, cameraFollowTransform) is "
-                             "incomplete; the camera does not follow");
-    warned_ = true;
+    missingRig_.error([&] {
+      return describe() +
+             ": the rig (rootFollowPos, cameraFollowPos, cameraFollowTransform) is incomplete; "
+             "the camera does not follow";
+    });
     return false;
   }
-  warned_ = false;
+  missingRig_.reset();
   rootFollowPos->setPosition(targetFollowTransform->position());
   cameraFollowTransform->setPosition(cameraFollowPos->position());
   return true;
@@ -47,12 +47,11 @@ void FollowObjectScript::fixedUpdate() {
   engine::Transform* follower = transformFollow.get();
   engine::Transform* target = targetFollow.get();
   if (!follower || !target) {
-    if (!warned_)
-      engine::console::error(describe() + ": transformFollow or targetFollow is missing");
-    warned_ = true;
+    missingTarget_.error(
+        [&] { return describe() + ": transformFollow or targetFollow is missing"; });
     return;
   }
-  warned_ = false;
+  missingTarget_.reset();
   if (isFollowPosition_X || isFollowPosition_Y || isFollowPosition_Z)
     follower->setPosition(pick(follower->position(), target->position(), isFollowPosition_X,
                                isFollowPosition_Y, isFollowPosition_Z));

@@ -2,6 +2,7 @@
 // Followers: a camera rig that keeps on a target each frame, and a follower that copies
 // chosen axes of a target on every physics step.
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/math/Vector.h"
 
 namespace game {
@@ -24,7 +25,7 @@ class CameraFollowTarget : public engine::Component {
 
  private:
   bool place();  // false (one line until it works again) when a rig part is missing
-  bool warned_ = false;
+  engine::LogOnce missingRig_;
 };
 
 class FollowObjectScript : public engine::Component {
@@ -46,7 +47,7 @@ class FollowObjectScript : public engine::Component {
   void fixedUpdate() override;  // world position, world Euler angles, then local scale
 
  private:
-  bool warned_ = false;
+  engine::LogOnce missingTarget_;
 };
 
 }  // namespace game

@@ -16,8 +16,8 @@ void RotateTrigger::start() {
     if (!self) return;
     engine::Transform* t = self->rotateTransform.get();
     if (!t) {
-      if (!self->warned_) engine::console::error(self->describe() + ": rotateTransform is missing");
-      self->warned_ = true;
+      self->missingTransform_.error(
+          [&] { return self->describe() + ": rotateTransform is missing"; });
       return;
     }
     const float y = t->localEulerAngles().y;

@@ -2,6 +2,7 @@
 // Turns a model about its vertical axis while the player drags on the pointer-event relay
 // of this object.
 #include "engine/core/Component.h"
+#include "engine/core/LogOnce.h"
 #include "engine/ui/EventTrigger.h"
 
 namespace game {
@@ -19,7 +20,7 @@ class RotateTrigger : public engine::Component {
   void start() override;  // adds the drag entry to the relay on this object
 
  private:
-  bool warned_ = false;
+  engine::LogOnce missingTransform_;
 };
 
 }  // namespace game

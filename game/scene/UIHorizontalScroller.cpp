@@ -105,8 +105,8 @@ void CenterMagnifierScroller::start() {
   bind(ScrollUpButton, &CenterMagnifierScroller::ScrollUp);
   bind(ScrollDownButton, &CenterMagnifierScroller::ScrollDown);
   if (StartingIndex >= 0) {
-    // An index past the list (the count itself included) means the last element.
-    if (StartingIndex >= elementLength) StartingIndex = elementLength - 1;
+    // The count itself snaps one element past the last; a greater index means the last.
+    if (StartingIndex > elementLength) StartingIndex = elementLength - 1;
     SnapToElement(StartingIndex);
   }
 }

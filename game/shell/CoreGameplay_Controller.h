@@ -20,6 +20,8 @@ class CoreGameplay_Controller : public engine::Component {
   engine::Ref<engine::Transform> cameraIngameTransform;
   engine::Ref<engine::Camera> cameraUI;
 
+  void startPlay(float, int) {}  // a level needs no start of its own
+
   // Hooks
   void awake() override;
 };

@@ -1,18 +1,30 @@
 #include "game/shell/GameplayController.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
+#include "engine/tween/Tween.h"
+#include "game/kit/core/OrvAnalytics.h"
+#include "game/kit/core/OrvFirebase.h"
+#include "game/monetisation/AdsController.h"
+#include "game/monetisation/LevelTrackingController.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticKeyEnum.h"
 #include "game/persistence/StaticVar.h"
+#include "game/shell/CoreGameplay_Controller.h"
+#include "game/shell/UIController.h"
 
 namespace game {
 
 void GameplayController::declareMethods(engine::MethodTable& t) {
   t.add("openCoinOffer", &GameplayController::openCoinOffer);
+  t.add("callSaveDataGameplay", &GameplayController::callSaveDataGameplay);
+  t.add("checkTapEffect", &GameplayController::checkTapEffect);
   t.add("addHintCountDebug", &GameplayController::addHintCountDebug);
   t.add("debugTool_PlusHintCount", &GameplayController::debugTool_PlusHintCount);
 }
@@ -23,6 +35,122 @@ void GameplayController::awake() {
     return;
   }
   instance = engine::Ref<GameplayController>(this);
+}
+
+void GameplayController::start() {
+  startSequence(playTimeTick());
+  if (OrvAnalytics* analytics = OrvFirebase::Analytics()) analytics->LoadingEnd();
+}
+
+engine::Sequence GameplayController::playTimeTick() {
+  while (true) {
+    co_await engine::seconds(1);
+    ++timePlayCount;
+    if (LevelTrackingController* levels = LevelTrackingController::instance->get())
+      levels->changeValueLevelTracking("play_time", 1);
+  }
+}
+
+void GameplayController::update() {
+  auto& input = engine::Engine::current().input();
+  auto& time = engine::Engine::current().time();
+  if (input.keyReleasedThisFrame(engine::KeyCode::P)) {
+    if (time.timeScale < 0.05)
+      time.timeScale = 1;
+    else if (time.timeScale > 0.95)
+      time.timeScale = 0;
+  }
+  if (input.keyReleasedThisFrame(engine::KeyCode::V)) {
+    SaveGame* save = SaveGame::instance->get();
+    // A balance of 0 or less has nothing to spend; minus the balance fits once it is above 0.
+    if (save && save->getCash() > 0) save->changeCash(-save->getCash(), "", false);
+  }
+}
+
+void GameplayController::startPlay(float timeDelay, int levelId) {
+  if (CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get())
+    shell->startPlay(timeDelay, levelId);
+}
+
+namespace {
+
+void glide(engine::Transform* camera, engine::Transform& to, float time) {
+  if (!camera) return;
+  engine::TweenSettings s;
+  s.time = time;
+  s.ease = engine::Ease::OutSine;
+  engine::tween::moveTo(camera->gameObject(), to.position(), s);
+  engine::tween::rotateTo(camera->gameObject(), to.eulerAngles(), s);
+}
+
+}  // namespace
+
+engine::Transform* GameplayController::changeCameraPos(StaticKeyEnum::TypeCamPos namePos,
+                                                       float timeChange) {
+  engine::Transform* found = nullptr;
+  if (cameraPointPos)
+    for (engine::Transform* point : cameraPointPos->children())
+      if (point->gameObject().name() == engine::enumName(namePos)) found = point;
+  if (found) glide(mainCameraTransform.get(), *found, timeChange);
+  return found;
+}
+
+engine::Transform* GameplayController::changeCameraPos(StaticKeyEnum::TypeCamPos, float timeChange,
+                                                       engine::Transform* target) {
+  if (target) glide(mainCameraTransform.get(), *target, timeChange);
+  return target;
+}
+
+void GameplayController::changeCamPosRoot(engine::Transform* targetTransform, float timeChange,
+                                          engine::Ease ease) {
+  if (!targetTransform || !camPosRootTransform) return;
+  engine::TweenSettings s;
+  s.time = timeChange;
+  s.ease = ease;
+  engine::tween::moveTo(camPosRootTransform->gameObject(), targetTransform->position(), s);
+}
+
+engine::Ref<engine::Sprite> GameplayController::getFlagCountry(const std::string& countryCode) {
+  std::string code = countryCode;
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const auto& flag : listFlagCountry)
+    if (flag && flag->name() == code) return flag;
+  return {};
+}
+
+void GameplayController::clearTransformChild(engine::Transform* target) {
+  if (!target) return;
+  std::vector<engine::Ref<engine::SceneObject>> children;
+  for (engine::Transform* child : target->children()) children.emplace_back(&child->gameObject());
+  for (auto& child : children)
+    if (child) engine::destroy(*child);
+}
+
+void GameplayController::loadLevelCampaignConfig() {
+  std::string text;
+  if (AdsController* ads = AdsController::instance->get())
+    text = ads->getRemoteConfig(KeyRemoteConfig::level_campaign_config, "").value_or("");
+  if (!text.empty()) {
+    engine::console::info("level_campaign_config: " + text);
+    return;
+  }
+  engine::Json levels = engine::Json::array();
+  for (int i = 0; i < 100; ++i)
+    levels.push_back({{"Level", i}, {"Level_Name", "Level_" + std::to_string(i + 1)}});
+  engine::console::info("level_campaign_config default:  " + engine::dump(levels));
+}
+
+void GameplayController::onMusicStage(StaticVar::keyMusic keyMusic) {
+  keyMusicStageCurrent = keyMusic;
+  UIController* hub = UIController::instance->get();
+  if (!hub) return;
+  for (auto track : {StaticVar::keyMusic::BG_Home, StaticVar::keyMusic::BG_Gameplay,
+                     StaticVar::keyMusic::BG_Gacha}) {
+    if (track == keyMusic)
+      hub->onMusic(track);
+    else
+      hub->offMusic(track);
+  }
 }
 
 void GameplayController::openCoinOffer() {

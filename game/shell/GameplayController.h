@@ -1,9 +1,16 @@
 #pragma once
-// The gameplay scene's hub: the coin offer panel and the developer cheats that the scene's
-// counters open.
+// The gameplay scene's hub: the play-time tick, the home and in-level panels, the music stage,
+// camera viewpoints, the coin offer panel and the developer keys and cheats.
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
+#include "engine/math/Ease.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/persistence/StaticKeyEnum.h"
+#include "game/persistence/StaticVar.h"
 
 namespace game {
 
@@ -15,16 +22,47 @@ class GameplayController : public engine::Component {
   static inline engine::PerEngine<engine::Ref<GameplayController>> instance;
 
   // Fields
+  engine::Ref<engine::Transform> menuPanel;            // the home view's panel
+  engine::Ref<engine::Transform> ingamePanel;          // the in-level panel
+  engine::Ref<engine::Transform> coinPosFly;           // where flying coins head
+  engine::Ref<engine::Transform> hintPosFly;           // where flying hints head
+  int timePlayCount = 0;                               // seconds of play since the hub started
+  engine::Ref<engine::Transform> mainCameraTransform;  // glided by the viewpoint moves
+  engine::Ref<engine::Transform> camPosRootTransform;  // the camera rig's root
+  engine::Ref<engine::Transform> cameraPointPos;       // parent of the named viewpoints
+  std::vector<engine::Ref<engine::Sprite>> listFlagCountry;  // named by lower-case country code
   engine::Ref<engine::Transform> coinOfferPanel;
   engine::Ref<engine::Text> coinOfferText;
+  // The recorded music stage; the music switch replays it when music comes back on.
+  StaticVar::keyMusic keyMusicStageCurrent = StaticVar::keyMusic::None;
 
   // Operations
+  // Records the stage, starts its track and stops the other two (None stops all three),
+  // through the hub's music forwarders.
+  void onMusicStage(StaticVar::keyMusic keyMusic);
+  void startPlay(float timeDelay, int levelId);  // the level shell's, which does nothing
+  // The last viewpoint under cameraPointPos named like the member: the main camera glides to
+  // its position and angles (ease-out-sine). None, and nothing moves, when there is none.
+  engine::Transform* changeCameraPos(StaticKeyEnum::TypeCamPos namePos, float timeChange);
+  engine::Transform* changeCameraPos(StaticKeyEnum::TypeCamPos namePos, float timeChange,
+                                     engine::Transform* target);  // towards `target`
+  void changeCamPosRoot(engine::Transform* targetTransform, float timeChange, engine::Ease ease);
+  engine::Ref<engine::Sprite> getFlagCountry(const std::string& countryCode);
+  void clearTransformChild(engine::Transform* target);  // destroys every direct child
+  void loadLevelCampaignConfig();  // writes the campaign text, or the default list of 100
+  void callSaveDataGameplay() {}   // every write is committed at once
+  void checkTapEffect() {}
   void openCoinOffer();                     // "+100" on the offer, then the panel shown
   void addHintCountDebug();                 // test builds: 100 more hints
   void debugTool_PlusHintCount(int value);  // test builds: hints changed when it can be paid
 
   // Hooks
   void awake() override;
+  void start() override;   // the play-time tick
+  void update() override;  // developer keys P (pause) and V (spend every coin)
+
+ private:
+  engine::Sequence playTimeTick();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,16 @@ TEST(ProgramOptions, ParsesValuesAndRejectsBadOnes) {
   EXPECT_EQ(o->seed, 42u);
   EXPECT_DOUBLE_EQ(o->seconds, 2.5);
   EXPECT_TRUE(o->realtime);
+  EXPECT_TRUE(o->framesDir.empty());
+  EXPECT_DOUBLE_EQ(o->frameEvery, 1.0);
+  EXPECT_EQ(std::pair(o->screenWidth, o->screenHeight), std::pair(1080, 1920));
+
+  o = app::parseOptions({"--frames", "/tmp/f", "--frame-every", "0.25", "--screen", "16x8192"},
+                        err);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->framesDir, "/tmp/f");
+  EXPECT_DOUBLE_EQ(o->frameEvery, 0.25);
+  EXPECT_EQ(std::pair(o->screenWidth, o->screenHeight), std::pair(16, 8192));
 
   struct Bad {
     std::vector<std::string> args;
@@ -22,7 +33,14 @@ TEST(ProgramOptions, ParsesValuesAndRejectsBadOnes) {
   };
   for (const Bad& b :
        {Bad{{"--seed", "-1"}, "--seed needs"}, Bad{{"--seconds", "abc"}, "--seconds needs"},
-        Bad{{"--data"}, "--data needs a value"}, Bad{{"--frobnicate"}, "unknown option"}}) {
+        Bad{{"--data"}, "--data needs a value"}, Bad{{"--frobnicate"}, "unknown option"},
+        Bad{{"--frames", ""}, "--frames needs a folder"},
+        Bad{{"--frame-every", "0"}, "--frame-every needs"},
+        Bad{{"--frame-every", "inf"}, "--frame-every needs"},
+        Bad{{"--screen", "15x100"}, "--screen needs"},
+        Bad{{"--screen", "100x8193"}, "--screen needs"}, Bad{{"--screen", "100"}, "--screen needs"},
+        Bad{{"--screen", "100x-5"}, "--screen needs"},
+        Bad{{"--screen", "1e3x100"}, "--screen needs"}}) {
     err.clear();
     EXPECT_FALSE(app::parseOptions(b.args, err)) << b.message;
     EXPECT_NE(err.find(b.message), std::string::npos) << err;

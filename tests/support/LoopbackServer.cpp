@@ -270,13 +270,13 @@ void LoopbackServer::run() {
   open_ = 0;
 }
 
-bool stepUntil(World& world, const std::function<bool()>& done, double maxSeconds) {
+bool stepUntil(World& world, const std::function<bool()>& done, double maxSeconds, double dt) {
   auto end = Clock::now() +
              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(maxSeconds));
   while (!done()) {
     if (Clock::now() >= end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    world.frame();
+    world.frame(dt);
   }
   return true;
 }

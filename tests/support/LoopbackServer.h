@@ -63,8 +63,9 @@ class LoopbackServer {
   std::thread thread_;
 };
 
-// Steps frames with a 1 ms real sleep between them until `done` holds; false when
-// `maxSeconds` of wall-clock time pass first.
-bool stepUntil(World& world, const std::function<bool()>& done, double maxSeconds = 2.0);
+// Steps frames of `dt` with a 1 ms real sleep between them until `done` holds; false
+// when `maxSeconds` of wall-clock time pass first.
+bool stepUntil(World& world, const std::function<bool()>& done, double maxSeconds = 2.0,
+               double dt = World::kFrame);
 
 }  // namespace engine::testing

@@ -20,12 +20,12 @@ struct AdKey {
 
 inline AdKey AdKey::fromJson(const engine::Json& json) {
   AdKey k;
-  k.banner_id = engine::asString(engine::member(json, "banner_id"));
-  k.interstitial_id = engine::asString(engine::member(json, "interstitial_id"));
-  k.rewarded_id = engine::asString(engine::member(json, "rewarded_id"));
-  k.app_open_id = engine::asString(engine::member(json, "app_open_id"));
-  k.native_id = engine::asString(engine::member(json, "native_id"));
-  k.mrec_id = engine::asString(engine::member(json, "mrec_id"));
+  engine::read(json, "banner_id", k.banner_id);
+  engine::read(json, "interstitial_id", k.interstitial_id);
+  engine::read(json, "rewarded_id", k.rewarded_id);
+  engine::read(json, "app_open_id", k.app_open_id);
+  engine::read(json, "native_id", k.native_id);
+  engine::read(json, "mrec_id", k.mrec_id);
   return k;
 }
 

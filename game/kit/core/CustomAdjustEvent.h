@@ -19,9 +19,11 @@ struct CustomAdjustEvent {
   std::string iosToken;      // not read
 
   static CustomAdjustEvent fromJson(const engine::Json& json) {
-    return {engine::asString(engine::member(json, "eventName")),
-            engine::asString(engine::member(json, "androidToken")),
-            engine::asString(engine::member(json, "iosToken"))};
+    CustomAdjustEvent e;
+    engine::read(json, "eventName", e.eventName);
+    engine::read(json, "androidToken", e.androidToken);
+    engine::read(json, "iosToken", e.iosToken);
+    return e;
   }
 };
 

@@ -15,10 +15,8 @@ struct CustomRemoteConfig {
   // A member that is not a text stays none.
   static CustomRemoteConfig fromJson(const engine::Json& json) {
     CustomRemoteConfig c;
-    if (const auto* k = engine::member(json, "key"); k && k->is_string())
-      c.key = engine::asString(k);
-    if (const auto* v = engine::member(json, "value"); v && v->is_string())
-      c.value = engine::asString(v);
+    engine::read(json, "key", c.key);
+    engine::read(json, "value", c.value);
     return c;
   }
 };

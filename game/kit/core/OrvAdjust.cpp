@@ -1,8 +1,7 @@
 #include "game/kit/core/OrvAdjust.h"
 
-#include <exception>
-
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "game/kit/core/OrvDebugLog.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "sdk/adjust/Adjust.h"
@@ -47,13 +46,12 @@ void OrvAdjust::LogEvent(std::string_view eventName, std::string_view paramName,
   if (!EnableAdjust) return;
   auto token = GetToken(eventName);
   if (!token || token->empty()) return;
-  try {
+  // Attribution never stops the caller: a failure drops this event with one error line.
+  engine::guarded(this, [&] {
     sdk::adjust::AdjustEvent event(*token);
     if (!paramValue.isNone()) event.addPartnerParameter(paramName, paramValue.text());
     sdkAdjust().trackEvent(event);
-  } catch (const std::exception&) {
-    // Attribution never stops the caller.
-  }
+  });
   LogDebug(eventName, *token);
 }
 
@@ -61,14 +59,13 @@ void OrvAdjust::LogEvent(std::string_view eventName, const ParamMap& parameters)
   if (!EnableAdjust) return;
   auto token = GetToken(eventName);
   if (!token || token->empty()) return;
-  try {
+  // A parameter that cannot be added drops this event only.
+  engine::guarded(this, [&] {
     sdk::adjust::AdjustEvent event(*token);
     for (const auto& [key, value] : parameters)
       if (!value.isNone()) event.addPartnerParameter(key, value.text());
     sdkAdjust().trackEvent(event);
-  } catch (const std::exception&) {
-    // A parameter that cannot be added drops this event only.
-  }
+  });
   LogDebug(eventName, *token);
 }
 
@@ -79,16 +76,14 @@ void OrvAdjust::LogRevenue(std::string_view network, std::string_view monetizati
   std::string source = network == "AppLovin"     ? "applovin_max_sdk"
                        : network == "IronSource" ? "ironsource_sdk"
                                                  : "admob_sdk";
-  try {
+  engine::guarded(this, [&] {
     sdk::adjust::AdjustAdRevenue revenue(source);
     revenue.setRevenue(value, std::string(currencyCode));
     revenue.setAdRevenueNetwork(std::string(monetizationNetwork));
     revenue.setAdRevenueUnit(std::string(AdUnitIdentifier));
     revenue.setAdRevenuePlacement(std::string(adType));
     sdkAdjust().trackAdRevenue(revenue);
-  } catch (const std::exception&) {
-    // Attribution never stops the caller.
-  }
+  });
   LogDebug("LogRevenue", source);
 }
 

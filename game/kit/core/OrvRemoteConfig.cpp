@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
+#include "engine/core/TextParts.h"
 #include "engine/math/NumberText.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DateTime.h"
@@ -35,7 +38,8 @@ sdk::firebase::ConfigValue valueOf(Key key) {
 }
 
 [[noreturn]] void fail(Key key, const std::string& text, const char* kind) {
-  throw ImportError(std::string(engine::enumName(key)) + ": \"" + text + "\" is not " + kind);
+  throw ImportError("built-in import stopped at " + std::string(engine::enumName(key)) + ": \"" +
+                    text + "\" is not " + kind);
 }
 
 bool readBool(Key key) {
@@ -77,32 +81,120 @@ std::string boolText(bool b) {
   return b ? "True" : "False";
 }
 
-std::string_view trim(std::string_view s) {
-  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
+// Where a built-in key's value goes; the field's type is the conversion: true/false,
+// whole seconds kept as a float, a 64-bit integer cut to 32 bits, text, or an ad key
+// record. No field: the key only has an in-app default.
+using Field =
+    std::variant<std::monostate, bool*, float*, int*, std::string*, std::optional<AdKey>*>;
+
+// The in-app default is the field's value when the defaults are set.
+struct OwnValue {};
+using Default = std::variant<OwnValue, engine::Json>;
+
+struct BuiltInKey {
+  Key key;
+  Field field;
+  Default inAppDefault;
+  int logPlace;  // place in the diagnostic log after a fetch; 0: not written
+};
+
+// The built-in keys in the order of the import; the first value that does not convert
+// ends it. Value 20 names no key.
+std::vector<BuiltInKey> builtInKeys(OrvRemoteConfig& rc) {
+  const OwnValue own;
+  const engine::Json no = false, zero = 0, empty = "", none = nullptr;
+  return {
+      {Key::admob_key, &rc.AdmobKey, empty, 1},
+      {Key::applovin_key, &rc.ApplovinKey, empty, 2},
+      {Key::ads_order, &rc.AdOrderJson, empty, 3},
+      {Key::rate_order, &rc.RateOrderJson, empty, 4},
+      {Key::notification_permissions_android, &rc.NotificationPermissionsAndroid, own, 5},
+      {Key::interval_appopen_from_start, &rc.IntervalAppOpenFromStart, zero, 6},
+      {Key::interval_between_appopen, &rc.IntervalBetweenAppOpen, zero, 7},
+      {Key::interval_between_appopen_interstitial, &rc.IntervalBetweenAppOpenInterstitial, zero, 8},
+      {Key::interval_between_appopen_rewarded, &rc.IntervalBetweenAppOpenRewarded, zero, 9},
+      {Key::interval_interstitial_from_start, &rc.IntervalInterstitialFromStart, zero, 10},
+      {Key::interval_between_interstitial, &rc.IntervalBetweenInterstitial, zero, 11},
+      {Key::interval_between_interstitial_appopen, &rc.IntervalBetweenInterstitialAppOpen, zero,
+       12},
+      {Key::interval_between_interstitial_rewarded, &rc.IntervalBetweenInterstitialRewarded, zero,
+       13},
+      {Key::max_retry_load_ad, &rc.MaxRetryLoadAd, zero, 16},
+      {Key::wait_addition_retry_load_ad, &rc.WaitAdditionRetryLoadAd, zero, 17},
+      {Key::enable_show_loading_ads, &rc.EnableShowLoadingAds, no, 14},
+      {Key::time_show_loading_ads, &rc.TimeShowLoadingAds, zero, 15},
+      {Key::banner_type, &rc.BannerType, own, 18},
+      {Key::banner_position, &rc.BannerPosition, own, 19},
+      {Key::use_collapsible_banner, &rc.UseCollapsibleBanner, no, 20},
+      {Key::interval_collapsible_banner_from_start, &rc.IntervalCollapsibleBannerFromStart, zero,
+       21},
+      {Key::hide_banner_when_show_appopen, &rc.HideBannerWhenShowAppOpen, no, 22},
+      {Key::hide_banner_when_show_interstitial, &rc.HideBannerWhenShowInterstitial, no, 23},
+      {Key::hide_banner_when_show_rewarded, &rc.HideBannerWhenShowRewarded, no, 24},
+      {Key::interval_beetween_collasible_banner, &rc.IntervalBetweenCollapsibleBanner, zero, 25},
+      {Key::mrec_position, &rc.MrecPosition, own, 26},
+      {Key::enable_network_reachable, &OrvCommonConfig::EnableNetworkReachable.get(), own, 0},
+      {Key::enable_internet_connection, &OrvCommonConfig::EnableInternetConnection.get(), own, 0},
+      {Key::interval_check_internet_connection,
+       &OrvCommonConfig::IntervalCheckInternetConnection.get(), own, 0},
+      {Key::version_force_update, std::monostate{}, none, 0},
+      {Key::rate_type, std::monostate{}, none, 0},
+  };
 }
 
-// Decimal digits with an optional sign and white space around; none on overflow.
-template <class T>
-std::optional<T> parseInteger(std::string_view text) {
-  text = trim(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) return std::nullopt;
-  std::string digits = negative ? "-" + std::string(text) : std::string(text);
-  T value{};
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
+engine::Json inAppDefault(const BuiltInKey& k) {
+  if (const auto* fixed = std::get_if<engine::Json>(&k.inAppDefault)) return *fixed;
+  return std::visit(
+      [](auto field) -> engine::Json {
+        using T = std::remove_pointer_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
+                      std::is_same_v<T, float> || std::is_same_v<T, std::string>)
+          return *field;
+        else
+          return nullptr;
+      },
+      k.field);
+}
+
+void importValue(const BuiltInKey& k) {
+  std::visit(
+      [&](auto field) {
+        using T = std::remove_pointer_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, bool>)
+          *field = readBool(k.key);
+        else if constexpr (std::is_same_v<T, float>)
+          *field = readInterval(k.key);
+        else if constexpr (std::is_same_v<T, int>)
+          *field = readInt32(k.key);
+        else if constexpr (std::is_same_v<T, std::string>)
+          *field = readText(k.key);
+        else if constexpr (std::is_same_v<T, std::optional<AdKey>>)
+          readAdKey(k.key, *field);
+      },
+      k.field);
+}
+
+// The imported value as the diagnostic log writes it.
+std::string logText(const BuiltInKey& k) {
+  return std::visit(
+      [&](auto field) -> std::string {
+        using T = std::remove_pointer_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, bool>)
+          return boolText(*field);
+        else if constexpr (std::is_same_v<T, float>)
+          return engine::formatFloat(*field);
+        else if constexpr (std::is_same_v<T, int>)
+          return std::to_string(*field);
+        else if constexpr (std::is_same_v<T, std::string>)
+          return *field;
+        else
+          return readText(k.key);  // an ad key as its JSON text
+      },
+      k.field);
 }
 
 std::optional<bool> parseTrueFalse(std::string_view text) {
-  text = trim(text);
+  text = engine::trimText(text);
   auto equals = [&](std::string_view word) {
     return text.size() == word.size() &&
            std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
@@ -182,41 +274,11 @@ void OrvRemoteConfig::InitializeRemote() {
       defaults[key] = entry->value ? engine::Json(*entry->value) : engine::Json(nullptr);
     }
   }
-  auto put = [&](Key key, engine::Json value) {
-    defaults[std::string(engine::enumName(key))] = value;
-  };
-  put(Key::version_force_update, nullptr);
-  put(Key::notification_permissions_android, NotificationPermissionsAndroid);
-  put(Key::rate_type, nullptr);
-  put(Key::interval_appopen_from_start, 0);
-  put(Key::interval_between_appopen, 0);
-  put(Key::interval_between_appopen_interstitial, 0);
-  put(Key::interval_between_appopen_rewarded, 0);
-  put(Key::banner_type, BannerType);
-  put(Key::banner_position, BannerPosition);
-  put(Key::use_collapsible_banner, false);
-  put(Key::interval_collapsible_banner_from_start, 0);
-  put(Key::hide_banner_when_show_appopen, false);
-  put(Key::hide_banner_when_show_interstitial, false);
-  put(Key::hide_banner_when_show_rewarded, false);
-  put(Key::interval_beetween_collasible_banner, 0);
-  put(Key::mrec_position, MrecPosition);
-  put(Key::interval_interstitial_from_start, 0);
-  put(Key::interval_between_interstitial, 0);
-  put(Key::interval_between_interstitial_rewarded, 0);
-  put(Key::interval_between_interstitial_appopen, 0);
-  put(Key::max_retry_load_ad, 0);
-  put(Key::wait_addition_retry_load_ad, 0);
-  put(Key::enable_show_loading_ads, false);
-  put(Key::time_show_loading_ads, 0);
-  put(Key::admob_key, "");
-  put(Key::applovin_key, "");
-  put(Key::ads_order, "");
-  put(Key::rate_order, "");
-  put(Key::enable_network_reachable, OrvCommonConfig::EnableNetworkReachable.get());
-  put(Key::enable_internet_connection, OrvCommonConfig::EnableInternetConnection.get());
-  put(Key::interval_check_internet_connection,
-      OrvCommonConfig::IntervalCheckInternetConnection.get());
+  // The built-in keys in the order they are declared.
+  const auto keys = builtInKeys(*this);
+  for (const auto& member : enumInfo(Key{}).members())
+    for (const auto& k : keys)
+      if (static_cast<std::int32_t>(k.key) == member.value) defaults[member.name] = inAppDefault(k);
   OrvDebugLog::LogDebugGameProces("Remote Config", "Import default data");
   OrvDebugLog::LogDebugGameProces("Remote Config", "Set Real Time remote");
 
@@ -232,9 +294,7 @@ void OrvRemoteConfig::InitializeRemote() {
             rc->FetchDataAsync();
           } else {
             rc->LogDebug("RemoteConfig error with no internet!");
-            rc->InitMobileAdsConfig();
-            rc->InitCustomConfig();
-            rc->SetFetchDone();
+            rc->ImportAndSetFetchDone();
           }
         }));
       });
@@ -283,9 +343,7 @@ void OrvRemoteConfig::FetchComplete(const sdk::firebase::Task<>& fetchTask) {
             OrvRemoteConfig* rc = self.get();
             if (!rc) return;
             rc->IsFetchSuccess = true;
-            rc->InitMobileAdsConfig();
-            rc->InitCustomConfig();
-            rc->SetFetchDone();
+            rc->ImportAndSetFetchDone();
             rc->LogDebug("Remote data loaded and ready (last fetch time " +
                          utcText(remote().info().fetchTime) + ").");
           });
@@ -312,93 +370,27 @@ void OrvRemoteConfig::FetchComplete(const sdk::firebase::Task<>& fetchTask) {
 
 engine::Sequence OrvRemoteConfig::DelayCheckTimeout() {
   co_await engine::realSeconds(1);
-  if (!IsFetchDone) {
-    InitMobileAdsConfig();
-    InitCustomConfig();
-    SetFetchDone();
-  }
+  if (!IsFetchDone) ImportAndSetFetchDone();
+}
+
+void OrvRemoteConfig::ImportAndSetFetchDone() {
+  InitMobileAdsConfig();
+  InitCustomConfig();
+  SetFetchDone();
 }
 
 void OrvRemoteConfig::InitMobileAdsConfig() {
   LogDebug("== Init Mobile Ads Remote Config ==");
-  try {
-    readAdKey(Key::admob_key, AdmobKey);
-    readAdKey(Key::applovin_key, ApplovinKey);
-    AdOrderJson = readText(Key::ads_order);
-    RateOrderJson = readText(Key::rate_order);
-    NotificationPermissionsAndroid = readBool(Key::notification_permissions_android);
-    IntervalAppOpenFromStart = readInterval(Key::interval_appopen_from_start);
-    IntervalBetweenAppOpen = readInterval(Key::interval_between_appopen);
-    IntervalBetweenAppOpenInterstitial = readInterval(Key::interval_between_appopen_interstitial);
-    IntervalBetweenAppOpenRewarded = readInterval(Key::interval_between_appopen_rewarded);
-    IntervalInterstitialFromStart = readInterval(Key::interval_interstitial_from_start);
-    IntervalBetweenInterstitial = readInterval(Key::interval_between_interstitial);
-    IntervalBetweenInterstitialAppOpen = readInterval(Key::interval_between_interstitial_appopen);
-    IntervalBetweenInterstitialRewarded = readInterval(Key::interval_between_interstitial_rewarded);
-    MaxRetryLoadAd = readInt32(Key::max_retry_load_ad);
-    WaitAdditionRetryLoadAd = readInterval(Key::wait_addition_retry_load_ad);
-    EnableShowLoadingAds = readBool(Key::enable_show_loading_ads);
-    TimeShowLoadingAds = readInterval(Key::time_show_loading_ads);
-    BannerType = readText(Key::banner_type);
-    BannerPosition = readText(Key::banner_position);
-    UseCollapsibleBanner = readBool(Key::use_collapsible_banner);
-    IntervalCollapsibleBannerFromStart = readInterval(Key::interval_collapsible_banner_from_start);
-    HideBannerWhenShowAppOpen = readBool(Key::hide_banner_when_show_appopen);
-    HideBannerWhenShowInterstitial = readBool(Key::hide_banner_when_show_interstitial);
-    HideBannerWhenShowRewarded = readBool(Key::hide_banner_when_show_rewarded);
-    IntervalBetweenCollapsibleBanner = readInterval(Key::interval_beetween_collasible_banner);
-    MrecPosition = readText(Key::mrec_position);
-    OrvCommonConfig::EnableNetworkReachable = readBool(Key::enable_network_reachable);
-    OrvCommonConfig::EnableInternetConnection = readBool(Key::enable_internet_connection);
-    OrvCommonConfig::IntervalCheckInternetConnection =
-        readInt32(Key::interval_check_internet_connection);
-
-    if (EnableDebug && IsFetchSuccess) {
-      auto number = [](float v) { return engine::formatFloat(v); };
-      LogKeyValue(engine::enumName(Key::admob_key), readText(Key::admob_key));
-      LogKeyValue(engine::enumName(Key::applovin_key), readText(Key::applovin_key));
-      LogKeyValue(engine::enumName(Key::ads_order), AdOrderJson);
-      LogKeyValue(engine::enumName(Key::rate_order), RateOrderJson);
-      LogKeyValue(engine::enumName(Key::notification_permissions_android),
-                  boolText(NotificationPermissionsAndroid));
-      LogKeyValue(engine::enumName(Key::interval_appopen_from_start),
-                  number(IntervalAppOpenFromStart));
-      LogKeyValue(engine::enumName(Key::interval_between_appopen), number(IntervalBetweenAppOpen));
-      LogKeyValue(engine::enumName(Key::interval_between_appopen_interstitial),
-                  number(IntervalBetweenAppOpenInterstitial));
-      LogKeyValue(engine::enumName(Key::interval_between_appopen_rewarded),
-                  number(IntervalBetweenAppOpenRewarded));
-      LogKeyValue(engine::enumName(Key::interval_interstitial_from_start),
-                  number(IntervalInterstitialFromStart));
-      LogKeyValue(engine::enumName(Key::interval_between_interstitial),
-                  number(IntervalBetweenInterstitial));
-      LogKeyValue(engine::enumName(Key::interval_between_interstitial_appopen),
-                  number(IntervalBetweenInterstitialAppOpen));
-      LogKeyValue(engine::enumName(Key::interval_between_interstitial_rewarded),
-                  number(IntervalBetweenInterstitialRewarded));
-      LogKeyValue(engine::enumName(Key::enable_show_loading_ads), boolText(EnableShowLoadingAds));
-      LogKeyValue(engine::enumName(Key::time_show_loading_ads), number(TimeShowLoadingAds));
-      LogKeyValue(engine::enumName(Key::max_retry_load_ad), std::to_string(MaxRetryLoadAd));
-      LogKeyValue(engine::enumName(Key::wait_addition_retry_load_ad),
-                  number(WaitAdditionRetryLoadAd));
-      LogKeyValue(engine::enumName(Key::banner_type), BannerType);
-      LogKeyValue(engine::enumName(Key::banner_position), BannerPosition);
-      LogKeyValue(engine::enumName(Key::use_collapsible_banner), boolText(UseCollapsibleBanner));
-      LogKeyValue(engine::enumName(Key::interval_collapsible_banner_from_start),
-                  number(IntervalCollapsibleBannerFromStart));
-      LogKeyValue(engine::enumName(Key::hide_banner_when_show_appopen),
-                  boolText(HideBannerWhenShowAppOpen));
-      LogKeyValue(engine::enumName(Key::hide_banner_when_show_interstitial),
-                  boolText(HideBannerWhenShowInterstitial));
-      LogKeyValue(engine::enumName(Key::hide_banner_when_show_rewarded),
-                  boolText(HideBannerWhenShowRewarded));
-      LogKeyValue(engine::enumName(Key::interval_beetween_collasible_banner),
-                  number(IntervalBetweenCollapsibleBanner));
-      LogKeyValue(engine::enumName(Key::mrec_position), MrecPosition);
-    }
-  } catch (const std::exception& e) {
-    engine::console::error(std::string("OrvRemoteConfig: built-in import stopped at ") + e.what());
-  }
+  auto keys = builtInKeys(*this);
+  bool whole = engine::guarded(this, [&] {
+    for (const auto& k : keys) importValue(k);
+  });
+  if (whole) IsAdsConfigImported = true;
+  if (!whole || !EnableDebug || !IsFetchSuccess) return;
+  std::erase_if(keys, [](const BuiltInKey& k) { return k.logPlace == 0; });
+  std::sort(keys.begin(), keys.end(),
+            [](const BuiltInKey& a, const BuiltInKey& b) { return a.logPlace < b.logPlace; });
+  for (const auto& k : keys) LogKeyValue(engine::enumName(k.key), logText(k));
 }
 
 void OrvRemoteConfig::InitCustomConfig() {
@@ -458,14 +450,14 @@ const CustomRemoteConfig* OrvRemoteConfig::find(std::string_view key,
 CustomRead<int> OrvRemoteConfig::GetIntCustomConfig(std::string_view key) const {
   CustomReadError error;
   const auto* entry = find(key, error);
-  return convert<int>(entry, error, [](const std::string& s) { return parseInteger<int>(s); });
+  return convert<int>(entry, error, [](const std::string& s) { return engine::parseInt32(s); });
 }
 
 CustomRead<std::int64_t> OrvRemoteConfig::GetLongCustomConfig(std::string_view key) const {
   CustomReadError error;
   const auto* entry = find(key, error);
   return convert<std::int64_t>(entry, error,
-                               [](const std::string& s) { return parseInteger<std::int64_t>(s); });
+                               [](const std::string& s) { return engine::parseInt64(s); });
 }
 
 CustomRead<double> OrvRemoteConfig::GetDoubleCustomConfig(std::string_view key) const {

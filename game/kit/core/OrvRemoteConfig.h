@@ -47,6 +47,7 @@ class OrvRemoteConfig : public engine::Component {
   bool IsFirebaseInitialized = false;
   bool IsFetchDone = false;     // the start sequence has ended
   bool IsFetchSuccess = false;  // a fetched configuration was activated in this launch
+  bool IsAdsConfigImported = false;  // the built-in import ran to its end (no bad value)
   bool NotificationPermissionsAndroid = false;
   bool EnableShowLoadingAds = false;
   float TimeShowLoadingAds = 0;
@@ -105,6 +106,8 @@ class OrvRemoteConfig : public engine::Component {
   engine::Sequence DelayCheckTimeout();
   void InitMobileAdsConfig();
   void InitCustomConfig();
+  // Both imports, then the end of the start sequence.
+  void ImportAndSetFetchDone();
   void LogDebug(std::string_view msg) const;
   void LogDebugGameProces(std::string_view logname, std::string_view msg) const;
   void LogKeyValue(std::string_view key, std::string_view value) const;

@@ -50,7 +50,7 @@ TEST_F(AudioPlayback, TheClipStopsAfterItsLengthUnlessItLoops) {
 
 TEST_F(AudioPlayback, WhatASourceReportsHoldsAtAnyPointOfAFrame) {
   std::vector<bool> seen;  // early in each frame, before the audio bookkeeping
-  w.engine().addHook(Phase::UiEvents, [&] { seen.push_back(source.isPlaying()); });
+  w.engine().addHook(Phase::CanvasPointerEvents, [&] { seen.push_back(source.isPlaying()); });
   source.play();  // 0.5 s
   w.frames(3, 0.25);
   EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));

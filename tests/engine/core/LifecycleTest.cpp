@@ -103,6 +103,10 @@ TEST(Lifecycle, ApplicationCallbacksReachLiveComponents) {
   World w;
   auto log = makeLog();
   SceneObject::create("o").addComponent<Recorder>(log, "r");
+  // Never woken (its object was inactive from the start): it hears nothing.
+  auto& asleep = SceneObject::create("asleep");
+  asleep.setActive(false);
+  asleep.addComponent<Recorder>(log, "asleep");
   log->clear();
   w.engine().pause(true);
   w.engine().pause(false);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,6 +155,23 @@ TEST(Json, CoercionTable) {
     // The pointer forms read the same.
     EXPECT_EQ(engine::asInt(&row.value, 99), row.asInt);
     EXPECT_EQ(engine::asString(&row.value, "fb"), row.asString);
+    // So do the field reads, with the field's value as the fallback.
+    const Json doc = Json::object({{"k", row.value}});
+    int i = 99;
+    float f = 9.5f;
+    bool b = !row.asBool.value_or(true);
+    std::string t = "fb";
+    std::optional<std::string> o = "fb";
+    engine::read(doc, "k", i);
+    engine::read(doc, "k", f);
+    engine::read(doc, "k", b);
+    engine::read(doc, "k", t);
+    engine::read(doc, "k", o);
+    EXPECT_EQ(i, row.asInt);
+    EXPECT_FLOAT_EQ(f, row.asFloat);
+    EXPECT_EQ(b, row.asBool.value_or(false));
+    EXPECT_EQ(t, row.asString);
+    EXPECT_EQ(o, row.asString);
   }
 
   const Json* absent = nullptr;
@@ -163,6 +181,59 @@ TEST(Json, CoercionTable) {
   EXPECT_EQ(engine::asString(absent, "fb"), "fb");
   EXPECT_EQ(engine::asInt(absent), 0);
   EXPECT_EQ(engine::asString(absent), "");
+}
+
+struct Point {
+  int x = -1;
+  int y = -1;
+  static Point fromJson(const Json& json) {
+    Point p;
+    engine::read(json, "x", p.x);
+    engine::read(json, "y", p.y);
+    return p;
+  }
+};
+
+struct Name {
+  std::string text;
+};
+
+TEST(Json, RecordAndListFieldsKeepTheirDefaultUnlessTheMemberIsThere) {
+  auto doc = engine::parseJson(
+      R"({"at":{"x":3},"texts":["a",1,"b",null],"points":[{"x":1},"oops",{"y":2}],"names":["n"],"notList":{"a":1}})",
+      "test");
+  ASSERT_TRUE(doc);
+  Point at{5, 6}, absent{5, 6};
+  engine::read(*doc, "at", at);
+  engine::read(*doc, "nothing", absent);
+  EXPECT_EQ(at.x, 3);
+  EXPECT_EQ(at.y, -1);  // a record read starts from the record's own defaults
+  EXPECT_EQ(absent.x, 5);
+
+  std::vector<std::string> texts{"old"}, notList{"old"}, missing{"old"};
+  engine::read(*doc, "texts", texts);
+  engine::read(*doc, "notList", notList);
+  engine::read(*doc, "missing", missing);
+  EXPECT_EQ(texts, (std::vector<std::string>{"a", "b"}));  // other kinds are skipped
+  EXPECT_EQ(notList, std::vector<std::string>{"old"});
+  EXPECT_EQ(missing, std::vector<std::string>{"old"});
+
+  std::vector<Point> points;
+  engine::read(*doc, "points", points);
+  ASSERT_EQ(points.size(), 3u);  // every element is a record, read with its defaults
+  EXPECT_EQ(points[0].x, 1);
+  EXPECT_EQ(points[1].x, -1);
+  EXPECT_EQ(points[2].y, 2);
+
+  std::vector<std::shared_ptr<Point>> shared;
+  engine::read(*doc, "points", shared);
+  ASSERT_EQ(shared.size(), 3u);
+  EXPECT_EQ(shared[2]->y, 2);
+
+  std::vector<Name> names;
+  engine::read(*doc, "names", names);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].text, "n");
 }
 
 }  // namespace

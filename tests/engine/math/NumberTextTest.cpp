@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <locale>
 #include <string>
@@ -62,6 +63,40 @@ TEST(NumberText, ParsesDecimalTextsAndRejectsTheRest) {
   // Every printed float reads back to itself.
   for (float f : {0.1f, 3.4028235e38f, 1.17549435e-38f, -7.000001f, 123456.79f})
     EXPECT_EQ(*engine::parseFloat(engine::formatFloat(f)), f) << f;
+}
+
+TEST(NumberText, ParsesIntegersStrictlyWithinTheirRange) {
+  struct Row {
+    const char* in;
+    std::optional<std::int32_t> as32;
+    std::optional<std::int64_t> as64;
+  };
+  const Row rows[] = {
+      {" 42\t", 42, 42},
+      {"-7", -7, -7},
+      {"+3", 3, 3},
+      {"007", 7, 7},
+      {"2147483647", 2147483647, 2147483647},
+      {"-2147483648", INT32_MIN, -2147483648LL},
+      {"2147483648", std::nullopt, 2147483648LL},
+      {"-9223372036854775808", std::nullopt, INT64_MIN},
+      {"9223372036854775808", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {" ", std::nullopt, std::nullopt},
+      {"-", std::nullopt, std::nullopt},
+      {"+-3", std::nullopt, std::nullopt},
+      {"-+3", std::nullopt, std::nullopt},
+      {"- 3", std::nullopt, std::nullopt},
+      {"2.5", std::nullopt, std::nullopt},
+      {"1,000", std::nullopt, std::nullopt},
+      {"1e3", std::nullopt, std::nullopt},
+      {"0x10", std::nullopt, std::nullopt},
+      {"1 2", std::nullopt, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(engine::parseInt32(r.in), r.as32) << '"' << r.in << '"';
+    EXPECT_EQ(engine::parseInt64(r.in), r.as64) << '"' << r.in << '"';
+  }
 }
 
 // Number texts must not follow a comma-decimal locale, whether set for C or for C++ streams.

@@ -200,7 +200,7 @@ TEST_F(Http, CompletionsRunInTheOrderTransfersEndAtStepOne) {
     record(r);
     doneFrame = w.time().frameCount;
   });
-  w.engine().addHook(engine::Phase::UiEvents, [&] {
+  w.engine().addHook(engine::Phase::CanvasPointerEvents, [&] {
     if (seenAtStepThree < 0 && mid->isDone()) seenAtStepThree = w.time().frameCount;
   });
   ASSERT_TRUE(stepUntil(w, [&] { return order.size() == 3; }));
@@ -229,6 +229,44 @@ TEST_F(Http, EngineDestroyedWithRequestsInFlight) {
   EXPECT_EQ(token.use_count(), 1);  // every callback was released
   EXPECT_TRUE(stepUntil(w, [&] { return server.openConnections() == 0; }));
   get->abort();  // harmless once its engine is gone
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Http, LockstepAppliesEveryAnswerTheFrameAfterItsRequestInRequestOrder) {
+  client().settings().lockstep = true;
+  LoopbackRoute slow{200, "slow", {}};
+  slow.delay = 0.3;
+  server.route("/slow", slow);
+  server.route("/fast", {200, "fast", {}});
+  LoopbackRoute hang;
+  hang.mode = LoopbackRoute::Mode::Hang;
+  server.route("/hang", hang);
+  std::vector<std::string> order;
+  auto record = [&](HttpRequest& r) { order.push_back(r.body().empty() ? r.url() : r.body()); };
+  auto a = client().get(server.url("/slow"), 0, record);
+  auto b = client().get(server.url("/fast"), 0, record);
+  auto c = client().get(server.url("/hang"), 0.2, record);
+  w.frame();
+  EXPECT_TRUE(a->isDone());
+  EXPECT_TRUE(b->isDone());
+  EXPECT_EQ(c->result(), HttpResult::Timeout);
+  EXPECT_EQ(order, (std::vector<std::string>{"slow", "fast", server.url("/hang")}));
+  EXPECT_EQ(client().pending(), 0u);
+}
+
+TEST_F(Http, MappedAddressesGoWhereTheMapSaysAndKeepTheAskedOne) {
+  server.route("/probe/generate_204", {200, "probed", {}});
+  client().settings().addressMap = {{"https://www.example.org", server.url("/probe")}};
+  auto r = client().get("https://www.example.org/generate_204");
+  ASSERT_TRUE(waitDone(r));
+  EXPECT_EQ(r->result(), HttpResult::Success);
+  EXPECT_EQ(r->body(), "probed");
+  EXPECT_EQ(r->url(), "https://www.example.org/generate_204");
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].path, "/probe/generate_204");
 }
 
 }  // namespace

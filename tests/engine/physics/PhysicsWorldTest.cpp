@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/Sequence.h"
 #include "engine/physics/BoxCollider.h"
@@ -103,6 +105,26 @@ TEST_F(Triggers, AColliderBelowABodyAlsoTellsTheBodysObject) {
   knife.addComponent<BoxCollider>().isTrigger = true;
   w.physicsSteps(1);
   EXPECT_EQ(*log, (Log{"knife:enter:shell", "shell:enter:knife", "egg:enter:knife"}));
+}
+
+TEST_F(Triggers, TwoCollidersOfOneBodyNeverTouchEachOther) {
+  // A knife on a kinematic body: its blade is a trigger inside its own handle.
+  auto& knife = object("knife");
+  knife.addComponent<Rigidbody>().isKinematic = true;
+  knife.addComponent<BoxCollider>().size = glm::vec3(2);
+  auto& blade = object("blade", {0.3f, 0, 0});
+  blade.transform().setParent(&knife.transform());
+  blade.addComponent<BoxCollider>().isTrigger = true;
+  w.physicsSteps(3);
+  EXPECT_TRUE(log->empty());
+  // Another body's collider does meet the blade.
+  auto& egg = object("egg", {0.3f, 0, 0});
+  egg.addComponent<Rigidbody>().isKinematic = true;
+  egg.addComponent<SphereCollider>();
+  w.physicsSteps(1);
+  EXPECT_EQ(std::count(log->begin(), log->end(), "blade:enter:egg"), 1);
+  EXPECT_EQ(std::count(log->begin(), log->end(), "blade:enter:knife"), 0);
+  EXPECT_EQ(std::count(log->begin(), log->end(), "knife:enter:blade"), 0);
 }
 
 TEST_F(Triggers, ATriggerAddedAtRunTimeEntersAtTheNextStep) {

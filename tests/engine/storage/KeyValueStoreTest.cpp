@@ -210,7 +210,8 @@ std::vector<CorruptCase> corruptCases() {
 }
 
 TEST(KeyValueStore, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
-  const std::regex movedName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6})");
+  // Named by the engine's clock (the world starts it at 2026-01-15 12:00:00 UTC).
+  const std::regex movedName(R"(prefs\.sqlite\.corrupt-20260115-120000)");
   for (const auto& c : corruptCases()) {
     SCOPED_TRACE(c.name);
     World w;

@@ -98,13 +98,27 @@ TEST(EventSystem, TapGoesToTheTopmostTargetOnly) {
        "a"},
       {"overlay over a camera canvas of higher order",
        [](EventLog log) {
+         auto& eye = SceneObject::create("eye");
+         eye.transform().localPosition = {0, 0, -10};
+         auto& camera = eye.addComponent<Camera>();
+         camera.orthographic = true;
+         auto& cam = makeCanvas("camera", 10);
+         cam.getComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+         cam.getComponent<Canvas>()->worldCamera = &camera;
+         makeBox("a", cam, {0, 0}, {200, 200}).addComponent<Listener>(log, "a");
+         auto& overlay = makeCanvas("overlay", 0);
+         makeBox("b", overlay, {0, 0}, {200, 200}).addComponent<Listener>(log, "b");
+       },
+       "b"},
+      {"a camera canvas without a camera sorts with the overlays",
+       [](EventLog log) {
          auto& cam = makeCanvas("camera", 10);
          cam.getComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
          makeBox("a", cam, {0, 0}, {200, 200}).addComponent<Listener>(log, "a");
          auto& overlay = makeCanvas("overlay", 0);
          makeBox("b", overlay, {0, 0}, {200, 200}).addComponent<Listener>(log, "b");
        },
-       "b"},
+       "a"},
       {"the deeper camera's canvas over a higher sorting order",
        [](EventLog log) {
          for (auto [label, depth, order] : {std::tuple{"a", 1.0f, 0}, std::tuple{"b", 0.0f, 10}}) {

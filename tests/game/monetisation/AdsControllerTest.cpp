@@ -1,11 +1,14 @@
 #include "game/monetisation/AdsController.h"
 
+#include <map>
 #include <memory>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "game/kit/core/FirebaseSettings.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
 #include "support/World.h"
@@ -123,6 +126,41 @@ TEST(AdsControllerInstance, FirstToWakeStaysUntilDestroyed) {
   EXPECT_FALSE(second.destroyRequested());
   auto& third = SceneObject::create("third").addComponent<AdsController>();
   EXPECT_EQ(AdsController::instance->get(), &third);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using K = KeyRemoteConfig;
+
+// The in-app defaults are the callers' own defaults, so a launch without a fetch plays as
+// the callers expect; the tuned values come from the remote side.
+TEST(RemoteDefaults, TheSettingsListEveryGameKeyWithItsCallSiteDefault) {
+  engine::testing::World w;
+  auto* settings =
+      w.engine().service<engine::Resources>().dataAsset<FirebaseSettings>("FirebaseSettingsData");
+  ASSERT_TRUE(settings);
+  std::map<std::string, std::string> listed;
+  for (const auto& entry : settings->CustomRemoteConfigs)
+    listed[entry->key.value_or("")] = entry->value.value_or("(none)");
+  std::map<std::string, std::string> expected;
+  for (const auto& name : enumInfo(K{}).names()) expected[name] = "0";
+  expected["level_campaign_config"] = expected["rate_level_config"] = expected["order_egg"] = "";
+  expected["sticker_unlock_consume"] = "true";
+  expected["eye_sticker_ads"] = expected["gacha_free_while_egg_empty"] = "false";
+  EXPECT_EQ(listed, expected);
+
+  auto server = w.engine().service<engine::Resources>().loadText("sdk/remote_config.json");
+  ASSERT_TRUE(server);
+  auto values = engine::parseJson(*server, "remote_config.json");
+  ASSERT_TRUE(values);
+  for (const char* key : {"session_start_show_appopen", "rate_inter_open", "level_show_rate",
+                          "duration_show_rate", "ad_break_choose", "ad_break_open", "coin_first",
+                          "coin_get_more_egg", "coin_refund_normal", "coin_refund_epic"})
+    EXPECT_GT(engine::asInt(engine::member(*values, key)), 0) << key;
 }
 
 }  // namespace

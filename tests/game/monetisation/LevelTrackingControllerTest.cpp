@@ -45,10 +45,17 @@ TEST_F(Levels, ChangesAreTruncatedTowardZeroAndAddressedByName) {
         Row{"play_time", 1e300, INT32_MAX}})
     EXPECT_EQ((levels.changeValueLevelTracking(name, change), current().play_time), after)
         << name << " " << change;
-  levels.changeValueLevelTracking("revenue_in_level", 1.75);
   levels.changeValueLevelTracking("aoa_show", 1);
-  EXPECT_EQ(current().revenue_in_level, 1.0f);
   EXPECT_EQ(current().aoa_show, 1);
+}
+
+TEST_F(Levels, RevenueKeepsItsFractions) {
+  levels.changeLevelTrackingData(LevelTrackingId::Campaign);
+  levels.changeValueLevelTracking("revenue_in_level", 0.25);  // one impression below 1
+  levels.changeValueLevelTracking("revenue_in_level", 1.5);
+  EXPECT_FLOAT_EQ(current().revenue_in_level, 1.75f);
+  levels.changeValueLevelTracking("revenue_in_level", std::numeric_limits<double>::infinity());
+  EXPECT_FLOAT_EQ(current().revenue_in_level, 1.75f);
 }
 
 TEST_F(Levels, ANewLevelZeroesTheCountersAndNoneLeavesThemAlone) {

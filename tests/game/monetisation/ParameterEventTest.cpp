@@ -73,6 +73,8 @@ TEST(GameVocabulary, NamesAndNumbersAreFixed) {
   EXPECT_EQ(enumInfo(LogEventKey{}).members().size(), 35u);
   EXPECT_EQ(enumInfo(ParamGameplayEvent{}).members().size(), 29u);
   EXPECT_EQ(enumInfo(UserProperty{}).members().size(), 4u);
+  EXPECT_EQ(enumInfo(ParamAdEvent{}).members().size(), 9u);
+  EXPECT_EQ(enumInfo(TypeModePlay{}).members().size(), 3u);
   EXPECT_EQ(enumInfo(KeyRemoteConfig{}).members().size(), 18u);
   expectMember(LogEventKey::show_disconnect_network, "show_disconnect_network", 0);
   expectMember(LogEventKey::campaign_ad_total_view_, "campaign_ad_total_view_", 19);
@@ -80,6 +82,9 @@ TEST(GameVocabulary, NamesAndNumbersAreFixed) {
   expectMember(ParamGameplayEvent::play_time, "play_time", 11);
   expectMember(ParamGameplayEvent::id, "id", 28);
   expectMember(UserProperty::session_count, "session_count", 3);
+  expectMember(ParamAdEvent::ad_distance, "ad_distance", 8);
+  expectMember(TypeModePlay::campaign, "campaign", 0);
+  expectMember(ErrorStatus::Error, "Error", 1);
   expectMember(KeyRemoteConfig::rate_inter_resume, "rate_inter_resume", 5);
   expectMember(KeyRemoteConfig::sticker_unlock_consume, "sticker_unlock_consume", 7);
   expectMember(KeyRemoteConfig::eye_sticker_ads, "eye_sticker_ads", 10);

@@ -4,7 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rounding.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
+#include "game/shell/GameplayController.h"
+#include "game/shell/LoadingScene.h"
 #include "support/LoopbackServer.h"
 #include "support/World.h"
 
@@ -87,6 +90,29 @@ TEST_F(Clock, OnlineTimeIsPreferredOnceFetched) {
   EXPECT_EQ(w.console().count("Real Time Online: 14:11:2023 22:13:20"), 1);
   w.advance(5);
   EXPECT_EQ(server.requests().size(), 1u);  // at most once per clock
+}
+
+TEST_F(Clock, TheBootSceneDelaysTheFetchByThreeSecondsTheGameplayHubByATenth) {
+  // Frames from the clock's start until its request goes out.
+  auto framesToRequest = [&](auto addController) {
+    w.relaunch();
+    addController();
+    start(server.url("/time"));
+    auto& http = w.engine().service<engine::HttpClient>();
+    int n = 0;
+    while (http.pending() == 0 && n < 400) {
+      w.frame();
+      ++n;
+    }
+    return n;
+  };
+  int alone = framesToRequest([] {});
+  int gameplay = framesToRequest(
+      [] { engine::SceneObject::create("Gameplay").addComponent<GameplayController>(); });
+  int boot =
+      framesToRequest([] { engine::SceneObject::create("Loading").addComponent<LoadingScene>(); });
+  EXPECT_NEAR(gameplay - alone, 6, 1);  // 0.1 s at 60 frames per second
+  EXPECT_NEAR(boot - alone, 180, 1);    // 3 s
 }
 
 TEST_F(Clock, AnswersThatAreNoCurrentTimeChangeNothing) {

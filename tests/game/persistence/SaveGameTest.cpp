@@ -12,6 +12,7 @@
 #include "game/monetisation/LevelTrackingController.h"
 #include "game/persistence/StaticVar.h"
 #include "game/persistence/StickerData.h"
+#include "game/shell/SoundController.h"
 #include "game/shell/UIController.h"
 #include "sdk/adjust/Adjust.h"
 #include "sdk/adjust/AdjustSimulator.h"
@@ -190,9 +191,30 @@ struct Effects : Store {
   SaveGame* save = nullptr;
   engine::Text* coinLabel = nullptr;
   engine::Text* hintLabel = nullptr;
+  engine::AudioSource* getCoin = nullptr;
+  engine::AudioSource* lostCoin = nullptr;
+
+  // One-shots of the coin sounds since the last call.
+  std::string coinSound() {
+    std::string played = getCoin->isPlaying()    ? "Get_Coin"
+                         : lostCoin->isPlaying() ? "Lost_Coin"
+                                                 : "";
+    if (getCoin->isPlaying() && lostCoin->isPlaying()) played = "both";
+    getCoin->stop();
+    lostCoin->stop();
+    return played;
+  }
 
   void SetUp() override {
     save = &start();
+    auto& sound = engine::SceneObject::create("SoundController");
+    auto& groups = engine::SceneObject::create("groups", &sound);
+    for (auto* key : {"Get_Coin", "Lost_Coin"}) {
+      auto& source = engine::SceneObject::create(key, &groups).addComponent<engine::AudioSource>();
+      source.clip = std::make_shared<engine::AudioClip>(key, 1);
+      (std::string(key) == "Get_Coin" ? getCoin : lostCoin) = &source;
+    }
+    sound.addComponent<SoundController>();
     auto& hub = engine::SceneObject::create("hub");
     auto& ui = hub.addComponent<UIController>();
     auto& counter = engine::SceneObject::create("counter");
@@ -257,8 +279,7 @@ TEST_F(Effects, CoinChangeBoundaries) {
     bool spent = r.ok && r.change < 0;
     EXPECT_EQ(spendEvents() - events, spent ? 1u : 0u);
     EXPECT_EQ(adjustEvents() - tracked, spent ? 1u : 0u);
-    EXPECT_EQ(w.console().count("UIController.onSound("), r.soundName ? 1 : 0);
-    if (r.soundName) EXPECT_EQ(w.console().count(std::string("onSound(") + r.soundName + ")"), 1);
+    EXPECT_EQ(coinSound(), r.soundName ? r.soundName : "");
   }
 }
 
@@ -289,7 +310,7 @@ TEST_F(Effects, HintChangesFeedTheSecondResourceOnly) {
   EXPECT_EQ(record.resource_out_type_2, 3);
   EXPECT_EQ(record.resource_in + record.resource_out, 0);
   EXPECT_EQ(spendEvents(), 0u);
-  EXPECT_EQ(w.console().count("onSound("), 0);
+  EXPECT_EQ(coinSound(), "");
   EXPECT_TRUE(save->checkHintCount(-4));
   EXPECT_FALSE(save->checkHintCount(5));
 }

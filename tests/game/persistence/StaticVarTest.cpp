@@ -199,15 +199,18 @@ TEST(StaticVarImages, FitKeepsTheAspectInsideTheBox) {
   EXPECT_EQ(w.console().count("has no rect transform"), 1);
 }
 
-TEST(StaticVarPlatform, TestModeIsCaseSensitiveAndPlatformIsAndroid) {
+TEST(StaticVarPlatform, TestModeIsCaseSensitiveAndPlatformFollowsTheDevice) {
   World w;
   auto& device = w.engine().service<engine::Device>();
   device.setApplicationIdentifier("com.maker.eggs.Test");
   EXPECT_FALSE(StaticVar::IsTestMode());
   device.setApplicationIdentifier("com.maker.eggs.test");
   EXPECT_TRUE(StaticVar::IsTestMode());
-  device.setPlatform(engine::PlatformKind::IPhonePlayer);
   EXPECT_EQ(StaticVar::GetPlatform(), StaticVar::PlatformType::Android);
+  device.setPlatform(engine::PlatformKind::IPhonePlayer);
+  EXPECT_EQ(StaticVar::GetPlatform(), StaticVar::PlatformType::IOS);
+  device.setPlatform(engine::PlatformKind::Editor);
+  EXPECT_EQ(StaticVar::GetPlatform(), StaticVar::PlatformType::Editor);
   StaticVar::openAppByPackageName("com.other.app");
   EXPECT_EQ(w.console().count("\"com.other.app\" has no launch intent"), 1);
 }

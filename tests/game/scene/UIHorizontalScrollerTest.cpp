@@ -62,13 +62,13 @@ TEST_F(Scroller, TieGoesToTheHigherIndex) {
   EXPECT_NEAR(panelX(), -100.0f / 6, 1e-3f);  // a sixth of the gap at 60 frames per second
 }
 
-TEST_F(Scroller, StartingIndexIsClampedToTheLastElement) {
+TEST_F(Scroller, StartingIndexPastTheCountIsClampedToTheLastElement) {
   auto& wrapper = build();
   struct Row {
     int startingIndex;
     float panelX;
   };
-  for (const Row& r : {Row{-1, 0}, Row{2, -200}, Row{4, -300}, Row{9, -300}}) {
+  for (const Row& r : {Row{-1, 0}, Row{2, -200}, Row{4, -400}, Row{5, -300}, Row{9, -300}}) {
     SCOPED_TRACE(r.startingIndex);
     rect(panel).setAnchoredPosition({0, 0});
     UIHorizontalScroller s(&rect(panel), wrapper.yearsButtons, &rect(centre), 100);

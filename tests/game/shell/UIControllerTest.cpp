@@ -79,9 +79,10 @@ TEST_F(Hub, ACounterWithoutItsLabelIsSkippedWithOneLine) {
   engine::destroy(gone.script->gameObject());
   w.frame();
   w.engine().service<engine::KeyValueStore>().setInt("HintCount", 42);
+  const int before = w.console().count("has no HintCount label");  // the hub's start wrote one
   hub.setHintCount();
   EXPECT_EQ(fine.hint->text, "42");
-  EXPECT_EQ(w.console().count("has no HintCount label"), 1);
+  EXPECT_EQ(w.console().count("has no HintCount label"), before + 1);
   hub.setCash();
   EXPECT_EQ(broken.coin->text, "0");
 }
@@ -116,7 +117,8 @@ TEST_F(Hub, ASecondHubRemovesItselfAndSoundWithoutAControllerPlaysNothing) {
   EXPECT_FALSE(secondRef.valid());
   EXPECT_EQ(UIController::instance->get(), &hub);
   hub.onSound(StaticVar::keySound::Get_Coin, false);
-  EXPECT_EQ(w.console().count("UIController.onSound(Get_Coin): no sound controller"), 1);
+  hub.setSound();  // no controller: the switch stays as it is
+  EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("Sound"));
 }
 
 TEST_F(Hub, ACounterRegistersOnceAndOnlyANewOneRefreshesTheLabels) {
@@ -167,7 +169,6 @@ TEST_F(Hub, ButtonFeedbackVibratesClicksAndRaisesTheShortBlocker) {
   auto& device = w.engine().service<engine::Device>();
   hub.buttonMusic();
   EXPECT_EQ(device.calls().back(), (engine::DeviceCall{"vibrate", "35"}));
-  EXPECT_EQ(w.console().count("onSound(sfx_Click)"), 1);
   EXPECT_TRUE(blocker.activeSelf());
   w.frames(2);
   hub.buttonMusic();  // up already: no second hide is scheduled

@@ -5,6 +5,7 @@
 #include "KitWorld.h"
 #include "engine/core/SceneObject.h"
 #include "game/kit/core/OrvCommonConfig.h"
+#include "game/kit/core/OrvDebugLog.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "sdk/firebase/FirebaseSimulator.h"
 #include "support/LoopbackServer.h"
@@ -76,6 +77,7 @@ TEST_F(RemoteStart, SuccessImportsFetchedValuesOverInAppDefaults) {
   start();
   ASSERT_TRUE(untilDone());
   EXPECT_TRUE(rc->IsFetchSuccess);
+  EXPECT_TRUE(rc->IsAdsConfigImported);
   EXPECT_EQ(rc->IntervalBetweenInterstitial, 30.0f);
   EXPECT_EQ(rc->BannerType, "Banner");
   EXPECT_EQ(rc->MaxRetryLoadAd, 3);  // cut to 32 bits
@@ -93,6 +95,58 @@ TEST_F(RemoteStart, SuccessImportsFetchedValuesOverInAppDefaults) {
   w.advance(2);  // the watchdog finds the sequence over
   EXPECT_EQ(fetchDone(), 1);
   EXPECT_EQ(w.console().count("Remote data loaded and ready (last fetch time "), 1);
+}
+
+TEST_F(RemoteStart, AfterAFetchTheDebugLogNamesEachImportedKeyInItsOrder) {
+  sim().setServerValues({{"admob_key", R"({"banner_id":"b-1"})"},
+                         {"interval_between_interstitial", 30},
+                         {"max_retry_load_ad", 4294967299LL},
+                         {"enable_show_loading_ads", "true"},
+                         {"banner_type", "Banner"}});
+  sim().scriptFetch({FetchOutcome::Success, 0.1});
+  sim().setActivationDelay(0.1);
+  start();
+  ASSERT_TRUE(untilDone());
+  const std::vector<std::pair<const char*, const char*>> expected = {
+      {"admob_key", R"({"banner_id":"b-1"})"},
+      {"applovin_key", ""},
+      {"ads_order", ""},
+      {"rate_order", ""},
+      {"notification_permissions_android", "False"},
+      {"interval_appopen_from_start", "0"},
+      {"interval_between_appopen", "0"},
+      {"interval_between_appopen_interstitial", "0"},
+      {"interval_between_appopen_rewarded", "0"},
+      {"interval_interstitial_from_start", "0"},
+      {"interval_between_interstitial", "30"},
+      {"interval_between_interstitial_appopen", "0"},
+      {"interval_between_interstitial_rewarded", "0"},
+      {"enable_show_loading_ads", "True"},
+      {"time_show_loading_ads", "0"},
+      {"max_retry_load_ad", "3"},
+      {"wait_addition_retry_load_ad", "0"},
+      {"banner_type", "Banner"},
+      {"banner_position", "Bottom"},
+      {"use_collapsible_banner", "False"},
+      {"interval_collapsible_banner_from_start", "0"},
+      {"hide_banner_when_show_appopen", "False"},
+      {"hide_banner_when_show_interstitial", "False"},
+      {"hide_banner_when_show_rewarded", "False"},
+      {"interval_beetween_collasible_banner", "0"},
+      {"mrec_position", "BottomCenter"},
+  };
+  std::vector<std::string> want, got;
+  for (const auto& [key, text] : expected) want.push_back(OrvDebugLog::named(key, text));
+  bool inImport = false;
+  for (const auto& line : w.console().lines()) {
+    if (line.text == OrvDebugLog::plain("== Init Mobile Ads Remote Config =="))
+      inImport = true;
+    else if (line.text == OrvDebugLog::plain("== Init Custom Remote Config =="))
+      inImport = false;
+    else if (inImport)
+      got.push_back(line.text);
+  }
+  EXPECT_EQ(got, want);
 }
 
 TEST_F(RemoteStart, FetchFailureAndThrottlingEndWithoutImporting) {
@@ -184,6 +238,7 @@ TEST_F(RemoteStart, BuiltInImportStopsAtTheFirstBadValue) {
   start();
   ASSERT_TRUE(untilDone());
   EXPECT_TRUE(rc->IsFetchSuccess);
+  EXPECT_FALSE(rc->IsAdsConfigImported);  // the ad facade takes no override from it
   EXPECT_EQ(rc->AdOrderJson, "[\"Admob\"]");
   EXPECT_EQ(rc->IntervalBetweenAppOpen, 12.0f);
   EXPECT_EQ(rc->IntervalInterstitialFromStart, 16.0f);

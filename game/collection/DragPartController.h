@@ -1,0 +1,178 @@
+#pragma once
+// The play controller: drives one pass of collection play, egg to shelved hero, and owns
+// the counters, timers and stored egg list that egg opening and the shell read.
+// Its operations are spread over one source file per stage of the pass.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/PerEngine.h"
+#include "engine/core/Sequence.h"
+#include "engine/json/Json.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/collection/EggRollResult.h"
+#include "game/egg/EggType.h"
+#include "game/monetisation/KeyRemoteConfig.h"
+#include "game/persistence/CharacterModelData.h"
+#include "game/persistence/EggModelData.h"
+
+namespace game {
+
+class EggScript;
+class GachaMachineScript;
+class HeroScript;
+class ShelvesSlotScript;
+
+class DragPartController : public engine::Component {
+  ENGINE_TYPE(DragPartController, engine::Component)
+
+ public:
+  static inline engine::PerEngine<engine::Ref<DragPartController>> instance;  // the first to wake
+
+  // Fields
+  CharacterModelData* characterModelData = nullptr;  // hero templates (a data asset)
+  engine::Ref<HeroScript> heroScriptCurrent;         // the hero of this pass
+  engine::Ref<engine::Transform> partListDragTransform;
+  engine::Ref<engine::Transform> characterParentTransform;
+  engine::Ref<engine::Transform> gachaMachineTransform;
+  engine::Ref<engine::Transform> camPosListTransform;
+  engine::Ref<engine::Transform> camGachaMachinePos, camEggPos, camOpenEggPos, camMergePos,
+      camStickerPos, camDoneStickerPos, camViewShelves, camFocusHeroPos, camFocusHeroPoint;
+  std::int32_t time_ad_break_choose = 0, time_ad_break_open = 0;  // whole real seconds
+  engine::Ref<engine::SceneObject> buttonGoGachaBox;
+  engine::Ref<GachaMachineScript> gachaMachineScript;
+  engine::Ref<engine::SceneObject> hintHandFirstGacha;  // optional
+  engine::Ref<engine::SceneObject> boxChooseEgg;
+  engine::Ref<engine::SceneObject> circleEggChoose;
+  engine::Ref<engine::Transform> eggSpawnParent;
+  engine::Ref<engine::Transform> eggChoosePos;
+  engine::Ref<engine::Transform> eggUnchoosePoint;
+  std::vector<engine::Ref<engine::Transform>> eggUnchoosePoints;  // two tray corners
+  engine::Ref<engine::SceneObject> eggRateEpicPos;
+  engine::Ref<engine::Text> eggRateEpicText;
+  EggModelData* eggModelDatas = nullptr;                  // egg templates (a data asset)
+  std::vector<engine::Ref<EggScript>> eggScriptCurrents;  // eggs on hand in the scene
+  engine::Ref<engine::SceneObject> buttonChooseEgg, textChooseEgg;
+  engine::Ref<engine::SceneObject> getNewEggPanel;
+  std::vector<engine::Ref<engine::Transform>> eggElements;
+  engine::Ref<engine::SceneObject> buttonGetNewEggIngame, buttonGetNewEgg, buttonRerollNewEgg,
+      buttonRerollNewEggGray, buttonClaimNewEgg;
+  engine::Ref<engine::Text> costGetNewEggText, costRerollNewEggText, costRerollNewEggGrayText;
+  engine::Ref<engine::SceneObject> buttonCloseGetNewEgg;
+  bool isGetEgg = false;
+  EggRollResult listGetNewEgg;
+  engine::Ref<EggScript> eggScriptChoose;
+  engine::SequenceHandle moveOpenEggSequence;  // the running hand-off; none when idle
+  engine::Ref<engine::SceneObject> epicHeroOfferPanel;
+  engine::Ref<engine::Image> epicHeroOfferIcon;
+  std::string epicHeroOfferCurrent;
+  engine::Ref<engine::Transform> eggOpenPoint;
+  engine::Ref<engine::Transform> spawnPartPoint;
+  engine::Ref<engine::SceneObject> bg_OpenEgg;
+  engine::Ref<engine::Transform> partMergePos;
+  engine::Ref<engine::SceneObject> bg_MergeHero, bg_MergeHeroFade;
+  engine::Ref<engine::SceneObject> textDoneMergePos;
+  std::vector<engine::Ref<engine::SceneObject>> textDoneMerges;
+  engine::Ref<engine::SceneObject> duplicateHeroPos;
+  engine::Ref<engine::Text> duplicateHeroText;
+  engine::Ref<engine::Transform> stickerIconPanel, stickerIconList, stickerDragPos,
+      stickerDragPointHit;
+  engine::Ref<engine::Image> stickerDragIcon;
+  engine::Ref<engine::SceneObject> buttonDoneSticker;
+  std::int32_t stickerChooseCurrent = -1;
+  engine::Ref<engine::Transform> stickerIconCurrent;
+  std::vector<std::int32_t> listStickerDone;
+  engine::Ref<engine::SceneObject> afterDoneStickerPanel, buttonRemoveAfterDone,
+      buttonShelvesAfterDone;
+  engine::Ref<engine::Image> textImageAfterDone;
+  std::vector<engine::Ref<engine::Sprite>> listTextImageAfterDone;
+  engine::Ref<engine::SceneObject> cameraShotHero;
+  engine::Ref<engine::RenderTexture> renderTextureShotHero;
+  engine::Ref<ShelvesSlotScript> shelvesSlotScript;
+  engine::Ref<engine::SceneObject> eggUnlockProcessPanel, buttonCloseUnlockEgg;
+  engine::Ref<engine::Text> processUnlockEggText;
+  engine::Ref<engine::Image> iconEggProcessUnlock, iconEggProcessUnlockBack;
+  std::vector<engine::Ref<engine::Sprite>> iconEggs;  // eight theme icons
+  engine::Ref<engine::SceneObject> fxUnlockEgg;
+  bool isUnlockNewEgg = false;
+  engine::Ref<engine::SceneObject> processPos;
+  std::vector<engine::Ref<engine::SceneObject>> dotNexts, dotCurrents, dotDone;
+  std::int32_t processStepCurrent = -1;
+  engine::Ref<engine::SceneObject> sellEggPos;
+  float timeCountAction_Start = 0, timeCountAction_End = 0;  // game seconds
+
+  // Counters and the action timer
+  int getEggOpenCount();
+  int getGachaCount();
+  void setTimeStartAction();
+  void setTimeEndAction();
+  int getTimeCountAction() const;  // end minus start, whole seconds, halves to even
+  void setProcessPos();
+  // Alpha fades: the colour steps once per physics step towards the alpha, after the delay.
+  engine::Sequence FadeImage(engine::Ref<engine::Image> target, float alpha, float duration,
+                             float delay);
+  engine::Sequence FadeSpriteRenderer(engine::Ref<engine::SpriteRenderer> target, float alpha,
+                                      float duration, float delay);
+  // Start-up: the remote "coin_first" coins, once per install (a negative value gives 0).
+  void grantFirstLaunchCoins();
+  // A remote integer; the default without an ad controller.
+  static int remoteInt(KeyRemoteConfig key, int defaultValue);
+
+  // End of a pass. The rate prompt is due after pass n for the remote first pass L and
+  // period D (0: only at L); computed in 64 bits, so no remote value can wrap it.
+  static bool rateDue(int n, int levelShowRate, int durationShowRate);
+  bool isRateDue();  // rateDue over the opened eggs and the remote values, not rated yet
+
+  // Level-play records: one per pass, from the confirmed egg to the end of the pass.
+  void levelStartLogEvent();
+  // Closes the kit's current level record as a win with the bridge's counters (0 without
+  // them) and the balances; nothing without a current record.
+  void endLevelRecord();
+
+  // Egg-type unlocks. The progress of one first-time hero towards the next theme.
+  struct UnlockProgress {
+    int target = 3;   // first-time heroes that unlock the theme
+    int count = 0;    // after this hero
+    float start = 0;  // shown before and after, 0 to 1
+    float end = 0;
+    bool unlocks = false;
+  };
+  static UnlockProgress unlockProgress(int oldCount, int orderPosition);
+  engine::Ref<engine::Sprite> getIconEgg(EggType eggType);
+  // Counts a first-time hero towards `eggTypeProcess` (stored at once) and gives the step.
+  UnlockProgress addProcessUnlockEgg(EggType eggTypeProcess);
+  // Unlocks the theme and starts its welcome batch and roll cadence from 0.
+  void unlockProcessEgg(EggType eggTypeProcess);
+
+  // Stored egg list
+  engine::Json getEggSave();  // the stored array; none (null) when missing
+  std::string getEggIndexId(EggType eggType);
+  void addNewEggSave(EggType eggType, std::string_view eggIndexId, int rateEpic, bool isFixedEpic);
+  void removeEggSave(std::string_view eggIndexId);
+  void clearEgg();
+
+  // Eggs on hand
+  engine::Sequence spawnEggSave();  // recreates the stored eggs, hidden, in the tray
+  engine::Vector3 getEggUnchoosePointBorder(engine::Vector3 position) const;  // into the tray
+  void checkButtonGetNewEggIngame();
+  int getNewEggPrice();  // the remote "coin_get_more_egg"; a negative value counts 0
+
+  // Egg choice: the epic roll of the chosen egg.
+  struct EpicRoll {
+    bool isEpic = false;
+    HeroScript* hero = nullptr;  // a template's; none without heroes
+    bool offer = false;          // an epic hero not owned yet: through the rewarded offer
+  };
+  EpicRoll rollEpicHero(const EggScript& egg);
+
+  // Hooks
+  void awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// Building words for 3D hierarchies of the game's scenes and templates (the UI words are
+// engine/ui/Build.h), and the check of the references a builder must set.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/egg/EggType.h"
+
+namespace game::build {
+
+// Layers the game's objects are put on.
+inline constexpr int kPartLayer = 8;  // hero parts: picked, painted and snapshotted
+inline constexpr int kEggLayer = 9;   // eggs: picked and dragged
+
+// The colour each theme's eggs and heroes are drawn in; white for None.
+engine::Color themeColor(EggType theme);
+
+// A child placed at a local position.
+engine::SceneObject& node(const char* name, engine::SceneObject& parent,
+                          engine::Vector3 localPosition = engine::Vector3(0.0f));
+// A material of the standard shader in that colour.
+engine::Ref<engine::Material> material(const engine::Color& color);
+// A box-shaped mesh of `size` on the object, drawn with `m`.
+engine::MeshRenderer& box(engine::SceneObject& o, const engine::Vector3& size,
+                          const engine::Ref<engine::Material>& m);
+// "Root/Child/Grandchild": how the check names an object.
+std::string pathOf(const engine::SceneObject& o);
+
+// The references a builder must set. Each gap is one console error naming the field and
+// the path of the object that holds it.
+class Required {
+ public:
+  template <class T>
+  void need(const engine::Ref<T>& ref, const engine::SceneObject& holder, std::string_view field) {
+    if (!ref) gap(holder, field);
+  }
+  template <class T>
+  void needAll(const std::vector<engine::Ref<T>>& refs, const engine::SceneObject& holder,
+               std::string_view field) {
+    if (refs.empty()) gap(holder, field);
+    for (const auto& r : refs) need(r, holder, field);
+  }
+  void gap(const engine::SceneObject& holder, std::string_view field);
+  bool check() const;  // logs each gap; true when there is none
+
+ private:
+  std::vector<std::string> gaps_;
+};
+
+}  // namespace game::build
