@@ -7,6 +7,7 @@
 #include "engine/math/Rounding.h"
 #include "engine/tween/Tween.h"
 #include "game/kit/ads/Advertisements.h"
+#include "game/kit/ads/NativeAdPanel.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
 #include "game/monetisation/AdvertisementsController.h"
@@ -191,6 +192,32 @@ void AdsController::hideMREC() {
   engine::console::info("MREC  hideMREC");
 }
 
+// Native panels
+
+bool AdsController::addNativeAdPanel(NativeAdPanel& nativeAdPanel) {
+  std::erase_if(nativeAdPanels, [](const engine::Ref<NativeAdPanel>& p) { return !p; });
+  for (const auto& listed : nativeAdPanels)
+    if (listed.get() == &nativeAdPanel) return false;
+  nativeAdPanels.emplace_back(nativeAdPanel);
+  return true;
+}
+
+bool AdsController::checkNativeAdPanelActiveHideBanner() {
+  for (const auto& listed : nativeAdPanels) {
+    NativeAdPanel* panel = listed.get();
+    if (panel && panel->gameObject().activeInHierarchy() && !panel->checkIsShowingNativeAd())
+      return false;
+  }
+  return true;
+}
+
+void AdsController::hideAllNative() {
+  auto panels = nativeAdPanels;  // a panel may list another while it hides
+  for (const auto& listed : panels)
+    if (NativeAdPanel* panel = listed.get(); panel && panel->gameObject().activeInHierarchy())
+      panel->OnHide();
+}
+
 bool AdsController::checkAppOpenAds() {
   AdvertisementsController* bridge = adsBridge();
   return bridge && bridge->IsAppOpenAdAvailable();
@@ -343,7 +370,9 @@ std::optional<engine::Json> AdsController::remoteJson(KeyRemoteConfig key,
 }
 
 void AdsController::awake() {
-  if (!instance->valid()) instance = engine::Ref<AdsController>(this);
+  if (instance->valid()) return;
+  instance = engine::Ref<AdsController>(this);
+  Register(*this);
 }
 
 }  // namespace game

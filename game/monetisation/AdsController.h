@@ -16,13 +16,16 @@
 #include "engine/core/PerEngine.h"
 #include "engine/core/Sequence.h"
 #include "engine/json/Json.h"
+#include "game/kit/ads/IGameAdController.h"
 #include "game/monetisation/KeyRemoteConfig.h"
 #include "game/monetisation/LogEventKey.h"
 #include "game/monetisation/ParameterEvent.h"
 
 namespace game {
 
-class AdsController : public engine::Component {
+class NativeAdPanel;
+
+class AdsController : public engine::Component, public IGameAdController {
   ENGINE_TYPE_METHODS(AdsController, engine::Component)
 
  public:
@@ -33,6 +36,7 @@ class AdsController : public engine::Component {
   using Continuation = engine::Callback<>;
 
   // Fields
+  std::vector<engine::Ref<NativeAdPanel>> nativeAdPanels;  // listed panels; gone ones drop out
   bool isShowMREC = false;  // a medium rectangle is up through this controller
   // Whole real seconds since start-up.
   std::int32_t lastTimeShowInter = -1000;
@@ -59,19 +63,24 @@ class AdsController : public engine::Component {
   void showRewardOrAppOpenAdsSuccessful(bool isReward, const engine::SequenceHandle& request = {});
 
   // Banner, medium rectangle, app open
-  void ShowBannerAd();
+  void ShowBannerAd() override;
   void ShowBannerAdDelay(float timeDelay);  // ShowBannerAd after timeDelay game seconds
-  void HideBannerAD();
-  void showMREC();  // the banner gives way to a ready medium rectangle
-  void hideMREC();  // only while one is up: it goes and the banner comes back
+  void HideBannerAD() override;
+  void showMREC();           // the banner gives way to a ready medium rectangle
+  void hideMREC() override;  // only while one is up: it goes and the banner comes back
   bool checkAppOpenAds();
   // The boot scene's app-open ad once the session count + 1 reaches the remote
   // session_start_show_appopen.
   void showAppOpenAds();
   // Records the first show of a format (a SupportedAdTypes member name).
-  void setAdFirstChecking(std::string_view adType);
-  void rateGame();  // the app's store page
-  void stopFunc();  // stops sequences, scheduled calls and tweens of this controller
+  void setAdFirstChecking(std::string_view adType) override;
+  void rateGame() override;  // the app's store page
+  // Native panels: listed once each; true when newly listed.
+  bool addNativeAdPanel(NativeAdPanel& nativeAdPanel) override;
+  // False while a listed panel is up and keeps the banner away; true: the banner may show.
+  bool checkNativeAdPanelActiveHideBanner();
+  void hideAllNative();  // hides every listed panel that is up
+  void stopFunc();       // stops sequences, scheduled calls and tweens of this controller
 
   // Ad parameters by name: the five texts, the duration, whether the placement's format
   // was never shown, the connection as "True"/"False", the distance.
@@ -110,8 +119,9 @@ class AdsController : public engine::Component {
   }
 
   // Hooks
-  void awake() override;
+  void awake() override;  // the first one also becomes the kit's game ad controller
   void onDisable() override { stopFunc(); }
+  void onDestroy() override { Unregister(*this); }
 
  private:
   // `self` is the request's own handle: a newer request's handle is left alone.
