@@ -31,8 +31,8 @@ class AdsController : public engine::Component, public IGameAdController {
  public:
   static inline engine::PerEngine<engine::Ref<AdsController>> instance;  // the first to wake
 
-  // A single-use continuation; a closure over Refs, so a requester gone meanwhile gets no
-  // call. None may be passed.
+  // A single-use continuation: a closure over Refs or an event list bound to its target, so
+  // a requester gone meanwhile gets no call. None may be passed.
   using Continuation = engine::Callback<>;
 
   // Fields
