@@ -40,6 +40,7 @@ class GameplayController : public engine::Component {
   engine::Ref<PoolingScript> coinFlyPool;  // optional: the coin sprites of a flight
   // The recorded music stage; the music switch replays it when music comes back on.
   StaticVar::keyMusic keyMusicStageCurrent = StaticVar::keyMusic::None;
+  bool debugTool_IsSkipAllAds = false;  // rewarded requests reward at once, no ad
 
   // Operations
   // Records the stage, starts its track and stops the other two (None stops all three),
