@@ -12,7 +12,7 @@ namespace game::play {
 
 namespace {
 
-// The shell's and the bridge's operations, where this build has them.
+// The level shell's operations, where this build has them.
 template <class Shell>
 bool shellTouchable(Shell& shell) {
   if constexpr (requires { shell.checkAvailableInteractObject(); })
@@ -46,30 +46,6 @@ void shellClearLevel(Shell& shell) {
   if constexpr (requires { shell.clearLevel(); }) shell.clearLevel();
 }
 
-template <class Ads>
-void adsInterstitial(Ads& ads, const std::string& placement, engine::Callback<> onClosed) {
-  if constexpr (requires { ads.ShowIntersitialAdWithCheck(placement, std::move(onClosed)); })
-    ads.ShowIntersitialAdWithCheck(placement, std::move(onClosed));
-  else
-    onClosed();
-}
-
-template <class Ads>
-void adsRewarded(Ads& ads, const std::string& placement, engine::Callback<> onRewarded) {
-  if constexpr (requires {
-                  ads.ShowRewardedAdWithCheck(placement, std::move(onRewarded),
-                                              engine::Callback<>());
-                })
-    ads.ShowRewardedAdWithCheck(placement, std::move(onRewarded), engine::Callback<>());
-  else
-    onRewarded();
-}
-
-template <class Ads>
-void adsBanner(Ads& ads) {
-  if constexpr (requires { ads.ShowBannerAd(); }) ads.ShowBannerAd();
-}
-
 CoreGameplay_Controller* shell() {
   CoreGameplay_Controller* s = CoreGameplay_Controller::instance->get();
   if (!s) engine::console::warning("collection play: no level shell in the scene");
@@ -101,7 +77,7 @@ void interstitial(const std::string& placement, engine::Callback<> onClosed) {
     onClosed();
     return;
   }
-  adsInterstitial(*ads, placement, std::move(onClosed));
+  ads->ShowIntersitialAdWithCheck(placement, std::move(onClosed));
 }
 
 void rewarded(const std::string& placement, engine::Callback<> onRewarded) {
@@ -110,11 +86,11 @@ void rewarded(const std::string& placement, engine::Callback<> onRewarded) {
     engine::console::warning("collection play: no ad controller for " + placement);
     return;
   }
-  adsRewarded(*ads, placement, std::move(onRewarded));
+  ads->ShowRewardedAdWithCheck(placement, std::move(onRewarded), nullptr);
 }
 
 void showBanner() {
-  if (AdsController* ads = AdsController::instance->get()) adsBanner(*ads);
+  if (AdsController* ads = AdsController::instance->get()) ads->ShowBannerAd();
 }
 
 }  // namespace game::play
