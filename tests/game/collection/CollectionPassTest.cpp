@@ -3,36 +3,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Base64.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngImage.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/HeroScript.h"
+#include "game/collection/HitPointSticker.h"
+#include "game/collection/Joystick_DragPart.h"
+#include "game/collection/Joystick_Sticker.h"
 #include "game/collection/PartDragScript.h"
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/egg/EggScript.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvLevelTracking.h"
+#include "game/kit/core/OrvRemoteConfig.h"
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/FirebaseAnalytist.h"
+#include "game/persistence/EggHeroDataScriptable.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StickerData.h"
+#include "game/scenes/Build.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/scenes/GameplayCollection.h"
 #include "game/scenes/HeroTemplates.h"
 #include "game/shell/CoreGameplay_Controller.h"
+#include "game/shell/GameplayController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
 #include "support/World.h"
 
@@ -74,21 +84,22 @@ int pixelsNear(const engine::PngImage& image, const engine::Color& c) {
 // relay and the level shell's camera and holding place around it.
 struct Pass : ::testing::Test {
   engine::testing::World w;
-  SceneObject& hubObject = SceneObject::create("OrvFirebase");
-  OrvFirebase& hub = hubObject.addComponent<OrvFirebase>();
-  OrvAnalytics& analytics = hubObject.addComponent<OrvAnalytics>();
-  OrvLevelTracking& levels = hubObject.addComponent<OrvLevelTracking>();
+  OrvRemoteConfig* rc = nullptr;
   DragPartController* play = nullptr;
   engine::Camera* camera = nullptr;
 
-  Pass() {
+  Pass() { build(); }
+  void build() {
+    auto& hubObject = SceneObject::create("OrvFirebase");
+    auto& hub = hubObject.addComponent<OrvFirebase>();
+    auto& analytics = hubObject.addComponent<OrvAnalytics>();
+    hubObject.addComponent<OrvLevelTracking>();
+    rc = &hubObject.addComponent<OrvRemoteConfig>();
     OrvFirebase::instance = engine::Ref<OrvFirebase>(&hub);
     hub.analytics = engine::Ref<OrvAnalytics>(&analytics);
+    hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
     hub.IsFirebaseInitialized = analytics.IsFirebaseInitialized = true;
     analytics.EnableAnalytics = true;
-    build();
-  }
-  void build() {
     auto& templates = w.engine().templates();
     defineHeroTemplates(templates);
     defineEggTemplates(templates);
@@ -105,7 +116,54 @@ struct Pass : ::testing::Test {
     level.cameraIngameTransform = engine::Ref<engine::Transform>(cam.transform());
     level.draftPos =
         engine::Ref<engine::Transform>(SceneObject::create("DraftPos", &root).transform());
+    auto& hubG =
+        SceneObject::create("GameplayController", &root).addComponent<GameplayController>();
+    hubG.coinPosFly =
+        engine::Ref<engine::Transform>(SceneObject::create("CoinPos", &root).transform());
     play = &buildCollection(root, *camera);
+  }
+  // Kills the process (uncommitted writes are lost) and starts the scene again.
+  void relaunch() {
+    w.relaunch();
+    build();
+  }
+  void remote(std::vector<std::pair<const char*, const char*>> values) {
+    OrvRemoteConfig::Entries entries;
+    for (auto [key, value] : values)
+      entries.push_back(std::make_shared<CustomRemoteConfig>(CustomRemoteConfig{key, value}));
+    rc->customRemoteConfigs = entries;
+  }
+  std::vector<std::string> problems() {
+    std::vector<std::string> out;
+    for (const auto& line : w.console().lines())
+      if (line.level != engine::LogLevel::Info) out.push_back(line.text);
+    return out;
+  }
+  // One whole pass from the home view; the hero's id. Stops at the unlock popup when
+  // `closeUnlock` is false.
+  std::string runPass(bool closeUnlock = true) {
+    std::string heroId;
+    [&] {
+      if (play->buttonGoGachaBox->activeSelf()) {
+        tap(play->buttonGoGachaBox);
+        w.advance(9.0);
+      }
+      chooseAnEgg();
+      w.advance(5.0);
+      ASSERT_EQ(play->processStepCurrent, 2);
+      heroId = play->heroScriptCurrent->heroId;
+      assemble();
+      w.advance(5.0);
+      pasteSticker();
+      w.advance(0.3);
+      tap(play->buttonDoneSticker);
+      w.advance(14.0);
+      if (closeUnlock && play->buttonCloseUnlockEgg->activeInHierarchy()) {
+        tap(play->buttonCloseUnlockEgg);
+        w.advance(4.0);
+      }
+    }();
+    return heroId;
   }
 
   std::vector<std::string> sent() {
@@ -241,12 +299,121 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
 
   // Events and checkpoints in order (the kit's level records between them).
   const std::vector<std::string> expected = {
-      "home_view",           "funnel_user:home",  "home_get_egg",    "level_start",
+      "loading_end",         "home_view",         "funnel_user:home", "home_get_egg",
+      "level_start",
       "level_end",  // dispense
-      "level_start",         "funnel_user:build", "build_screen",    "funnel_user:sticker",
-      "sticker_screen",      "click_done",        "sticker_egg",     "funnel_user:collection",
-      "funnel_user:get_egg", "level_end",         "campaign_open_1", "collection_screen"};
+      "level_start",         "funnel_user:build", "build_screen",     "funnel_user:sticker",
+      "sticker_screen",      "click_done",        "sticker_egg",      "funnel_user:collection",
+      "funnel_user:get_egg", "level_end",         "campaign_open_1",  "collection_screen"};
   EXPECT_EQ(sent(), expected);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Pass, TheSceneBuildsWithEveryReferenceSetAndStartsQuietly) {
+  w.advance(0.5);
+  EXPECT_EQ(problems(), std::vector<std::string>{});
+  EXPECT_EQ(play->shelvesSlotScript->shelvesSlotCurrent.size(), 48u);
+  EXPECT_EQ(play->shelvesSlotScript->slotInRow, 4);
+  EXPECT_TRUE(play->buttonGoGachaBox->activeSelf());
+  EXPECT_FALSE(play->processPos->activeSelf());
+  auto* shot = play->cameraShotHero->getComponent<engine::Camera>();
+  ASSERT_TRUE(shot && play->renderTextureShotHero);
+  EXPECT_EQ(play->renderTextureShotHero->width(), 256);
+  EXPECT_EQ(shot->cullingMask, 1 << build::kPartLayer);
+  EXPECT_EQ(play->joystick_DragPart->speedMove, 50);
+  EXPECT_TRUE(play->joystick_Sticker->hitPointSticker->preview);
+}
+
+TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) {
+  remote({{"coin_refund_normal", "20"}, {"coin_refund_epic", "50"}});
+  // Every hero of the first theme built before, with a snapshot that is not an image.
+  auto& store = w.engine().service<engine::KeyValueStore>();
+  for (const char* theme : {"Zoos"}) {
+    auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
+        std::string("eggs/EggHeroData_") + theme);
+    ASSERT_TRUE(heroes);
+    for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
+      for (const auto& id : *list) store.setString(id + "_IconDone", "old");
+  }
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  chooseAnEgg();
+  w.advance(5.0);
+  HeroScript* hero = play->heroScriptCurrent.get();
+  ASSERT_TRUE(hero);
+  const std::string heroId = hero->heroId;
+  const int refund = hero->isEpicHero ? 50 : 20;
+  const int cash = play->shelvesSlotScript ? SaveGame::instance->get()->getCash() : 0;
+  assemble();
+  w.advance(1.5);
+  EXPECT_TRUE(play->duplicateHeroPos->activeSelf());
+  EXPECT_EQ(play->duplicateHeroText->text, "+" + std::to_string(refund));
+  w.advance(3.5);
+  EXPECT_EQ(SaveGame::instance->get()->getCash(), cash + refund);
+  const auto events = sent();
+  EXPECT_NE(std::find(events.begin(), events.end(), "earn_virtual_currency"), events.end());
+
+  pasteSticker();
+  w.advance(0.3);
+  tap(play->buttonDoneSticker);
+  w.advance(5.0);
+  ASSERT_TRUE(play->buttonShelvesAfterDone->activeInHierarchy());
+  EXPECT_TRUE(play->buttonRemoveAfterDone->activeInHierarchy());
+  EXPECT_EQ(snapshotOf(heroId), "old");
+  const Vector2 shelve = onScreen(play->buttonShelvesAfterDone);
+  tap(shelve);
+  tap(shelve);  // while its interstitial is pending: ignored
+  w.advance(10.0);
+  EXPECT_EQ(play->getEggOpenCount(), 1);  // one pass, shelved once
+  auto bytes = engine::base64Decode(snapshotOf(heroId));
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(engine::decodePng(*bytes));
+  EXPECT_FALSE(play->eggUnlockProcessPanel->activeSelf());  // a duplicate unlocks nothing
+  EXPECT_EQ(play->processStepCurrent, 0);                   // the next pass at once
+}
+
+TEST_F(Pass, RelaunchRestoresTheEggsOnHandAndTheShelvedSnapshot) {
+  w.advance(0.5);
+  const std::string heroId = runPass();
+  ASSERT_FALSE(heroId.empty());
+  const int gacha = play->getGachaCount();
+  relaunch();
+  w.advance(0.5);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
+  EXPECT_EQ(play->getEggOpenCount(), 1);
+  EXPECT_EQ(play->getGachaCount(), gacha);
+  for (const auto& slot : play->shelvesSlotScript->shelvesSlotCurrent) {
+    if (slot.heroId != heroId) continue;
+    EXPECT_TRUE(slot.iconDone);
+    EXPECT_FALSE(slot.slotShevesTransform->child(0)->gameObject().activeSelf());
+  }
+  // The next press offers the eggs on hand; nothing is dispensed.
+  tap(play->buttonGoGachaBox);
+  w.advance(4.0);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
+  EXPECT_EQ(play->getGachaCount(), gacha);
+}
+
+TEST_F(Pass, AKillOnceTheOpeningBeganLeavesTheOtherEggsAndNoHero) {
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  chooseAnEgg();
+  w.advance(3.0);  // the opening has begun: the chosen egg left the stored list
+  ASSERT_TRUE(play->heroScriptCurrent);
+  const std::string heroId = play->heroScriptCurrent->heroId;
+  relaunch();
+  w.advance(0.5);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
+  EXPECT_EQ(play->getEggOpenCount(), 0);
+  EXPECT_EQ(snapshotOf(heroId), "");
+  EXPECT_TRUE(play->buttonGoGachaBox->activeSelf());
 }
 
 }  // namespace
