@@ -193,6 +193,12 @@ struct Pass : ::testing::Test {
     ASSERT_TRUE(ui && ui->activeInHierarchy()) << (ui ? ui->name() : "none");
     tap(onScreen(ui));
   }
+  // Two presses in a row: the second comes while the first one's effect is pending.
+  void tapTwice(const engine::Ref<SceneObject>& ui) {
+    const Vector2 at = onScreen(ui);
+    tap(at);
+    tap(at);
+  }
   // Press at `from`, glide the pointer to `to` in frames, and (when `release`) let go.
   void drag(Vector2 from, Vector2 to, int frames, bool release = true) {
     w.pointerDown(from.x, from.y);
@@ -209,7 +215,7 @@ struct Pass : ::testing::Test {
     drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
     w.advance(0.5);
     ASSERT_EQ(play->eggScriptChoose.get(), egg);
-    tap(play->buttonChooseEgg);
+    tapTwice(play->buttonChooseEgg);
     w.advance(1.0);
     if (play->epicHeroOfferPanel->activeSelf()) {  // an epic roll: decline it
       tap(onScreen(engine::Ref<SceneObject>(
@@ -279,11 +285,11 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
   // The pasted sticker's own colour: the most frequent opaque one of its decal.
   const auto* pasted = play->heroScriptCurrent->stickerDatas[play->listStickerDone[0] - 1];
   const engine::Color stickerColour = mostFrequentOpaque(*pasted->stickerTexture);
-  tap(play->buttonDoneSticker);
+  tapTwice(play->buttonDoneSticker);  // the second while its ad is pending
   w.advance(14.0);  // the stage's end, the snapshot, the flight and the unlock popup
   EXPECT_EQ(play->getEggOpenCount(), 1);
   ASSERT_TRUE(play->buttonCloseUnlockEgg->activeInHierarchy());
-  tap(play->buttonCloseUnlockEgg);
+  tapTwice(play->buttonCloseUnlockEgg);
   w.advance(4.0);
   EXPECT_EQ(play->processStepCurrent, 0);  // the next pass: the choice of the two left
   EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
