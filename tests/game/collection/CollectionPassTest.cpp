@@ -24,6 +24,7 @@
 #include "game/collection/HeroScript.h"
 #include "game/collection/HitPointSticker.h"
 #include "game/collection/Joystick_DragPart.h"
+#include "game/collection/Joystick_EggChoose.h"
 #include "game/collection/Joystick_Sticker.h"
 #include "game/collection/PartDragScript.h"
 #include "game/collection/ShelvesSlotScript.h"
@@ -420,6 +421,64 @@ TEST_F(Pass, AKillOnceTheOpeningBeganLeavesTheOtherEggsAndNoHero) {
   EXPECT_EQ(play->getEggOpenCount(), 0);
   EXPECT_EQ(snapshotOf(heroId), "");
   EXPECT_TRUE(play->buttonGoGachaBox->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(EggDropBack, FullTimeFromFiveUnitsShorterNearer) {
+  struct Row {
+    float distance, seconds;
+  } rows[] = {{0.0f, 0.0f}, {1.25f, 0.1f}, {5.0f, 0.2f}, {12.0f, 0.2f}, {-1.0f, 0.0f}};
+  for (const Row& r : rows)
+    EXPECT_NEAR(Joystick_EggChoose::dropBackSeconds(r.distance), r.seconds, 1e-5f) << r.distance;
+}
+
+TEST_F(Pass, ASwappedEggIsTossedBackAndAReleasedPartDropsBackInItsTime) {
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  ASSERT_GE(play->eggScriptCurrents.size(), 2u);
+  EggScript* first = play->eggScriptCurrents[0].get();
+  EggScript* second = play->eggScriptCurrents[1].get();
+  const Vector2 circle = onScreen(play->eggChoosePos->position());
+  drag(onScreen(first->transform().position()), circle, 20);
+  w.advance(0.5);
+  ASSERT_EQ(play->eggScriptChoose.get(), first);
+  drag(onScreen(second->transform().position()), circle, 20);
+  w.physicsSteps(2);
+  EXPECT_EQ(play->eggScriptChoose.get(), second);
+  EXPECT_FALSE(first->isChoosing);
+  w.advance(0.32);  // the toss takes 0.3 s
+  const Vector3 back = play->eggUnchoosePoint->position();
+  EXPECT_LE(std::abs(first->transform().position().x - back.x), 2.0f + 1e-3f);
+  EXPECT_NEAR(first->transform().position().z, back.z, 0.2f);
+
+  tap(play->buttonChooseEgg);
+  w.advance(1.0);
+  if (play->epicHeroOfferPanel->activeSelf()) {
+    tap(onScreen(engine::Ref<SceneObject>(
+        play->epicHeroOfferPanel->transform().find("ButtonCloseEpic")->gameObject())));
+    w.advance(0.5);
+  }
+  w.advance(5.0);
+  ASSERT_EQ(play->processStepCurrent, 2);
+  PartDragScript* part = play->heroScriptCurrent->bodyPartTargets[1].get();
+  const Vector2 at = onScreen(part->rootMeshTransform->position());
+  w.pointerDown(at.x, at.y);
+  w.advance(0.5);                                  // picked up and posed
+  drag(at, at + Vector2(150.0f, 0.0f), 6, false);  // carried aside, away from the hero
+  EXPECT_GT(glm::length(part->dragTransform->localPosition), 0.1f);
+  w.pointerUp();
+  w.advance(0.15);  // the release is seen 0.05 s later, then 0.2 s back
+  EXPECT_GT(glm::length(part->dragTransform->localPosition), 0.01f);
+  w.advance(0.3);
+  EXPECT_LT(glm::length(part->dragTransform->localPosition), 1e-3f);
+  EXPECT_TRUE(part->partTransparent->activeSelf());
+  EXPECT_FALSE(part->isDoneDrag);
 }
 
 }  // namespace
