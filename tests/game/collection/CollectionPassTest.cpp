@@ -134,6 +134,7 @@ struct Pass : ::testing::Test {
       entries.push_back(std::make_shared<CustomRemoteConfig>(CustomRemoteConfig{key, value}));
     rc->customRemoteConfigs = entries;
   }
+  SaveGame& save() { return *SaveGame::instance->get(); }
   std::vector<std::string> problems() {
     std::vector<std::string> out;
     for (const auto& line : w.console().lines())
@@ -479,6 +480,61 @@ TEST_F(Pass, ASwappedEggIsTossedBackAndAReleasedPartDropsBackInItsTime) {
   EXPECT_LT(glm::length(part->dragTransform->localPosition), 1e-3f);
   EXPECT_TRUE(part->partTransparent->activeSelf());
   EXPECT_FALSE(part->isDoneDrag);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Pass, TheEpicOfferHandsOneHeroOutWhenItsVideoAndItsCloseBothAnswer) {
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  EggScript* egg = play->eggScriptCurrents[0].get();
+  egg->epicRateCurrent = 100;  // sure to roll epic
+  drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
+  w.advance(0.5);
+  tap(play->buttonChooseEgg);
+  w.advance(1.0);
+  ASSERT_TRUE(play->epicHeroOfferPanel->activeSelf());
+  const std::string offered = play->epicHeroOfferCurrent;
+  auto button = [&](const char* name) {
+    return engine::Ref<SceneObject>(play->epicHeroOfferPanel->transform().find(name)->gameObject());
+  };
+  GameplayController::instance->get()->debugTool_IsSkipAllAds = true;  // the video rewards
+  tap(button("ButtonRewardEpic"));
+  play->cancleEpicHeroOffer();  // a close answered after the reward (its button is hidden)
+  w.advance(3.0);
+  EXPECT_FALSE(play->epicHeroOfferPanel->activeSelf());
+  ASSERT_TRUE(play->heroScriptCurrent);
+  EXPECT_EQ(play->heroScriptCurrent->heroId, offered);  // the reward came first
+  EXPECT_TRUE(w.engine().service<engine::KeyValueStore>().has("Reward_Epic_" + offered));
+  EXPECT_EQ(play->characterParentTransform->childCount(), 1);  // one hand-off
+}
+
+TEST_F(Pass, ASaleWhileTheChoiceIsBeingConfirmedIsIgnored) {
+  // Every hero of the first theme built: its eggs can be sold.
+  auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
+      "eggs/EggHeroData_Zoos");
+  for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
+    for (const auto& id : *list)
+      w.engine().service<engine::KeyValueStore>().setString(id + "_IconDone", "old");
+  save().setValueNode("EggOpenedCount", 4, true);  // the choice asks for an interstitial
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  EggScript* egg = play->eggScriptCurrents[0].get();
+  drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
+  w.advance(0.5);
+  ASSERT_TRUE(play->sellEggPos->activeSelf());
+  const Vector2 sell = onScreen(play->sellEggPos);
+  tap(play->buttonChooseEgg);
+  tap(sell);  // the choose interstitial is pending
+  w.advance(4.0);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);  // the chosen egg went to its opening, not sold
+  EXPECT_TRUE(play->heroScriptCurrent);
 }
 
 }  // namespace
