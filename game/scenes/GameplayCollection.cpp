@@ -68,6 +68,7 @@ constexpr float kShelfPivotUnits = 0.8f;
 constexpr float kShelfSlotSpacingUnits = 2.4f;
 constexpr float kShelfLevelSpacingUnits = 2.6f;
 constexpr int kSnapshotSidePx = 256;
+constexpr float kShelfViewDistanceUnits = 30.0f;  // the whole width of the shelves in view
 
 // The egg tray's walls keep dispensed eggs where the choice camera sees them.
 constexpr Vector3 kTrayWallSizes[] = {
@@ -168,7 +169,8 @@ void buildCameraPoints(Ctx& c) {
       refOf(build::viewpoint("CamDoneSticker", list, {0.0f, 1.8f, -5.0f}, {0.0f, 1.0f, 0.6f}));
   const Vector3 shelfCentre = kShelvesPos + Vector3(0.0f, 7.5f, 0.0f);
   p.camViewShelves = refOf(
-      build::viewpoint("CamShelves", list, shelfCentre + Vector3(0.0f, 0.0f, -22.0f), shelfCentre));
+      build::viewpoint("CamShelves", list,
+                       shelfCentre + Vector3(0.0f, 0.0f, -kShelfViewDistanceUnits), shelfCentre));
   auto& focus = node("CamFocusHeroPos", list);
   p.camFocusHeroPos = refOf(focus);
   p.camFocusHeroPoint = refOf(node("CamFocusHeroPoint", focus, {0.0f, 0.0f, -6.0f}));

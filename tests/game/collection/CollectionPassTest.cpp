@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,9 +18,11 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Base64.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
@@ -535,6 +541,44 @@ TEST_F(Pass, ASaleWhileTheChoiceIsBeingConfirmedIsIgnored) {
   w.advance(4.0);
   EXPECT_EQ(play->eggScriptCurrents.size(), 2u);  // the chosen egg went to its opening, not sold
   EXPECT_TRUE(play->heroScriptCurrent);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The home view: every hero's slot on the shelves, as a picture checked in under tests/.
+TEST_F(Pass, TheFullShelfLooksAsItsReferenceFrame) {
+  w.engine().service<engine::Device>().setScreenSize(360, 640);
+  w.advance(0.5);
+  auto shot = engine::ScreenCapture::captureScreenshotAsTexture();
+  w.frame();
+  ASSERT_TRUE(shot);
+  const std::vector<std::uint8_t> actual = shot->encodeToPNG();
+  auto decoded = engine::decodePng(actual);
+  ASSERT_TRUE(decoded);
+  const auto file = std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() / "tests" / "game" /
+                    "collection" / "reference" / "shelf.png";
+  if (std::getenv("SE_WRITE_REFERENCE")) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(actual.data()),
+               static_cast<std::streamsize>(actual.size()));
+  }
+  std::ifstream in(file, std::ios::binary);
+  ASSERT_TRUE(in) << "no reference picture at " << file;
+  std::vector<std::uint8_t> bytesIn((std::istreambuf_iterator<char>(in)), {});
+  auto reference = engine::decodePng(bytesIn);
+  ASSERT_TRUE(reference);
+  ASSERT_EQ(reference->width, decoded->width);
+  ASSERT_EQ(reference->height, decoded->height);
+  long long total = 0;
+  for (std::size_t i = 0; i < decoded->rgba.size(); ++i)
+    total += std::abs(decoded->rgba[i] - reference->rgba[i]);
+  // Glyphs of the button's label may differ a little between font builds.
+  EXPECT_LE(static_cast<double>(total) / static_cast<double>(decoded->rgba.size()), 0.5);
 }
 
 }  // namespace
