@@ -583,3 +583,44 @@ TEST_F(Pass, TheFullShelfLooksAsItsReferenceFrame) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+struct Offer : Pass {
+  void open() {
+    save().setValueNode("EggGachaCount", 1, true);  // no free dispense due
+    w.advance(0.5);
+    tap(play->buttonGoGachaBox);
+    w.advance(1.0);
+    ASSERT_TRUE(play->getNewEggPanel->activeSelf());
+    EXPECT_FALSE(play->buttonCloseGetNewEgg->activeSelf());  // nothing on hand to go back to
+    tap(play->buttonGetNewEgg);
+    w.advance(4.0);  // the three reveals
+    ASSERT_TRUE(play->buttonClaimNewEgg->activeInHierarchy());
+    EXPECT_EQ(play->listGetNewEgg.activeIndexes.size(), 3u);
+  }
+};
+
+TEST_F(Offer, AClaimedRollDropsThreeEggsThroughTheMachine) {
+  open();
+  tapTwice(play->buttonClaimNewEgg);  // the second while its interstitial is pending
+  w.advance(5.0);
+  EXPECT_FALSE(play->getNewEggPanel->activeSelf());
+  EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
+  EXPECT_EQ(play->getGachaCount(), 2);
+  EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
+}
+
+TEST_F(Offer, ARollPaidForAndNeverClaimedJoinsTheEggsOnHandAtTheNextStart) {
+  open();
+  const Json before = save().getValueNode("EggSave", Json()).value_or(Json());
+  relaunch();  // killed before the claim
+  w.advance(0.5);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
+  EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
+  EXPECT_EQ(before, Json::array());  // the document held nothing of the roll
+}
+
+}  // namespace
+}  // namespace game
