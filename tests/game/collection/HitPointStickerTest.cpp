@@ -8,8 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/paint/SpherePainter.h"
 #include "engine/render/Texture2D.h"
 #include "game/collection/HeroScript.h"
+#include "game/collection/HitPointPaintFromCode.h"
 #include "game/collection/PartDragScript.h"
 #include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
@@ -95,6 +97,35 @@ TEST_F(Sticker, NothingIsRequestedWhenOffMissingOrWithoutAPainter) {
   EXPECT_FALSE(sticker->checkPaintDecal(fromFront(), kForward));
   EXPECT_EQ(head().stampCount(), 0);
   EXPECT_EQ(PoolingController::instance->get()->effectMerge->pooledObjects.size(), 0u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Sticker, PaintFromCodeFollowsItsPointerTransformWhileThePointerIsHeld) {
+  auto& o = engine::SceneObject::create("PaintFromCode");
+  auto& sphere = o.addComponent<engine::SpherePainter>();
+  auto& paint = o.addComponent<HitPointPaintFromCode>();
+  auto& pointer = engine::SceneObject::create("Pointer");
+  pointer.transform().setPosition(fromFront());  // forward is +z: towards the head
+  paint.targetPointPaint = engine::Ref<engine::Transform>(pointer.transform());
+  paint.Layers(1u << build::kPartLayer);
+  paint.spherePainter = engine::Ref<engine::SpherePainter>(sphere);
+  paint.isActiveHitPoint = true;
+  w.frame();
+  EXPECT_EQ(head().stampCount(), 0);  // the pointer is up
+  w.pointerDown(10, 10);
+  EXPECT_EQ(head().stampCount(), 1);
+  paint.spherePainter = {};
+  paint.decalPainter = engine::Ref<engine::DecalPainter>(*painter);
+  w.frame();
+  EXPECT_EQ(head().stampCount(), 2);  // the decal painter when there is no sphere painter
+  paint.isActiveHitPoint = false;
+  w.frame();
+  EXPECT_EQ(head().stampCount(), 2);
 }
 
 }  // namespace
