@@ -20,6 +20,7 @@
 #include "game/kit/core/OrvRemoteConfig.h"
 #include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
+#include "game/persistence/StickerData.h"
 #include "game/scenes/EggTemplates.h"
 #include "support/World.h"
 
@@ -397,6 +398,55 @@ TEST_F(Play, FirstLaunchCoinsAreGrantedOnceAndNegativeRemoteValuesCountZero) {
   play->grantFirstLaunchCoins();
   play->grantFirstLaunchCoins();  // once per install
   EXPECT_EQ(save->getCash(), before + 30);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Play, AStickerStageWithNothingToPasteShowsItsDoneButton) {
+  StickerData locked, open;
+  locked.stickerId = "Locked";
+  locked.isLockByAds = true;
+  open.stickerId = "Open";
+  auto& hero = engine::SceneObject::create("Hero").addComponent<HeroScript>();
+  play->heroScriptCurrent = engine::Ref<HeroScript>(hero);
+  auto& list = engine::SceneObject::create("StickerIconList");
+  for (int i = 0; i < 2; ++i) {
+    auto& slot = engine::SceneObject::create("Slot", &list);
+    auto& content = engine::SceneObject::create("Content", &slot);
+    for (const char* name : {"Picture", "Lock", "Unlocked"})
+      engine::SceneObject::create(name, &content);
+  }
+  play->stickerIconList = engine::Ref<engine::Transform>(list.transform());
+  auto& done = engine::SceneObject::create("ButtonDoneSticker");
+  play->buttonDoneSticker = engine::Ref<engine::SceneObject>(done);
+  struct Row {
+    std::vector<StickerData*> stickers;
+    bool doneShown;
+  } rows[] = {{{&locked}, true}, {{}, true}, {{&locked, &open}, false}};
+  for (const Row& r : rows) {
+    hero.stickerDatas = r.stickers;
+    done.setActive(false);
+    play->startSequence(play->setupStickerPanel());
+    w.advance(0.2);
+    EXPECT_EQ(done.activeSelf(), r.doneShown) << r.stickers.size();
+    EXPECT_EQ(list.transform().child(1)->gameObject().activeSelf(), r.stickers.size() > 1);
+  }
+}
+
+TEST_F(Play, AStoredEggListThatIsNoListRestoresNothingAndStaysAsItIs) {
+  for (const char* text : {"7", "\"eggs\"", "{\"EggType\":\"Zoos\"}"}) {
+    const Json stored = Json::parse(text);
+    save->setValueNode("EggSave", stored, true);
+    play->eggScriptCurrents.clear();
+    play->startSequence(play->spawnEggSave());
+    w.physicsSteps(4);
+    EXPECT_TRUE(play->eggScriptCurrents.empty()) << text;
+    EXPECT_EQ(this->stored("EggSave"), stored) << text;
+  }
 }
 
 }  // namespace
