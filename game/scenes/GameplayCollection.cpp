@@ -162,7 +162,7 @@ void buildCameraPoints(Ctx& c) {
       refOf(build::viewpoint("CamEgg", list, {20.0f, 7.0f, -11.0f}, {20.0f, 0.0f, -1.5f}));
   p.camOpenEggPos = refOf(build::viewpoint("CamOpenEgg", list, {0.0f, 2.5f, -4.0f}, kOpenEggPos));
   p.camMergePos =
-      refOf(build::viewpoint("CamMerge", list, {0.0f, 5.0f, -7.0f}, {0.0f, 0.0f, -0.8f}));
+      refOf(build::viewpoint("CamMerge", list, {0.0f, 6.0f, -9.5f}, {0.0f, 0.0f, -1.0f}));
   p.camStickerPos =
       refOf(build::viewpoint("CamSticker", list, {0.0f, 1.6f, -3.6f}, {0.0f, 1.0f, 0.6f}));
   p.camDoneStickerPos =
