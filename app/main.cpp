@@ -9,8 +9,10 @@
 #include "app/Network.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/scenes/Scenes.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
   engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
   engine.service<engine::Device>().setScreenSize(options->screenWidth, options->screenHeight);
   app::Network network(engine, options->network, !options->realtime);
+  game::registerScenes(engine.scenes());
+  engine.scenes().loadSceneNow("LoadingScene");
 
   constexpr double kFrame = 1.0 / 60.0;
   auto next = std::chrono::steady_clock::now();
