@@ -68,7 +68,8 @@ constexpr Vector2 kBoxSize{900.0f, 1100.0f};
 constexpr Vector2 kRowSize{780.0f, 120.0f};
 constexpr float kRowStepPx = 150.0f;
 constexpr Vector2 kMarkSize{160.0f, 90.0f};
-constexpr Vector2 kScreenshotSize{700.0f, 700.0f};
+constexpr Vector2 kScreenshotSize{400.0f, 400.0f};
+constexpr float kScreenshotWidth = 400.0f;  // between the title and the buttons
 constexpr Vector2 kStarSize{130.0f, 130.0f};
 constexpr float kStarStepPx = 150.0f;
 constexpr int kStarCount = 5;
@@ -193,6 +194,7 @@ void buildWin(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) {
   auto& picture = image(shot, engine::Color::white());
   picture.raycastTarget = false;
   shell.screenshotPos = &holder;
+  shell.widthScreenshotImage = kScreenshotWidth;
   shell.screenshotImage = &picture;
   shell.screenshotRectTransform = &rect(shot);
   auto& next = child("NextButton", box, kButtonSize);
