@@ -97,12 +97,17 @@ engine::Sequence LoadingScene::loadingSequence(std::string sceneName) {
   co_await engine::physicsStep();
 
   const int fake = fakeLength(engine::Engine::current().random().range(0, 10000));
+  // Each step waits for its own point on the phase's clock, so frame lengths do not add up:
+  // the phase lasts 80 steps whatever F is.
+  const auto& time = engine::Engine::current().time();
+  const double phaseStart = time.gameTime;
+  auto until = [&](double at) { return engine::seconds(phaseStart + at - time.gameTime); };
   for (int i = 0; i < fake; ++i) {
-    co_await engine::seconds(kFakeStepSeconds);
+    co_await until(kFakeStepSeconds * (i + 1));
     showPercent(i);
   }
-  co_await engine::seconds(kFakeStepSeconds * (kFakeSteps - fake));
-  co_await engine::seconds(kBeforeLoadSeconds);
+  co_await until(kFakeStepSeconds * kFakeSteps);
+  co_await until(kFakeStepSeconds * kFakeSteps + kBeforeLoadSeconds);
 
   async = engine::Engine::current().scenes().loadSceneAsync(sceneName);
   if (!async) co_return;  // the scene manager wrote why
