@@ -21,7 +21,8 @@ const char* usage() {
          "  --frames DIR   write the screen as PNG into DIR: a frame every --frame-every\n"
          "                 game seconds and one at quit, named by frame number\n"
          "  --frame-every S  game seconds between written frames (default 1)\n"
-         "  --screen WxH   screen size in pixels, each side 16..8192 (default 1080x1920)\n";
+         "  --screen WxH   screen size in pixels, each side 16..8192 (default 1080x1920)\n"
+         "  --scene NAME   open that scene instead of LoadingScene (e.g. AdSample)\n";
 }
 
 std::string defaultDataDir() {
@@ -90,6 +91,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--seconds needs a number of seconds >= 0: " + *v;
         return std::nullopt;
       }
+    } else if (a == "--scene") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--scene needs a scene name";
+        return std::nullopt;
+      }
+      o.scene = *v;
     } else if (a == "--frames") {
       const std::string* v = value();
       if (!v) return std::nullopt;

@@ -16,6 +16,7 @@ struct Options {
   double seconds = 0;  // 0: until quit; unscaled seconds since start-up
   NetworkMode network = NetworkMode::Local;
   bool help = false;
+  std::string scene;  // the registered scene to open instead of "LoadingScene" (empty: that one)
   std::string framesDir;    // empty: no frames written
   double frameEvery = 1.0;  // game seconds between written frames
   int screenWidth = 1080, screenHeight = 1920;

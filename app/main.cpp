@@ -12,7 +12,24 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/kit/ads/AdSampleScene.h"
 #include "game/scenes/Scenes.h"
+
+namespace {
+
+// The scenes the program can open by name, registered before the first frame.
+struct SceneEntry {
+  const char* name;
+  void (*registerWith)(engine::SceneManager&);
+};
+constexpr SceneEntry kScenes[] = {
+    {"LoadingScene", game::registerScenes},  // the game's three
+    {"Gameplay", nullptr},
+    {"RunBattle", nullptr},
+    {game::kAdSampleScene, game::registerAdSampleScene},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -52,8 +69,18 @@ int main(int argc, char** argv) {
   engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
   engine.service<engine::Device>().setScreenSize(options->screenWidth, options->screenHeight);
   app::Network network(engine, options->network, !options->realtime);
-  game::registerScenes(engine.scenes());
-  engine.scenes().loadSceneNow("LoadingScene");
+  for (const SceneEntry& s : kScenes)
+    if (s.registerWith) s.registerWith(engine.scenes());
+  const std::string scene = options->scene.empty() ? "LoadingScene" : options->scene;
+  if (engine.scenes().hasScene(scene)) {
+    engine.scenes().loadSceneNow(scene);
+  } else if (!options->scene.empty()) {
+    std::string names;
+    for (const SceneEntry& s : kScenes) names += std::string(names.empty() ? "" : ", ") + s.name;
+    std::fprintf(stderr, "surprise-eggs: no scene named %s; scenes: %s\n", scene.c_str(),
+                 names.c_str());
+    return 2;
+  }
 
   constexpr double kFrame = 1.0 / 60.0;
   auto next = std::chrono::steady_clock::now();

@@ -72,10 +72,12 @@ E enumFromJson(const Json* node, E fallback, std::string_view what) {
   return fallback;
 }
 
-// The field read of a member (see Json.h): an absent member keeps the field quietly.
+// The checked field read of a member (see Json.h): an absent member keeps the field
+// quietly; anything else that names no member keeps it with the line above, naming
+// "<what>.<key>".
 template <NamedEnum E>
 void read(const Json& object, std::string_view key, E& field, std::string_view what) {
-  field = enumFromJson(member(object, key), field, what);
+  field = enumFromJson(member(object, key), field, memberPath(what, key));
 }
 
 }  // namespace engine

@@ -6,6 +6,17 @@
 
 namespace engine {
 
+void read(const Json& object, std::string_view key, Template& field, std::string_view what) {
+  const Json* node = member(object, key);
+  if (!node) return;
+  if (node->is_string())
+    field.name = node->get<std::string>();
+  else if (node->is_null())
+    field = {};
+  else
+    warnWrongKind(memberPath(what, key), *node, "a template name");
+}
+
 void Templates::define(const std::string& name, Builder builder) {
   builders_[name] = std::move(builder);
   prototypes_.erase(name);

@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 
@@ -19,6 +21,9 @@ struct Template {
   std::string name;
   bool valid() const { return !name.empty(); }
 };
+
+// The checked field read of a template slot (see Json.h): a template name, or null for none.
+void read(const Json& object, std::string_view key, Template& field, std::string_view what);
 
 class Templates {
  public:

@@ -148,4 +148,60 @@ void read(const Json& object, std::string_view key, std::optional<std::string>& 
     field = node->get<std::string>();
 }
 
+std::string memberPath(std::string_view what, std::string_view key) {
+  std::string path(what);
+  path += '.';
+  path += key;
+  return path;
+}
+
+void warnWrongKind(std::string_view path, const Json& node, std::string_view kind,
+                   std::string_view outcome) {
+  console::warning(std::string(path) + ": " + dump(node) + " is not " + std::string(kind) + "; " +
+                   std::string(outcome));
+}
+
+namespace {
+// The member, or null (and one line when it is there but `accepts` refuses it).
+template <class Accepts>
+const Json* checkedMember(const Json& object, std::string_view key, std::string_view what,
+                          Accepts accepts, std::string_view kind) {
+  const Json* node = member(object, key);
+  if (!node || accepts(*node)) return node;
+  warnWrongKind(memberPath(what, key), *node, kind);
+  return nullptr;
+}
+}  // namespace
+
+void read(const Json& object, std::string_view key, int& field, std::string_view what) {
+  const auto* node = checkedMember(
+      object, key, what, [](const Json& n) { return n.is_number(); }, "a number");
+  field = asInt(node, field);
+}
+void read(const Json& object, std::string_view key, float& field, std::string_view what) {
+  const auto* node = checkedMember(
+      object, key, what, [](const Json& n) { return n.is_number(); }, "a number");
+  field = asFloat(node, field);
+}
+void read(const Json& object, std::string_view key, bool& field, std::string_view what) {
+  const auto* node = checkedMember(
+      object, key, what, [](const Json& n) { return n.is_boolean(); }, "true or false");
+  field = asBool(node, field);
+}
+void read(const Json& object, std::string_view key, std::string& field, std::string_view what) {
+  const auto* node = checkedMember(
+      object, key, what, [](const Json& n) { return n.is_string(); }, "a text");
+  if (node) field = node->get<std::string>();
+}
+void read(const Json& object, std::string_view key, std::optional<std::string>& field,
+          std::string_view what) {
+  const auto* node = checkedMember(
+      object, key, what, [](const Json& n) { return n.is_string() || n.is_null(); }, "a text");
+  if (!node) return;
+  if (node->is_null())
+    field.reset();
+  else
+    field = node->get<std::string>();
+}
+
 }  // namespace engine

@@ -22,6 +22,15 @@
 // Field reads (`read(json, key, field)`), the way every record's fromJson reads its
 // members: the member is read by the rules above with the field's own value as the
 // fallback, so an absent member, or one of another kind, leaves the field at its default.
+//
+// Checked field reads (`read(json, key, field, what)`, `what` naming the record): the
+// same, and a member that is there but of another kind writes one warning line
+//   "<what>.<key>: <member> is not <kind>; the default is kept"
+// Null is of another kind, except for fields that can hold none (an optional text, a
+// shared record; a template slot, see Templates.h), which it sets to none. Records are
+// objects only; one whose fromJson takes a name gets "<what>.<key>". List elements of
+// another kind are skipped with one line each ("<what>.<key>[i]: <element> is not <kind>;
+// skipped"). Enumerations: EnumInfo.h.
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -80,6 +89,35 @@ void read(const Json& object, std::string_view key, T& field);
 template <class T>
 void read(const Json& object, std::string_view key, std::vector<T>& field);
 
+// A record whose fromJson also takes the name its own lines give it.
+template <class T>
+concept JsonNamedRecord = requires(const Json& j, const std::string& what) {
+  { T::fromJson(j, what) } -> std::same_as<T>;
+};
+template <class T>
+concept AnyJsonRecord = JsonRecord<T> || JsonNamedRecord<T>;
+
+// Checked field reads (rules above)
+void read(const Json& object, std::string_view key, int& field, std::string_view what);
+void read(const Json& object, std::string_view key, float& field, std::string_view what);
+void read(const Json& object, std::string_view key, bool& field, std::string_view what);
+void read(const Json& object, std::string_view key, std::string& field, std::string_view what);
+void read(const Json& object, std::string_view key, std::optional<std::string>& field,
+          std::string_view what);
+template <AnyJsonRecord T>
+void read(const Json& object, std::string_view key, T& field, std::string_view what);
+template <AnyJsonRecord T>
+void read(const Json& object, std::string_view key, std::shared_ptr<T>& field,
+          std::string_view what);
+template <class T>
+void read(const Json& object, std::string_view key, std::vector<T>& field, std::string_view what);
+
+// The pieces of the checked reads, for field types declared elsewhere.
+std::string memberPath(std::string_view what, std::string_view key);  // "<what>.<key>"
+// The line for a member of another kind: "<path>: <node> is not <kind>; <outcome>".
+void warnWrongKind(std::string_view path, const Json& node, std::string_view kind,
+                   std::string_view outcome = "the default is kept");
+
 // Implementation
 
 namespace detail {
@@ -102,6 +140,37 @@ std::optional<T> listElement(const Json& item) {
     return T{item.get<std::string>()};
   }
 }
+
+template <class T>
+struct SharedAnyRecord : std::false_type {};
+template <AnyJsonRecord T>
+struct SharedAnyRecord<std::shared_ptr<T>> : std::true_type {};
+
+template <AnyJsonRecord T>
+T namedRecord(const Json& node, const std::string& path) {
+  if constexpr (JsonNamedRecord<T>)
+    return T::fromJson(node, path);
+  else
+    return T::fromJson(node);
+}
+
+// An element of a checked list read, or none with one line.
+template <class T>
+std::optional<T> checkedListElement(const Json& item, const std::string& path) {
+  const char* kind = "a text";
+  if constexpr (AnyJsonRecord<T>) {
+    if (item.is_object()) return namedRecord<T>(item, path);
+    kind = "a record";
+  } else if constexpr (SharedAnyRecord<T>::value) {
+    using Record = typename T::element_type;
+    if (item.is_object()) return std::make_shared<Record>(namedRecord<Record>(item, path));
+    kind = "a record";
+  } else {
+    if (auto element = listElement<T>(item)) return element;
+  }
+  warnWrongKind(path, item, kind, "skipped");
+  return std::nullopt;
+}
 }  // namespace detail
 
 template <JsonRecord T>
@@ -116,6 +185,45 @@ void read(const Json& object, std::string_view key, std::vector<T>& field) {
   field.clear();
   for (const auto& item : *node)
     if (auto element = detail::listElement<T>(item)) field.push_back(std::move(*element));
+}
+
+template <AnyJsonRecord T>
+void read(const Json& object, std::string_view key, T& field, std::string_view what) {
+  const Json* node = member(object, key);
+  if (!node) return;
+  if (node->is_object())
+    field = detail::namedRecord<T>(*node, memberPath(what, key));
+  else
+    warnWrongKind(memberPath(what, key), *node, "a record");
+}
+
+template <AnyJsonRecord T>
+void read(const Json& object, std::string_view key, std::shared_ptr<T>& field,
+          std::string_view what) {
+  const Json* node = member(object, key);
+  if (!node) return;
+  if (node->is_null())
+    field = nullptr;
+  else if (node->is_object())
+    field = std::make_shared<T>(detail::namedRecord<T>(*node, memberPath(what, key)));
+  else
+    warnWrongKind(memberPath(what, key), *node, "a record");
+}
+
+template <class T>
+void read(const Json& object, std::string_view key, std::vector<T>& field, std::string_view what) {
+  const Json* node = member(object, key);
+  if (!node) return;
+  const std::string path = memberPath(what, key);
+  if (!node->is_array()) {
+    warnWrongKind(path, *node, "a list");
+    return;
+  }
+  field.clear();
+  for (std::size_t i = 0; i < node->size(); ++i)
+    if (auto element =
+            detail::checkedListElement<T>((*node)[i], path + "[" + std::to_string(i) + "]"))
+      field.push_back(std::move(*element));
 }
 
 }  // namespace engine

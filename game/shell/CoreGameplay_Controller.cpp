@@ -70,12 +70,8 @@ void CoreGameplay_Controller::awake() {
 }
 
 void CoreGameplay_Controller::start() {
-  UIController* hub = UIController::instance->get();
-  if (!hub) {
-    engine::console::error(describe() + ": no hub to fit the cameras");
-    return;
-  }
-  fitCameras(*hub, cameraUI, cameraIngame);
+  // Without a hub in the scene there is nothing to fit against.
+  if (UIController* hub = UIController::instance->get()) fitCameras(*hub, cameraUI, cameraIngame);
 }
 
 void CoreGameplay_Controller::fitCameras(UIController& hub, const Ref<engine::Camera>& ui,

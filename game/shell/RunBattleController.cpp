@@ -11,12 +11,9 @@ void RunBattleController::awake() {
 }
 
 void RunBattleController::start() {
-  UIController* hub = UIController::instance->get();
-  if (!hub) {
-    engine::console::error(describe() + ": no hub to fit the cameras");
-    return;
-  }
-  CoreGameplay_Controller::fitCameras(*hub, cameraUI, cameraIngame);
+  // Without a hub in the scene there is nothing to fit against.
+  if (UIController* hub = UIController::instance->get())
+    CoreGameplay_Controller::fitCameras(*hub, cameraUI, cameraIngame);
 }
 
 }  // namespace game

@@ -1,119 +1,14 @@
 #include "game/kit/ads/AdSettings.h"
 
-#include "engine/core/Console.h"
+#include "engine/core/EnumInfo.h"
 
 namespace game {
 
-namespace {
-
-// Reads the members of one asset record; a member of the wrong type keeps the field's
-// default with one line naming it.
-class Reader {
- public:
-  Reader(const engine::Json& json, std::string what) : json_(json), what_(std::move(what)) {}
-
-  const engine::Json* node(const char* key) const { return engine::member(json_, key); }
-  std::string path(const char* key) const { return what_ + "." + key; }
-
-  void read(const char* key, bool& field) const {
-    if (const auto* n = node(key)) {
-      if (n->is_boolean())
-        field = n->get<bool>();
-      else
-        wrong(key, *n, "true or false");
-    }
-  }
-  void read(const char* key, float& field) const {
-    if (const auto* n = node(key)) {
-      if (n->is_number())
-        field = engine::asFloat(*n, field);
-      else
-        wrong(key, *n, "a number");
-    }
-  }
-  void read(const char* key, int& field) const {
-    if (const auto* n = node(key)) {
-      if (n->is_number())
-        field = engine::asInt(*n, field);
-      else
-        wrong(key, *n, "a number");
-    }
-  }
-  void read(const char* key, std::string& field) const {
-    if (const auto* n = node(key)) {
-      if (n->is_string())
-        field = n->get<std::string>();
-      else
-        wrong(key, *n, "a text");
-    }
-  }
-  // A template slot: a template name, or null for none.
-  void read(const char* key, engine::Template& field) const {
-    if (const auto* n = node(key)) {
-      if (n->is_string())
-        field.name = n->get<std::string>();
-      else if (!n->is_null())
-        wrong(key, *n, "a template name");
-    }
-  }
-  template <engine::NamedEnum E>
-  void read(const char* key, E& field) const {
-    field = engine::enumFromJson(node(key), field, path(key));
-  }
-  // A nested record; absent keeps the default quietly.
-  template <class T>
-  void record(const char* key, T& field) const {
-    if (const auto* n = node(key)) {
-      if (n->is_object())
-        field = T::fromJson(*n, path(key));
-      else
-        wrong(key, *n, "a record");
-    }
-  }
-  template <class T, class Add>
-  void list(const char* key, Add add) const {
-    const auto* n = node(key);
-    if (!n) return;
-    if (!n->is_array()) {
-      wrong(key, *n, "a list");
-      return;
-    }
-    for (std::size_t i = 0; i < n->size(); ++i) {
-      std::string at = path(key) + "[" + std::to_string(i) + "]";
-      if ((*n)[i].is_object())
-        add(T::fromJson((*n)[i], at));
-      else
-        engine::console::warning(at + ": " + engine::dump((*n)[i]) + " is not a record; skipped");
-    }
-  }
-
- private:
-  void wrong(const char* key, const engine::Json& n, const char* kind) const {
-    engine::console::warning(path(key) + ": " + engine::dump(n) + " is not " + kind +
-                             "; the default is kept");
-  }
-  const engine::Json& json_;
-  std::string what_;
-};
-
-std::shared_ptr<AdTypeSettings> typeSettings(const Reader& r, const char* key) {
-  const auto* n = r.node(key);
-  if (!n || n->is_null()) return nullptr;
-  if (!n->is_object()) {
-    engine::console::warning(r.path(key) + ": " + engine::dump(*n) + " is not a record; absent");
-    return nullptr;
-  }
-  return std::make_shared<AdTypeSettings>(AdTypeSettings::fromJson(*n, r.path(key)));
-}
-
-}  // namespace
-
 AdvertiserId AdvertiserId::fromJson(const engine::Json& json, const std::string& what) {
-  Reader r(json, what);
   AdvertiserId a;
-  r.read("id", a.id);
-  r.read("displayName", a.displayName);
-  r.read("notRequired", a.notRequired);
+  engine::read(json, "id", a.id, what);
+  engine::read(json, "displayName", a.displayName, what);
+  engine::read(json, "notRequired", a.notRequired, what);
   return a;
 }
 
@@ -139,45 +34,41 @@ PlatformSettings::PlatformSettings(SupportedPlatforms platform, AdvertiserId app
       hasMrec(hasMrec) {}
 
 PlatformSettings PlatformSettings::fromJson(const engine::Json& json, const std::string& what) {
-  Reader r(json, what);
   PlatformSettings p;
-  r.read("platform", p.platform);
-  r.read("enabled", p.enabled);
-  r.record("appId", p.appId);
-  r.record("idBanner", p.idBanner);
-  r.record("idInterstitial", p.idInterstitial);
-  r.record("idRewarded", p.idRewarded);
-  r.record("idAppOpen", p.idAppOpen);
-  r.record("idNative", p.idNative);
-  r.record("idMrec", p.idMrec);
-  r.read("hasBanner", p.hasBanner);
-  r.read("hasInterstitial", p.hasInterstitial);
-  r.read("hasRewarded", p.hasRewarded);
-  r.read("hasAppOpen", p.hasAppOpen);
-  r.read("hasNative", p.hasNative);
-  r.read("hasMrec", p.hasMrec);
-  r.read("directedForChildren", p.directedForChildren);
+  engine::read(json, "platform", p.platform, what);
+  engine::read(json, "enabled", p.enabled, what);
+  engine::read(json, "appId", p.appId, what);
+  engine::read(json, "idBanner", p.idBanner, what);
+  engine::read(json, "idInterstitial", p.idInterstitial, what);
+  engine::read(json, "idRewarded", p.idRewarded, what);
+  engine::read(json, "idAppOpen", p.idAppOpen, what);
+  engine::read(json, "idNative", p.idNative, what);
+  engine::read(json, "idMrec", p.idMrec, what);
+  engine::read(json, "hasBanner", p.hasBanner, what);
+  engine::read(json, "hasInterstitial", p.hasInterstitial, what);
+  engine::read(json, "hasRewarded", p.hasRewarded, what);
+  engine::read(json, "hasAppOpen", p.hasAppOpen, what);
+  engine::read(json, "hasNative", p.hasNative, what);
+  engine::read(json, "hasMrec", p.hasMrec, what);
+  engine::read(json, "directedForChildren", p.directedForChildren, what);
   return p;
 }
 
 AdvertiserSettings AdvertiserSettings::fromJson(const engine::Json& json, const std::string& what) {
-  Reader r(json, what);
   AdvertiserSettings a;
-  r.read("advertiser", a.advertiser);
-  r.read("useSDK", a.useSDK);
-  r.read("useGDPR", a.useGDPR);
-  r.read("preprocessorDirective", a.preprocessorDirective);
-  r.read("sdkLink", a.sdkLink);
-  r.list<PlatformSettings>("platformSettings",
-                           [&](PlatformSettings p) { a.platformSettings.push_back(std::move(p)); });
+  engine::read(json, "advertiser", a.advertiser, what);
+  engine::read(json, "useSDK", a.useSDK, what);
+  engine::read(json, "useGDPR", a.useGDPR, what);
+  engine::read(json, "preprocessorDirective", a.preprocessorDirective, what);
+  engine::read(json, "sdkLink", a.sdkLink, what);
+  engine::read(json, "platformSettings", a.platformSettings, what);
   return a;
 }
 
 AdTypeSettings AdTypeSettings::fromJson(const engine::Json& json, const std::string& what) {
-  Reader r(json, what);
   AdTypeSettings t;
-  r.read("adType", t.adType);
-  r.read("order", t.order);
+  engine::read(json, "adType", t.adType, what);
+  engine::read(json, "order", t.order, what);
   return t;
 }
 
@@ -236,29 +127,27 @@ void MediationSettings::setOrder(SupportedAdTypes type, int order) {
 }
 
 MediationSettings MediationSettings::fromJson(const engine::Json& json, const std::string& what) {
-  Reader r(json, what);
   MediationSettings m;
-  r.read("advertiser", m.advertiser);
+  engine::read(json, "advertiser", m.advertiser, what);
   m.advertiserName = std::string(engine::enumName(m.advertiser));  // always the member name
-  m.bannerSettings = typeSettings(r, "bannerSettings");
-  m.interstitialSettings = typeSettings(r, "interstitialSettings");
-  m.rewardedSettings = typeSettings(r, "rewardedSettings");
-  m.appOpenSettings = typeSettings(r, "appOpenSettings");
-  m.nativeSettings = typeSettings(r, "nativeSettings");
-  m.mrecSettings = typeSettings(r, "mrecSettings");
+  engine::read(json, "bannerSettings", m.bannerSettings, what);
+  engine::read(json, "interstitialSettings", m.interstitialSettings, what);
+  engine::read(json, "rewardedSettings", m.rewardedSettings, what);
+  engine::read(json, "appOpenSettings", m.appOpenSettings, what);
+  engine::read(json, "nativeSettings", m.nativeSettings, what);
+  engine::read(json, "mrecSettings", m.mrecSettings, what);
   return m;
 }
 
 AdAmazon AdAmazon::fromJson(const engine::Json& json, const std::string& what) {
-  Reader r(json, what);
   AdAmazon a;
-  r.read("use_inter_static", a.use_inter_static);
-  r.read("sdk_key", a.sdk_key);
-  r.read("banner_tablet_id", a.banner_tablet_id);
-  r.read("banner_mobile_id", a.banner_mobile_id);
-  r.read("inter_static_id", a.inter_static_id);
-  r.read("inter_video_id", a.inter_video_id);
-  r.read("rewarded_id", a.rewarded_id);
+  engine::read(json, "use_inter_static", a.use_inter_static, what);
+  engine::read(json, "sdk_key", a.sdk_key, what);
+  engine::read(json, "banner_tablet_id", a.banner_tablet_id, what);
+  engine::read(json, "banner_mobile_id", a.banner_mobile_id, what);
+  engine::read(json, "inter_static_id", a.inter_static_id, what);
+  engine::read(json, "inter_video_id", a.inter_video_id, what);
+  engine::read(json, "rewarded_id", a.rewarded_id, what);
   return a;
 }
 
@@ -282,55 +171,56 @@ const std::vector<PlatformSettings>* AdSettings::GetPlaftormSettings(
 }
 
 AdSettings AdSettings::fromJson(const engine::Json& json) {
-  Reader r(json, "AdSettingsData");
+  constexpr std::string_view what = "AdSettingsData";
   AdSettings s;
-  r.list<MediationSettings>("mediationSettings", [&](MediationSettings m) {
-    s.mediationSettings.push_back(std::make_shared<MediationSettings>(std::move(m)));
-  });
-  r.list<AdvertiserSettings>("advertiserSettings", [&](AdvertiserSettings a) {
-    s.advertiserSettings.push_back(std::move(a));
-  });
-  r.read("consentCanvas", s.consentCanvas);
-  r.read("consentPopup", s.consentPopup);
-  r.read("enableTestAllDevices", s.enableTestAllDevices);
-  r.read("debugMode", s.debugMode);
-  r.read("debugLog", s.debugLog);
-  r.read("enableATT", s.enableATT);
-  r.read("useAdmobNativeAd", s.useAdmobNativeAd);
-  r.read("useMrecAd", s.useMrecAd);
-  r.read("useAmazonAd", s.useAmazonAd);
-  r.read("nativePopupText", s.nativePopupText);
-  r.read("externalFileUrl", s.externalFileUrl);
-  r.read("IntervalAppOpenFromStart", s.IntervalAppOpenFromStart);
-  r.read("IntervalBetweenAppOpen", s.IntervalBetweenAppOpen);
-  r.read("IntervalBetweenAppOpenInterstitial", s.IntervalBetweenAppOpenInterstitial);
-  r.read("IntervalBetweenAppOpenRewarded", s.IntervalBetweenAppOpenRewarded);
-  r.read("IntervalInterstitialFromStart", s.IntervalInterstitialFromStart);
-  r.read("IntervalBetweenInterstitial", s.IntervalBetweenInterstitial);
-  r.read("IntervalBetweenInterstitialRewarded", s.IntervalBetweenInterstitialRewarded);
-  r.read("IntervalBetweenInterstitialAppOpen", s.IntervalBetweenInterstitialAppOpen);
-  r.read("MaxRetryLoadAd", s.MaxRetryLoadAd);
-  r.read("WaitAdditionRetryLoadAd", s.WaitAdditionRetryLoadAd);
-  r.read("enableLoadingShow", s.enableLoadingShow);
-  r.read("timeLoadingShow", s.timeLoadingShow);
-  r.read("disableAutoShowAppOpenWhenAppPause", s.disableAutoShowAppOpenWhenAppPause);
-  r.read("bannerType", s.bannerType);
-  r.read("bannerPosition", s.bannerPosition);
-  r.read("useAdmobCollapsibleBanner", s.useAdmobCollapsibleBanner);
-  r.read("intervalCollapsibleBannerFromStart", s.intervalCollapsibleBannerFromStart);
-  r.read("hideBannerWhenShowAppOpen", s.hideBannerWhenShowAppOpen);
-  r.read("hideBannerWhenShowInterstitial", s.hideBannerWhenShowInterstitial);
-  r.read("hideBannerWhenShowRewarded", s.hideBannerWhenShowRewarded);
-  r.read("intervalBetweenCollapsibleBanner", s.intervalBetweenCollapsibleBanner);
-  r.read("loadAdsType", s.loadAdsType);
-  r.read("appOpenLoadManual", s.appOpenLoadManual);
-  r.read("rewardLoadManual", s.rewardLoadManual);
-  r.read("interLoadManual", s.interLoadManual);
-  r.read("mrecLoadManual", s.mrecLoadManual);
-  r.read("nativeLoadManual", s.nativeLoadManual);
-  r.read("enableAppLovinMediationsDebug", s.enableAppLovinMediationsDebug);
-  r.read("mrecPosition", s.mrecPosition);
-  r.record("adAmazon", s.adAmazon);
+  engine::read(json, "mediationSettings", s.mediationSettings, what);
+  engine::read(json, "advertiserSettings", s.advertiserSettings, what);
+  engine::read(json, "consentCanvas", s.consentCanvas, what);
+  engine::read(json, "consentPopup", s.consentPopup, what);
+  engine::read(json, "enableTestAllDevices", s.enableTestAllDevices, what);
+  engine::read(json, "debugMode", s.debugMode, what);
+  engine::read(json, "debugLog", s.debugLog, what);
+  engine::read(json, "enableATT", s.enableATT, what);
+  engine::read(json, "useAdmobNativeAd", s.useAdmobNativeAd, what);
+  engine::read(json, "useMrecAd", s.useMrecAd, what);
+  engine::read(json, "useAmazonAd", s.useAmazonAd, what);
+  engine::read(json, "nativePopupText", s.nativePopupText, what);
+  engine::read(json, "externalFileUrl", s.externalFileUrl, what);
+  engine::read(json, "IntervalAppOpenFromStart", s.IntervalAppOpenFromStart, what);
+  engine::read(json, "IntervalBetweenAppOpen", s.IntervalBetweenAppOpen, what);
+  engine::read(json, "IntervalBetweenAppOpenInterstitial", s.IntervalBetweenAppOpenInterstitial,
+               what);
+  engine::read(json, "IntervalBetweenAppOpenRewarded", s.IntervalBetweenAppOpenRewarded, what);
+  engine::read(json, "IntervalInterstitialFromStart", s.IntervalInterstitialFromStart, what);
+  engine::read(json, "IntervalBetweenInterstitial", s.IntervalBetweenInterstitial, what);
+  engine::read(json, "IntervalBetweenInterstitialRewarded", s.IntervalBetweenInterstitialRewarded,
+               what);
+  engine::read(json, "IntervalBetweenInterstitialAppOpen", s.IntervalBetweenInterstitialAppOpen,
+               what);
+  engine::read(json, "MaxRetryLoadAd", s.MaxRetryLoadAd, what);
+  engine::read(json, "WaitAdditionRetryLoadAd", s.WaitAdditionRetryLoadAd, what);
+  engine::read(json, "enableLoadingShow", s.enableLoadingShow, what);
+  engine::read(json, "timeLoadingShow", s.timeLoadingShow, what);
+  engine::read(json, "disableAutoShowAppOpenWhenAppPause", s.disableAutoShowAppOpenWhenAppPause,
+               what);
+  engine::read(json, "bannerType", s.bannerType, what);
+  engine::read(json, "bannerPosition", s.bannerPosition, what);
+  engine::read(json, "useAdmobCollapsibleBanner", s.useAdmobCollapsibleBanner, what);
+  engine::read(json, "intervalCollapsibleBannerFromStart", s.intervalCollapsibleBannerFromStart,
+               what);
+  engine::read(json, "hideBannerWhenShowAppOpen", s.hideBannerWhenShowAppOpen, what);
+  engine::read(json, "hideBannerWhenShowInterstitial", s.hideBannerWhenShowInterstitial, what);
+  engine::read(json, "hideBannerWhenShowRewarded", s.hideBannerWhenShowRewarded, what);
+  engine::read(json, "intervalBetweenCollapsibleBanner", s.intervalBetweenCollapsibleBanner, what);
+  engine::read(json, "loadAdsType", s.loadAdsType, what);
+  engine::read(json, "appOpenLoadManual", s.appOpenLoadManual, what);
+  engine::read(json, "rewardLoadManual", s.rewardLoadManual, what);
+  engine::read(json, "interLoadManual", s.interLoadManual, what);
+  engine::read(json, "mrecLoadManual", s.mrecLoadManual, what);
+  engine::read(json, "nativeLoadManual", s.nativeLoadManual, what);
+  engine::read(json, "enableAppLovinMediationsDebug", s.enableAppLovinMediationsDebug, what);
+  engine::read(json, "mrecPosition", s.mrecPosition, what);
+  engine::read(json, "adAmazon", s.adAmazon, what);
   return s;
 }
 

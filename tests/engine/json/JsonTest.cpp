@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumInfo.h"
+#include "engine/core/Templates.h"
 #include "support/World.h"
 
 namespace {
@@ -234,6 +237,144 @@ TEST(Json, RecordAndListFieldsKeepTheirDefaultUnlessTheMemberIsThere) {
   engine::read(*doc, "names", names);
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].text, "n");
+}
+
+// A record that names its own lines after the member it was read from.
+struct NamedPoint {
+  int x = -1;
+  int y = -1;
+  static NamedPoint fromJson(const Json& json, const std::string& what) {
+    NamedPoint p;
+    engine::read(json, "x", p.x, what);
+    engine::read(json, "y", p.y, what);
+    return p;
+  }
+};
+
+NAMED_ENUM(Colour, Red, Green)
+
+std::string show(int v) {
+  return std::to_string(v);
+}
+std::string show(float v) {
+  return engine::dump(Json(v));
+}
+std::string show(bool v) {
+  return v ? "true" : "false";
+}
+std::string show(const std::string& v) {
+  return "'" + v + "'";
+}
+std::string show(const std::optional<std::string>& v) {
+  return v ? show(*v) : "none";
+}
+std::string show(const Point& p) {
+  return show(p.x) + "," + show(p.y);
+}
+std::string show(const NamedPoint& p) {
+  return show(p.x) + "," + show(p.y);
+}
+std::string show(Colour c) {
+  return std::string(engine::enumName(c));
+}
+std::string show(const engine::Template& t) {
+  return t.valid() ? t.name : "none";
+}
+template <class T>
+std::string show(const std::shared_ptr<T>& p) {
+  return p ? show(*p) : "none";
+}
+template <class T>
+std::string show(const std::vector<T>& list) {
+  std::string text = "[";
+  for (const auto& item : list) text += (text.size() > 1 ? "|" : "") + show(item);
+  return text + "]";
+}
+
+// Reads member "k" of a document into a field that starts at `start`; shows the result.
+template <class T>
+std::function<std::string(const Json&)> reads(T start) {
+  return [start](const Json& doc) {
+    T field = start;
+    engine::read(doc, "k", field, "Rec");
+    return show(field);
+  };
+}
+
+TEST(Json, CheckedReadsKeepTheDefaultOfAMemberOfAnotherKindWithOneLine) {
+  struct Row {
+    const char* member;  // JSON text of member "k"; nullptr for absent
+    std::function<std::string(const Json&)> read;
+    const char* field;  // the field afterwards
+    const char* line;   // the one warning line, or "" for none
+  };
+  const std::vector<Row> rows = {
+      {nullptr, reads(7), "7", ""},
+      {"3", reads(7), "3", ""},
+      {"2.9", reads(7), "2", ""},  // numbers coerce as asInt does
+      {R"("3")", reads(7), "7", R"(Rec.k: "3" is not a number; the default is kept)"},
+      {"null", reads(7), "7", "Rec.k: null is not a number; the default is kept"},
+      {nullptr, reads(1.5f), "1.5", ""},
+      {"2", reads(1.5f), "2.0", ""},
+      {"true", reads(1.5f), "1.5", "Rec.k: true is not a number; the default is kept"},
+      {nullptr, reads(true), "true", ""},
+      {"false", reads(true), "false", ""},
+      {"1", reads(true), "true", "Rec.k: 1 is not true or false; the default is kept"},
+      {nullptr, reads(std::string("d")), "'d'", ""},
+      {R"("x")", reads(std::string("d")), "'x'", ""},
+      {"5", reads(std::string("d")), "'d'", "Rec.k: 5 is not a text; the default is kept"},
+      {"null", reads(std::string("d")), "'d'", "Rec.k: null is not a text; the default is kept"},
+      {nullptr, reads(std::optional<std::string>("d")), "'d'", ""},
+      {"null", reads(std::optional<std::string>("d")), "none", ""},
+      {"[]", reads(std::optional<std::string>("d")), "'d'",
+       "Rec.k: [] is not a text; the default is kept"},
+      {nullptr, reads(Point{5, 6}), "5,6", ""},
+      {R"({"x":3})", reads(Point{5, 6}), "3,-1", ""},
+      {"4", reads(Point{5, 6}), "5,6", "Rec.k: 4 is not a record; the default is kept"},
+      {R"({"x":"a"})", reads(NamedPoint{5, 6}), "-1,-1",
+       R"(Rec.k.x: "a" is not a number; the default is kept)"},
+      {nullptr, reads(std::make_shared<Point>(Point{5, 6})), "5,6", ""},
+      {"null", reads(std::make_shared<Point>(Point{5, 6})), "none", ""},
+      {R"({"y":2})", reads(std::shared_ptr<NamedPoint>()), "-1,2", ""},
+      {R"("p")", reads(std::make_shared<Point>(Point{5, 6})), "5,6",
+       R"(Rec.k: "p" is not a record; the default is kept)"},
+      {nullptr, reads(std::vector<std::string>{"old"}), "['old']", ""},
+      {R"(["a",1])", reads(std::vector<std::string>{"old"}), "['a']",
+       "Rec.k[1]: 1 is not a text; skipped"},
+      {"{}", reads(std::vector<std::string>{"old"}), "['old']",
+       "Rec.k: {} is not a list; the default is kept"},
+      {R"([{"x":1},2])", reads(std::vector<NamedPoint>{}), "[1,-1]",
+       "Rec.k[1]: 2 is not a record; skipped"},
+      {R"([{"x":true}])", reads(std::vector<NamedPoint>{}), "[-1,-1]",
+       "Rec.k[0].x: true is not a number; the default is kept"},
+      {R"([{"y":2},null])", reads(std::vector<std::shared_ptr<Point>>{}), "[-1,2]",
+       "Rec.k[1]: null is not a record; skipped"},
+      {nullptr, reads(Colour::Green), "Green", ""},
+      {R"("Red")", reads(Colour::Green), "Red", ""},
+      {R"("Blue")", reads(Colour::Green), "Green", R"(Rec.k: "Blue" is not a member of Colour)"},
+      {nullptr, reads(engine::Template{"T"}), "T", ""},
+      {R"("U")", reads(engine::Template{"T"}), "U", ""},
+      {"null", reads(engine::Template{"T"}), "none", ""},
+      {"3", reads(engine::Template{"T"}), "T",
+       "Rec.k: 3 is not a template name; the default is kept"},
+  };
+  engine::testing::World w;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.member ? row.member : "absent");
+    SCOPED_TRACE(row.field);
+    Json doc = Json::object();
+    if (row.member) doc["k"] = Json::parse(row.member);
+    w.console().clear();
+    EXPECT_EQ(row.read(doc), row.field);
+    const auto& lines = w.console().lines();
+    if (*row.line) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+      EXPECT_EQ(lines[0].text, row.line);
+    } else {
+      EXPECT_TRUE(lines.empty()) << (lines.empty() ? "" : lines[0].text);
+    }
+  }
 }
 
 }  // namespace

@@ -266,7 +266,9 @@ TEST(AssetRecords, UnknownMemberNamesFallBackWithOneLine) {
   World w;
   RewardItemData gift = RewardItemData::fromJson(Json::parse(R"({"typeItemProduct":"Gem"})"));
   EXPECT_EQ(gift.typeItemProduct, RewardItemType::None);
-  EXPECT_EQ(w.console().count("RewardItemData: \"Gem\" is not a member of RewardItemType"), 1);
+  EXPECT_EQ(w.console().count(
+                "RewardItemData.typeItemProduct: \"Gem\" is not a member of RewardItemType"),
+            1);
   EXPECT_EQ(RewardItemData::fromJson(Json::parse(R"({"typeItemProduct":3})")).typeItemProduct,
             RewardItemType::Hint);
   EXPECT_EQ(RewardItemData::fromJson(Json::parse(R"({"typeItemProduct":1})")).typeItemProduct,

@@ -1,0 +1,33 @@
+#pragma once
+// Small steps both network adapters take: the real-time clock of their show stamps,
+// whole milliseconds between stamps, a fresh step record, the connectivity test and a
+// caller's callback run once apart from the adapter.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Guard.h"
+#include "game/kit/core/AdEventData.h"
+
+namespace game::adapter {
+
+float now();  // real seconds since start-up, as the show stamps keep them
+// Whole milliseconds from `stamp` to `now` (saturating); 0 when never stamped (below 0).
+std::int32_t millisSince(float stamp, float now);
+// A new step record of a network: platform, action, unit and (when given) source.
+AdEventData step(const char* network, std::string action, const std::string& unit,
+                 std::optional<std::string> source = std::nullopt);
+bool online();                                       // the kit's common core reports connectivity
+std::string testDeviceId(bool enableTestAllDevice);  // the kit's id, or ""
+
+// Takes a caller's callback and runs it once; a failing one is logged, the caller goes on.
+template <class... Args>
+void callOnce(const engine::Component* adapter, engine::Callback<Args...>& callback, Args... args) {
+  auto cb = std::move(callback);
+  callback = nullptr;
+  engine::guarded(adapter, [&] { cb(args...); });
+}
+
+}  // namespace game::adapter

@@ -1,0 +1,142 @@
+#pragma once
+// The AppLovin MAX network adapter: interstitial, rewarded and app-open ads and the
+// banner. It acts on the SDK's callbacks at once and reports every ad step to the facade
+// on its object (AdapterHost); failed loads are retried by calls scheduled by name.
+// Native ads and the medium rectangle are not served.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/kit/ads/AdapterHost.h"
+#include "game/kit/ads/ICustomAds.h"
+
+namespace sdk::max {
+struct AdInfo;
+struct ErrorInfo;
+struct SdkConfiguration;
+}  // namespace sdk::max
+
+namespace game {
+
+class CustomAppLovin : public ICustomAds {
+  ENGINE_TYPE_METHODS(CustomAppLovin, ICustomAds)
+
+ public:
+  static constexpr const char* kNetworkName = "AppLovin";
+  static constexpr const char* kBannerPlacement = "MY_BANNER_PLACEMENT";
+
+  std::int32_t maxRetryCount = 10;
+  float waitAdditionRetryLoadAd = 0;
+  engine::Callback<bool> DisplayResult;
+  engine::Callback<> OnInterstitialClosed;
+  engine::Callback<> OnAppOpenAdClosed;
+  engine::Callback<std::string> OnInterstitialClosedWithAdvertiser;
+  engine::Callback<bool> OnCompleteMethod;
+  engine::Callback<bool, std::string> OnCompleteMethodWithAdvertiser;
+  UserConsent consent = UserConsent::Unset;
+  UserConsent ccpaConsent = UserConsent::Unset;
+  std::string bannerId, rewardedVideoId, interstitialId, appOpenId, mrecId;
+  std::string adSourceNameInterstitial, adSourceNameRewarded, adSourceNameAppOpen,
+      adSourceNameBanner;
+  std::int32_t retryNumberInterstitial = 0, retryNumberRewarded = 0, retryNumberAppOpen = 0;
+  bool debug = false;
+  bool initialized = false;
+  bool bannerUsed = false;
+  bool rewardedVideoCompleted = false;
+  bool directedForChildren = false;
+  bool isCalledCreateBanner = false;
+  bool isMrecLoaded = false;
+  float timeShowAppOpen = -1, timeShowInterstitial = -1, timeShowRewarded = -1;  // real s
+  float reloadTimeOfInterstitial = 30, reloadTimeOfRewardVideo = 30, reloadTimeOfAppOpen = 30;
+  bool isLockReloadInter = false, isLockReloadReward = false, isLockReloadAppOpen = false;
+  bool isCallActionLoadAds = false;
+
+  // ICustomAds
+  void InitializeAds(UserConsent consent, UserConsent ccpaConsent,
+                     const std::vector<PlatformSettings>& platformSettings) override;
+  void LoadNativeAd() override {}
+  bool IsNativeAdAvailable() override { return false; }
+  void NativeAdRegisterObject(engine::SceneObject&) override {}
+  void NativeAdRegisterObject(NativeAdComponentType, engine::SceneObject&) override {}
+  std::shared_ptr<NativeAdData> GetNativeAdData() override { return nullptr; }
+  bool IsAppOpenAvailable() override;
+  void ShowAppOpenAd() override;
+  void ShowAppOpenAd(engine::Callback<> AppOpenAdClosed) override;
+  bool IsRewardVideoAvailable() override;
+  void ShowRewardVideo(engine::Callback<bool> CompleteMethod) override;
+  void ShowRewardVideo(engine::Callback<bool> CompleteMethod, std::string adsPlacement) override;
+  bool IsInterstitialAvailable() override;
+  void ShowInterstitial(engine::Callback<> InterstitialClosed) override;
+  void ShowInterstitialWithPlacement(engine::Callback<> InterstitialClosed,
+                                     std::string adsPlacement) override;
+  void ShowInterstitialWithText(engine::Callback<std::string> InterstitialClosed) override;
+  bool IsBannerAvailable() override { return true; }
+  void ShowBanner(engine::Callback<bool> DisplayResult) override;
+  void HideBanner() override;
+  void ForceReloadBanner() override {}
+  void DestroyBanner() override;
+  bool BannerAlreadyUsed() override { return bannerUsed; }
+  void ResetBannerUsage() override { bannerUsed = false; }
+  float BannerHeight() override { return 0; }
+  bool IsMrecAvailable() override { return false; }
+  void ShowMRec() override {}
+  void HideMRec() override {}
+  void DestroyMrec() override {}
+  void UpdateConsent(UserConsent consent, UserConsent ccpaConsent) override;
+  bool HasBuiltInConsentWindow() override { return false; }
+  void ShowBuiltInConsentWindow(engine::Callback<> consentPopupClosed) override;
+
+  // Further entry points
+  static std::string GetDeviceID(bool enableTestAllDevice);  // the test-device id, or ""
+  void ActionLoadAdsManual();                                // once per adapter
+  void LoadAppOpenAd();
+  void LoadInterstitial();
+  void LoadRewardedVideo();
+  // The stored consent records.
+  bool GDPRConsentWasSet() const;
+  bool CCPAConsentWasSet() const;
+  bool ConsentWasSet(const std::string& key) const;
+  int GetGDPRConsent() const;
+  int GetCCPAConsent() const;
+  int GetConsent(const std::string& key) const;
+  void SetGDPRConsent(bool accept);
+  void SetCCPAConsent(bool accept);
+
+  // Hooks
+  void update() override;
+  void onApplicationFocus(bool focus) override;
+
+ private:
+  enum class Format { AppOpen, Interstitial, Rewarded };
+  AdapterHost* host() const { return AdapterHost::Of(*this); }
+  engine::Ref<CustomAppLovin> self() { return engine::Ref<CustomAppLovin>(this); }
+  AdEventData record(std::string action, const std::string& unit,
+                     std::optional<std::string> source = std::nullopt) const;
+  void logDebug(const std::string& line) const;
+  std::string adapterText() const { return describe(); }
+
+  void ApplovinInitialized(const sdk::max::SdkConfiguration& configuration);
+  void attach(Format format);
+  void attachBanner();
+  void load(Format format);
+  bool ready(Format format) const;
+  void onLoaded(Format format, const sdk::max::AdInfo& info);
+  void onLoadFailed(Format format, const sdk::max::ErrorInfo& error);
+  void onRevenue(SupportedAdTypes type, const sdk::max::AdInfo& info);
+  void onDisplayed(Format format);
+  void onClicked(Format format);
+  void onDisplayFailed(Format format, const sdk::max::ErrorInfo& error,
+                       const sdk::max::AdInfo& info);
+  void onHidden(Format format);
+  void showFullScreen(Format format, const std::string& placement);
+  void LoadBanner(BannerPosition position);
+  void answerDisplay(bool shown);
+
+  bool attached_[3] = {false, false, false};
+  bool bannerAttached_ = false;
+  bool mrecAttached_ = false;
+};
+
+}  // namespace game
