@@ -1,6 +1,5 @@
 #include "game/shell/RunBattleController.h"
 
-#include "engine/core/Console.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/UIController.h"
 

@@ -9,6 +9,8 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/RectTransform.h"
+#include "game/kit/core/CustomRemoteConfig.h"
+#include "game/kit/core/LevelTrackingMode.h"
 #include "game/kit/core/OrvCommon.h"
 #include "game/kit/core/OrvCommonCanvas.h"
 #include "game/kit/core/OrvCommonPopupLoading.h"
@@ -83,6 +85,17 @@ struct Shell : ::testing::Test {
     return t && t->gameObject().activeInHierarchy();
   }
   bool playing(Music m) { return sound->checkMusic(m); }
+  void remote(const std::string& key, const std::string& value) {
+    if (!rc->customRemoteConfigs) rc->customRemoteConfigs = OrvRemoteConfig::Entries{};
+    rc->customRemoteConfigs->push_back(
+        std::make_shared<CustomRemoteConfig>(CustomRemoteConfig{key, value}));
+  }
+  OrvLevelTracking& levelStarted() {
+    auto& levels = SceneObject::create("OrvLevelTracking").addComponent<OrvLevelTracking>();
+    levels.LogLevelStart(0, LevelTrackingMode::Easy, 0, 0);
+    return levels;
+  }
+  std::string levelEnd() { return lastParams("level_end"); }
 };
 
 TEST_F(Shell, WatchdogShowsThePopupOnceAndOnlyTheRetryButtonReportsTheReturn) {
@@ -177,6 +190,109 @@ TEST_F(Shell, EachSettingsSwitchSendsItsNewState) {
     w.advance(0.3);
     EXPECT_EQ(events(event), 2);
     EXPECT_NE(lastParams(event).find("True"), std::string::npos) << lastParams(event);
+  }
+}
+
+TEST_F(Shell, WinShowsTheScreenWithItsPictureOnceAndSendsTheLevelEnd) {
+  levelStarted();
+  w.advance(0.5);
+  ui->settingPanel->gameObject().setActive(true);
+  hub->onMusicStage(Music::BG_Gameplay);
+  w.key(engine::KeyCode::W);
+  EXPECT_TRUE(shell->isShowWin);
+  EXPECT_FALSE(shown(ui->settingPanel));
+  EXPECT_EQ(hub->keyMusicStageCurrent, Music::None);
+  EXPECT_FALSE(playing(Music::BG_Gameplay));
+  w.advance(1);
+  EXPECT_TRUE(shown(shell->winPanel));
+  EXPECT_TRUE(sound->checkSound(StaticVar::keySound::sfx_Win));
+  EXPECT_TRUE(shell->screenshotPos->activeSelf());
+  ASSERT_TRUE(shell->textureScreenShot);
+  EXPECT_EQ(shell->textureScreenShot->width(), 1080);
+  EXPECT_EQ(shell->textureScreenShot->height(), 1920);
+  const engine::Vector2 size = shell->screenshotRectTransform->sizeDelta();
+  EXPECT_FLOAT_EQ(size.x, shell->widthScreenshotImage);
+  EXPECT_NEAR(size.y, shell->widthScreenshotImage * 1920 / 1080, 1e-3f);
+  EXPECT_FALSE(shown(ui->ratePanel->ratePanel));  // no rate_level_config
+  w.advance(3);
+  EXPECT_EQ(events("level_end"), 1);
+  EXPECT_NE(levelEnd().find(R"("name":"result","type":"long","value":1)"), std::string::npos)
+      << levelEnd();
+
+  // A second W does nothing: no second picture, no second level end.
+  const auto picture = shell->textureScreenShot;
+  w.key(engine::KeyCode::W);
+  w.advance(6);
+  EXPECT_EQ(shell->textureScreenShot, picture);
+  EXPECT_EQ(events("level_end"), 1);
+}
+
+TEST_F(Shell, LoseShowsItsScreenAndSendsTheLevelEndOnce) {
+  levelStarted();
+  w.advance(0.5);
+  w.key(engine::KeyCode::L);
+  EXPECT_TRUE(shell->isShowLose);
+  w.advance(0.2);
+  EXPECT_TRUE(shown(shell->losePanel));
+  EXPECT_TRUE(sound->checkSound(StaticVar::keySound::sfx_Fail));
+  EXPECT_EQ(events("level_end"), 0);
+  w.advance(1.2);
+  EXPECT_EQ(events("level_end"), 1);
+  EXPECT_NE(levelEnd().find(R"("name":"result","type":"long","value":0)"), std::string::npos)
+      << levelEnd();
+  w.key(engine::KeyCode::L);
+  w.advance(2);
+  EXPECT_EQ(events("level_end"), 1);
+}
+
+TEST(RatePrompt, OpensOnlyForAListedLevelThatIsTheSavedOneBeforeTheGameIsRated) {
+  struct Row {
+    int saved, level;
+    const char* config;
+    bool rated, opens;
+  };
+  for (const Row& r : {Row{0, 0, "0-2-5", false, true}, Row{2, 2, "0-2-5", false, true},
+                       Row{1, 2, "0-2-5", false, false}, Row{0, 0, "0-2-5", true, false},
+                       Row{0, 0, "", false, false}, Row{1, 1, "0-2-5", false, false},
+                       Row{5, 5, "05", false, false}, Row{2, 2, " 2-", false, false}})
+    EXPECT_EQ(CoreGameplay_Controller::shouldOpenRate(r.saved, r.level, r.config, r.rated), r.opens)
+        << r.saved << " " << r.level << " '" << r.config << "' " << r.rated;
+}
+
+TEST_F(Shell, TheWinOfAListedLevelOpensTheRatePrompt) {
+  remote("rate_level_config", "0-2-5");
+  w.advance(0.5);
+  w.key(engine::KeyCode::W);
+  w.advance(1.2);
+  EXPECT_TRUE(shown(shell->winPanel));
+  EXPECT_FALSE(shown(ui->ratePanel->ratePanel));
+  w.advance(1);
+  EXPECT_TRUE(shown(ui->ratePanel->ratePanel));
+  EXPECT_EQ(events("rate_show"), 1);
+  for (engine::Transform* star : ui->ratePanel->starPos->children())
+    EXPECT_TRUE(star->child(0)->gameObject().activeSelf());
+}
+
+TEST_F(Shell, MayInteractOnlyWhileNoPanelOrOverlayIsUp) {
+  w.advance(0.5);
+  EXPECT_TRUE(shell->checkAvailableInteractObject());
+  OrvCommon::Instance();
+  OrvCommonCanvas* overlay = OrvCommon::UI();
+  ASSERT_NE(overlay, nullptr);
+  struct Row {
+    const char* name;
+    SceneObject* panel;
+  };
+  for (const Row& r : {Row{"loading overlay", &overlay->PopupLoading->gameObject()},
+                       Row{"settings", &ui->settingPanel->gameObject()},
+                       Row{"notice", ui->noticationTextPanel.get()},
+                       Row{"coin offer", &hub->coinOfferPanel->gameObject()},
+                       Row{"shop", &ShopController::instance->get()->shopPanel->gameObject()}}) {
+    SCOPED_TRACE(r.name);
+    r.panel->setActive(true);
+    EXPECT_FALSE(shell->checkAvailableInteractObject());
+    r.panel->setActive(false);
+    EXPECT_TRUE(shell->checkAvailableInteractObject());
   }
 }
 
