@@ -1,6 +1,5 @@
 #include "game/monetisation/LevelTrackingData.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -47,12 +46,11 @@ void LevelTrackingData::changeValue(std::string_view nameVariable, double valueC
     revenue_in_level += static_cast<float>(valueChange);
     return;
   }
-  double whole = std::trunc(valueChange);
   for (auto [name, counter] : counters(*this)) {
     if (name != nameVariable) continue;
-    // Any change beyond this range saturates the int32 counter all the same.
-    auto change = static_cast<std::int64_t>(std::clamp(whole, -1e10, 1e10));
-    *counter = engine::saturatingAdd(*counter, change);
+    // Truncated toward zero; neither the change nor the sum wraps.
+    *counter =
+        engine::saturatingAdd(*counter, std::int64_t{engine::floatToIntSaturating(valueChange)});
     return;
   }
 }

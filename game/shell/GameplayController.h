@@ -38,6 +38,7 @@ class GameplayController : public engine::Component {
   engine::Ref<engine::SceneObject> debugToolSettingButton;  // shown in test builds only
   // The recorded music stage; the music switch replays it when music comes back on.
   StaticVar::keyMusic keyMusicStageCurrent = StaticVar::keyMusic::None;
+  bool debugTool_IsSkipAllAds = false;  // rewarded requests reward at once, no ad
 
   // Operations
   // No reachable network: the popup shown, "show_disconnect_network" sent, true.

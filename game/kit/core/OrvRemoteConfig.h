@@ -45,8 +45,8 @@ class OrvRemoteConfig : public engine::Component {
   bool EnableDebug = false;
   bool EnableRemoteConfig = false;  // nothing consults it
   bool IsFirebaseInitialized = false;
-  bool IsFetchDone = false;     // the start sequence has ended
-  bool IsFetchSuccess = false;  // a fetched configuration was activated in this launch
+  bool IsFetchDone = false;          // the start sequence has ended
+  bool IsFetchSuccess = false;       // a fetched configuration was activated in this launch
   bool IsAdsConfigImported = false;  // the built-in import ran to its end (no bad value)
   bool NotificationPermissionsAndroid = false;
   bool EnableShowLoadingAds = false;
