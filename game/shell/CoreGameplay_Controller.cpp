@@ -134,8 +134,10 @@ void CoreGameplay_Controller::resetCameraStage() {
 
 void CoreGameplay_Controller::requestInter(const std::string& placement,
                                            engine::Callback<> onClosed) {
-  (void)placement;
-  onClosed();
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowIntersitialAdWithCheck(placement, std::move(onClosed));
+  else
+    onClosed();  // no bridge, no ad: the game goes on
 }
 
 void CoreGameplay_Controller::setMusicStageNone() {

@@ -26,6 +26,7 @@ namespace game {
 namespace {
 
 constexpr float kInitStartDelaySeconds = 0.15f;
+constexpr float kBannerDelaySeconds = 2.0f;
 constexpr double kWatchdogSeconds = 1.0;
 
 }  // namespace
@@ -52,6 +53,8 @@ void GameplayController::awake() {
 
 void GameplayController::start() {
   invoke("initStart", kInitStartDelaySeconds);
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowBannerAdDelay(kBannerDelaySeconds);
   startSequence(playTimeTick());
   if (OrvAnalytics* analytics = OrvFirebase::Analytics()) analytics->LoadingEnd();
   startSequence(networkWatchdog());
@@ -152,8 +155,15 @@ void GameplayController::backToMenuFromSetting() {
 }
 
 void GameplayController::showInter(const std::string& position, engine::Callback<> isDone) {
-  (void)position;
-  isDone();
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowIntersitialAdWithCheck(position, std::move(isDone));
+  else
+    isDone();  // no bridge, no ad: the game goes on
+}
+
+void GameplayController::showRewardTest() {
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowRewardedAdWithCheck("", nullptr, nullptr);
 }
 
 void GameplayController::showInterDelay(const std::string& position) {

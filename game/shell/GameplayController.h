@@ -53,7 +53,8 @@ class GameplayController : public engine::Component {
   void showInterDelay(const std::string& position);  // no delay, no continuation
   void showInterDelay(float timeDelay);              // "unknow", no continuation
   void showInterDelay(float timeDelay, const std::string& position, engine::Callback<> isDone);
-  void initStart();  // developer button in test builds; app-open ads on resume allowed
+  void showRewardTest();  // a rewarded video, no placement, no continuation
+  void initStart();       // developer button in test builds; app-open ads on resume allowed
   // Records the stage, starts its track and stops the other two (None stops all three),
   // through the hub's music forwarders.
   void onMusicStage(StaticVar::keyMusic keyMusic);

@@ -13,10 +13,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/kit/ads/Advertisements.h"
 #include "game/kit/core/OrvCommon.h"
 #include "game/kit/core/OrvCommonConst.h"
 #include "game/monetisation/AdsController.h"
+#include "game/monetisation/MonetisationBridge.h"
 #include "game/persistence/NumberListController.h"
+#include "game/shell/DontDestroyOnload.h"
 #include "game/shell/UIController.h"
 
 namespace game {
@@ -28,6 +31,7 @@ constexpr double kFakeStepSeconds = 0.06;
 constexpr double kBeforeLoadSeconds = 0.5;
 constexpr float kBootFitSize = 0.6f;
 constexpr float kDebugDelaySeconds = 0.05f;
+constexpr float kAppOpenReleaseSeconds = 0.05f;
 
 }  // namespace
 
@@ -37,7 +41,13 @@ void LoadingScene::declareMethods(engine::MethodTable& t) {
 }
 
 void LoadingScene::awake() {
-  if (!instance->valid()) instance = engine::Ref<LoadingScene>(this);
+  if (instance->valid()) return;
+  instance = engine::Ref<LoadingScene>(this);
+  // The bridge's objects live under the persistent root, made once per process.
+  if (DontDestroyOnload* root = DontDestroyOnload::instance->get())
+    MonetisationBridge::build(root->gameObject());
+  else
+    engine::console::error(describe() + ": no persistent root for the bridge");
 }
 
 int LoadingScene::fakeLength(int draw) {
@@ -128,10 +138,22 @@ void LoadingScene::launchGate() {
   const int chance =
       interChance(ads ? ads->getRemoteConfig(KeyRemoteConfig::rate_inter_open, 0) : 0);
   const std::array<int, 2> weights{100 - chance, chance};
-  const bool drawInter = NumberListController::getRandomNumber(weights) == 1;
-  (void)drawInter;
-  engine::console::info("checkAppOpenAds loading false");
-  activeSceneGameplay();
+  const engine::Ref<LoadingScene> self(this);
+  // The draw comes first; the bridge is asked only when it chose the interstitial.
+  if (NumberListController::getRandomNumber(weights) == 1 && ads && ads->CheckShowInter("open")) {
+    engine::console::info("checkInterOpenAds loading true");
+    ads->ShowIntersitialAdWithCheck("open", [self] {
+      if (self) self->activeSceneGameplay();
+    });
+  } else if (ads && ads->checkAppOpenAds()) {
+    engine::console::info("checkAppOpenAds loading true");
+    Advertisements::Instance().ShowAppOpenWhenLoading("open", [self] {
+      if (self) self->invoke("activeSceneGameplay", kAppOpenReleaseSeconds);
+    });
+  } else {
+    engine::console::info("checkAppOpenAds loading false");
+    activeSceneGameplay();
+  }
 }
 
 void LoadingScene::activeSceneGameplay() {

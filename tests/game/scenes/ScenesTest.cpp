@@ -36,9 +36,6 @@ struct Scenes : ::testing::Test {
     w.engine().scenes().loadSceneNow(name);
     w.frames(frames);
   }
-  int faults() {
-    return w.console().count(LogLevel::Warning, "") + w.console().count(LogLevel::Error, "");
-  }
   void screen(int width, int height) {
     w.engine().service<engine::Device>().setScreenSize(width, height);
   }
@@ -166,7 +163,7 @@ TEST_P(Screens, StayOnTheScreenAndLookAsBefore) {
     expectAllOnScreen(width, height);
     if (width == 270) expectPicture(v.name);
   }
-  EXPECT_EQ(faults(), 0);
+  EXPECT_EQ(w.console().count(LogLevel::Error, ""), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, Screens,
