@@ -43,11 +43,10 @@ void LoadingScene::declareMethods(engine::MethodTable& t) {
 void LoadingScene::awake() {
   if (instance->valid()) return;
   instance = engine::Ref<LoadingScene>(this);
-  // The bridge's objects live under the persistent root, made once per process.
+  // The bridge's objects live under the persistent root, made once per process (a scene
+  // without the root brings its own).
   if (DontDestroyOnload* root = DontDestroyOnload::instance->get())
     MonetisationBridge::build(root->gameObject());
-  else
-    engine::console::error(describe() + ": no persistent root for the bridge");
 }
 
 int LoadingScene::fakeLength(int draw) {
