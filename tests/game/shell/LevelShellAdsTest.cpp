@@ -2,12 +2,16 @@
 // screen's native ad and continuations that come back after the shell is gone.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "game/kit/ads/Advertisements.h"
 #include "game/kit/ads/NativeAdPanel.h"
 #include "game/monetisation/AdBridge.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
+#include "game/shell/GameplayController.h"
 #include "game/shell/UIController.h"
 
 namespace game {
@@ -76,6 +80,43 @@ TEST_F(LevelAds, AnAdThatClosesAfterTheShellIsGoneDoesNothing) {
   w.advance(2);
   EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), 0);
   EXPECT_EQ(calls("Admob.ShowInterstitial").size(), 1u);
+}
+
+TEST_F(LevelAds, PlacementsCarryTheLevelNumberAndTheHomePathsTheirOwn) {
+  admob->interstitialReady = true;
+  Advertisements& facade = Advertisements::Instance();
+  struct Row {
+    std::function<void()> request;
+    const char* placement;
+  };
+  auto* gameplay = GameplayController::instance->get();
+  const Row rows[] = {
+      {[&] { w.key(engine::KeyCode::W); }, "inter_win_level_1"},
+      {[&] { w.key(engine::KeyCode::L); }, "inter_lose_level_1"},
+      {[&] { shell->replayIngame(true); }, "replay_ingame"},
+      {[&] { gameplay->backToMenu(); }, "back_to_menu"},
+      {[&] { gameplay->backToMenuFromSetting(); }, "inter_back_home"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.placement);
+    facade.positionShowInterstitial.reset();
+    facade.timeShowInterstitial = 0;
+    r.request();
+    w.advance(0.2);
+    EXPECT_EQ(facade.positionShowInterstitial.value_or("none"), r.placement);
+    if (admob->interClosed) admob->interClosed();
+    w.advance(0.2);
+  }
+}
+
+TEST_F(LevelAds, TheHubAllowsAppOpenOnResumeAndAsksForTheBannerAfterItStarts) {
+  Advertisements& facade = Advertisements::Instance();
+  EXPECT_TRUE(facade.isCanShowAppopenInGameplay);  // 0.15 s after the hub started
+  EXPECT_TRUE(ads->isInvoking("ShowBannerAd"));  // asked for 2 s after the hub started
+  w.advance(1.4);
+  EXPECT_TRUE(ads->isInvoking("ShowBannerAd"));
+  w.advance(0.2);
+  EXPECT_FALSE(ads->isInvoking("ShowBannerAd"));
 }
 
 }  // namespace

@@ -245,6 +245,23 @@ TEST_F(Shell, LoseShowsItsScreenAndSendsTheLevelEndOnce) {
   EXPECT_EQ(events("level_end"), 1);
 }
 
+TEST(HubStart, TestBuildsTurnTheFrameRateReadoutOnOtherBuildsHideIt) {
+  for (bool testBuild : {true, false}) {
+    SCOPED_TRACE(testBuild);
+    World w;
+    w.engine().service<engine::Device>().setApplicationIdentifier(testBuild ? "com.example.test"
+                                                                            : "com.example.eggs");
+    registerScenes(w.engine().scenes());
+    w.engine().scenes().loadSceneNow("Gameplay");
+    auto& root = SceneObject::create("DontDestroyOnload").addComponent<DontDestroyOnload>();
+    UIController* ui = UIController::instance->get();
+    w.advance(0.2);
+    EXPECT_EQ(ui->FPSText->gameObject().activeSelf(), testBuild);
+    w.advance(1.9);
+    EXPECT_EQ(root.isCheckFPS, testBuild);
+  }
+}
+
 TEST(RatePrompt, OpensOnlyForAListedLevelThatIsTheSavedOneBeforeTheGameIsRated) {
   struct Row {
     int saved, level;
