@@ -153,11 +153,19 @@ void CoreGameplay_Controller::hidePanels() {
 // Win and lose
 
 void CoreGameplay_Controller::win() {
+  if (!winPanel) {
+    engine::console::error(describe() + ": winPanel is missing; no win screen");
+    return;
+  }
   if (isShowWin || shownSelf(winPanel)) return;
   startSequence(winFirstHalf());
 }
 
 void CoreGameplay_Controller::lose() {
+  if (!losePanel) {
+    engine::console::error(describe() + ": losePanel is missing; no lose screen");
+    return;
+  }
   if (isShowLose || shownSelf(losePanel)) return;
   startSequence(loseFirstHalf());
 }

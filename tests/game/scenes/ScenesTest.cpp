@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
+#include "game/shell/RunBattleController.h"
 #include "game/shell/SoundController.h"
 #include "game/shell/UIController.h"
 #include "support/World.h"
@@ -70,6 +71,16 @@ TEST_F(Scenes, GameplayOpensOnTheHomeViewWithItsSoundGroupsNamedOnce) {
   }
   EXPECT_EQ(static_cast<int>(names.size()), groups);
   EXPECT_EQ(groups, 86 + 3);
+}
+
+TEST_F(Scenes, RunBattleFitsItsCamerasThroughItsHub) {
+  screen(1536, 2048);
+  open("RunBattle", 3);
+  auto* controller = RunBattleController::instance->get();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_NEAR(controller->cameraUI->orthographicSize, 12.8f, 1e-3f);
+  EXPECT_NEAR(controller->cameraIngame->orthographicSize, 12.8f, 1e-3f);
+  EXPECT_FLOAT_EQ(UIController::instance->get()->matchWidthOrHeight, 1);
 }
 
 // Where a graphic lands on the screen, in pixels.

@@ -123,6 +123,15 @@ TEST_F(Boot, CameraFitAndTheDebugObjectAfterTheCommonCore) {
   EXPECT_EQ(debug.activeSelf(), !OrvCommonConst::DisableInGameDebug.get());
 }
 
+TEST(BootBar, WithoutAPanelOrDebugObjectTheBootStillGivesWay) {
+  World w;
+  w.engine().scenes().registerScene("Gameplay", [] {});
+  SceneObject::create("LoadingScene").addComponent<LoadingScene>();
+  w.advance(6);
+  EXPECT_EQ(w.engine().scenes().activeSceneName(), "Gameplay");
+  EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), 0);
+}
+
 TEST(PersistentRoot, ASecondRootDestroysItselfAndTheFirstKeepsItsLevel) {
   World w;
   w.engine().scenes().registerScene("Next", [] {
