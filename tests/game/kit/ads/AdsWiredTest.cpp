@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WiredRig.h"
+#include "support/JsonLinesFile.h"
 
 namespace game::testing {
 namespace {
@@ -44,6 +45,56 @@ TEST(AdsWired, WhenEveryNetworkFailsOrNeverAnswersEachInterstitialContinuationRu
     EXPECT_EQ(r.w.time().timeScale, 1);
     EXPECT_FALSE(r.overlayShown());
   }
+}
+
+// Each paid impression reaches analytics as the network's impression event, then the
+// general one, and attribution as one ad-revenue line.
+TEST(AdsWired, EachPaidImpressionIsBookedOnceToAnalyticsAndAttribution) {
+  WiredRig r;
+  r.booking();
+  auto& ads = r.start();
+  std::vector<std::string> paid;
+  ads.OnPaid.subscribe(
+      [&](const std::string& network, const std::string& format, const AdPaidData& d) {
+        paid.push_back(network + " " + format + " " + d.AdUnit);
+      });
+  r.w.advance(6);  // loaded, and past the interval from the start
+  int closed = 0, rewarded = 0;
+  ads.ShowInterstitial("inter_p", engine::Callback<>([&] { ++closed; }));
+  r.w.advance(4);
+  ads.ShowRewardedVideo(SupportedAdvertisers::AppLovin, "reward_p",
+                        engine::Callback<bool>([&](bool earned) { rewarded += earned; }));
+  r.w.advance(4);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(rewarded, 1);
+  const std::string admobUnit = "ca-app-pub-0000000000000000/1000000002",
+                    maxUnit = "00000000000000a3";
+  EXPECT_EQ(paid, (std::vector<std::string>{"Admob Interstitial " + admobUnit,
+                                            "AppLovin Rewarded " + maxUnit}));
+
+  std::vector<std::string> impressions;
+  for (const auto& line : engine::testing::readJsonLines(r.w.dataDir() / "analytics.jsonl")) {
+    std::string event = line.value("event", "");
+    if (event.rfind("ad_impression", 0) != 0) continue;
+    std::string unit;
+    for (const auto& p : line["params"])
+      if (p["name"] == "ad_unit_name") unit = p["value"];
+    impressions.push_back(event + " " + unit);
+  }
+  EXPECT_EQ(impressions, (std::vector<std::string>{
+                             "ad_impression_admob " + admobUnit, "ad_impression " + admobUnit,
+                             "ad_impression_max " + maxUnit, "ad_impression " + maxUnit}));
+
+  std::vector<std::string> revenue;
+  for (const auto& line : engine::testing::readJsonLines(r.w.dataDir() / "attribution.jsonl"))
+    if (line.contains("adRevenue"))
+      revenue.push_back(
+          line["adRevenue"].get<std::string>() + " " + line["unit"].get<std::string>() + " " +
+          line["placement"].get<std::string>() + " " + line["currency"].get<std::string>() + " " +
+          (line["revenue"].is_number() ? "paid" : "no value"));
+  EXPECT_EQ(revenue,
+            (std::vector<std::string>{"admob_sdk " + admobUnit + " Interstitial USD paid",
+                                      "applovin_max_sdk " + maxUnit + " Rewarded USD paid"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -12,10 +13,14 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/kit/ads/Advertisements.h"
 #include "game/kit/core/KitWorld.h"
+#include "game/kit/core/OrvAdjust.h"
+#include "game/kit/core/OrvAnalytics.h"
 #include "game/kit/core/OrvCommon.h"
 #include "game/kit/core/OrvCommonCanvas.h"
 #include "game/kit/core/OrvCommonConfig.h"
 #include "game/kit/core/OrvCommonPopupLoading.h"
+#include "game/kit/core/OrvFirebase.h"
+#include "sdk/adjust/Adjust.h"
 #include "sdk/admob/AdSimulator.h"
 #include "sdk/max/MaxSimulator.h"
 
@@ -60,6 +65,19 @@ struct WiredRig {
     w.engine().service<engine::Reachability>().setReachable(on);
     OrvCommon::Instance().connectionResult =
         on ? ConnectionResult::Working : ConnectionResult::NetworkCardDisabled;
+  }
+  // The hub's analytics and attribution, on, as the services hub leaves them once started.
+  void booking() {
+    auto& hub = OrvFirebase::Instance();
+    auto& analytics = hub.gameObject().addComponent<OrvAnalytics>();
+    analytics.EnableAnalytics = true;
+    analytics.IsFirebaseInitialized = true;
+    analytics.userActiveData = std::make_shared<UserActiveData>();
+    hub.analytics = engine::Ref<OrvAnalytics>(analytics);
+    auto& adjust = hub.gameObject().addComponent<OrvAdjust>();
+    adjust.EnableAdjust = true;
+    hub.adjust = engine::Ref<OrvAdjust>(adjust);
+    w.engine().service<sdk::adjust::Adjust>().initSdk({"app-token-1234"});
   }
   Advertisements& start() {
     w.engine().service<engine::KeyValueStore>().setInt("UserConsent", 1);
