@@ -4,9 +4,9 @@
 
 namespace game {
 
-AdsFacade* AdsFacade::Instance() {
-  if (auto* registered = dynamic_cast<AdsFacade*>(NativeAdHost::Get())) return registered;
-  return &Advertisements::Instance();
+AdsFacade& AdsFacade::Instance() {
+  if (auto* registered = dynamic_cast<AdsFacade*>(NativeAdHost::Get())) return *registered;
+  return Advertisements::Instance();
 }
 
 }  // namespace game

@@ -51,8 +51,8 @@ class AdsFacade : public AdapterHost, public NativeAdHost {
   virtual const std::vector<Advertiser>& GetInterstitialAdvertisers() const = 0;
   virtual const std::vector<Advertiser>& GetBannerAdvertisers() const = 0;
 
-  // The registered facade; with none, the ad facade, made on first use.
-  static AdsFacade* Instance();
+  // The registered facade; with none, the ad facade (Advertisements), made on first use.
+  static AdsFacade& Instance();
 };
 
 }  // namespace game
