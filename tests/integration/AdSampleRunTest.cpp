@@ -25,6 +25,7 @@ struct SampleRun {
   std::vector<Json> analytics, attribution;
   std::int32_t coins = 0;
   int paid = 0;
+  double timeScale = 0;
 };
 
 SampleRun runSample(const std::filesystem::path& dir) {
@@ -56,6 +57,7 @@ SampleRun runSample(const std::filesystem::path& dir) {
     press(&game::Implementation::intersttialButton);
     press(&game::Implementation::rewardedButton);
     run.coins = engine.scenes().findObjectOfType<game::Implementation>()->coins;
+    run.timeScale = engine.time().timeScale;  // the consent form stopped time while it was up
     engine.quit();
   }
   run.analytics = engine::testing::readJsonLines(dir / "analytics.jsonl");
@@ -74,6 +76,7 @@ TEST(AdSampleRun, EachImpressionIsLoggedByTheFacadeAndTheSampleAndBookedOnce) {
   SampleRun run = runSample(dir);
   std::filesystem::remove_all(dir);
   EXPECT_EQ(run.coins, game::Implementation::kRewardCoins);
+  EXPECT_EQ(run.timeScale, 1);
   ASSERT_GE(run.paid, 2);  // the interstitial and the rewarded video at least
 
   // The sample's own handlers send each step once, with the network's name.

@@ -89,8 +89,8 @@ class Advertisements : public engine::Component, public AdsFacade {
 
   // The facade, made on first use; kept across scene loads.
   static Advertisements& Instance();
-  // The adapter of a network (the ad adapters install theirs); a network without one
-  // is not set up, with one console line.
+  // Replaces the adapter of a network (CustomAdmob and CustomAppLovin by default); with
+  // an empty factory the network is not set up, with one console line.
   static void SetAdapterFactory(SupportedAdvertisers advertiser, AdapterFactory factory);
 
   // Start-up and consent (once; later calls return at once).
