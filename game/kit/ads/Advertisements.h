@@ -78,7 +78,8 @@ class Advertisements : public engine::Component, public AdsFacade {
   bool isShowingMrec = false, isBannerOnScreen = false, hideBanners = false,
        isCanShowAppopenInGameplay = false;
 
-  // Per-step events (the bridge subscribes to all of them).
+  // Per-step events of the MREC (the other formats' and OnPaid, OnAdShow, OnAdHide are
+  // inherited); the bridge subscribes to all of them.
   Events OnMrecCreate, OnMrecLoad, OnMrecLoaded, OnMrecLoadFailed, OnMrecClicked, OnMrecPaid,
       OnMrecOpened, OnMrecClosed;
   engine::Event<> OnNativeShowing;
