@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "WiredRig.h"
+#include "sdk/ump/ConsentSimulator.h"
 #include "support/JsonLinesFile.h"
+#include "support/LoopbackServer.h"
 
 namespace game::testing {
 namespace {
@@ -14,7 +17,8 @@ TEST(AdsWired, WhenEveryNetworkFailsOrNeverAnswersEachInterstitialContinuationRu
   struct Row {
     const char* what;
     std::function<void(WiredRig&)> setUp;
-    bool shows = false;  // the SDK is asked to show
+    bool shows = false;       // the SDK is asked to show
+    bool askConsent = false;  // consent not stored, the probe answers: AdMob's consent step
   };
   const Row rows[] = {
       {"no fill", [](WiredRig& r) { r.everyFormat([](sdk::AdRates& p) { p.fillRate = 0; }); }},
@@ -27,14 +31,26 @@ TEST(AdsWired, WhenEveryNetworkFailsOrNeverAnswersEachInterstitialContinuationRu
       {"every show failing",
        [](WiredRig& r) { r.everyFormat([](sdk::AdRates& p) { p.showFailRate = 1; }); }, true},
       {"offline throughout", [](WiredRig& r) { r.online(false); }},
+      {"no fill, the consent platform never answering",
+       [](WiredRig& r) {
+         r.everyFormat([](sdk::AdRates& p) { p.fillRate = 0; });
+         sdk::ump::simulator().setUpdateLatency(1e9);
+       },
+       false, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     WiredRig r;
     row.setUp(r);
-    auto& ads = r.start();
+    std::optional<engine::testing::LoopbackServer> server;
+    if (row.askConsent) {
+      server.emplace().route("/ok", {});
+      OrvCommonConfig::DomainsCheckInternet = std::vector<std::string>{server->url("/ok")};
+    }
+    auto& ads = r.start(!row.askConsent);
+    if (row.askConsent) ASSERT_TRUE(r.w.stepUntil([&] { return r.w.time().timeScale == 0; }));
     std::vector<int> runs(20, 0);
-    // One request every 3 s of game time for a minute.
+    // One request every 3 s for a minute.
     for (std::size_t i = 0; i < runs.size(); ++i) {
       ads.ShowInterstitial("p" + std::to_string(i), engine::Callback<>([&runs, i] { ++runs[i]; }));
       r.w.advance(3);

@@ -34,7 +34,7 @@ inline std::string shippedAsset(const std::string& name) {
 }
 
 // Both stand-ins fill every format after 0.5 s, shows stay 2 s on screen; consent is
-// stored and the facade's own probe has no address (it fails at once).
+// stored unless asked and the facade's own probe has no address (it fails at once).
 struct WiredRig {
   KitWorld w;
 
@@ -79,8 +79,8 @@ struct WiredRig {
     hub.adjust = engine::Ref<OrvAdjust>(adjust);
     w.engine().service<sdk::adjust::Adjust>().initSdk({"app-token-1234"});
   }
-  Advertisements& start() {
-    w.engine().service<engine::KeyValueStore>().setInt("UserConsent", 1);
+  Advertisements& start(bool consentStored = true) {
+    if (consentStored) w.engine().service<engine::KeyValueStore>().setInt("UserConsent", 1);
     auto& ads = Advertisements::Instance();
     ads.Initialize();
     return ads;
