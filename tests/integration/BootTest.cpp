@@ -27,7 +27,13 @@ TEST(Boot, LoadingSceneGivesWayToTheHomeViewAboutFiveAndAHalfSecondsIn) {
       switchedAt = w.time().gameTime;
   }
   EXPECT_NEAR(gateAt, 5.4, 0.1);
-  EXPECT_NEAR(switchedAt, 5.4, 0.1);
+  // With no launch ad the scene is released at once; an app-open ad holds it until it has
+  // closed (the facade's capped wait included).
+  if (w.console().contains("checkAppOpenAds loading false"))
+    EXPECT_NEAR(switchedAt, gateAt, 0.1);
+  else
+    EXPECT_GT(switchedAt, gateAt);
+  EXPECT_LT(switchedAt, 10);
   EXPECT_EQ(w.console().count("showAppOpenAds"), 1);
   EXPECT_EQ(w.console().count("checkAppOpenAds loading"), 1);
   EXPECT_FALSE(LoadingScene::instance->valid());
