@@ -8,6 +8,7 @@
 #include "game/persistence/SaveGame.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/Scenes.h"
+#include "game/shell/BuildVersionScript.h"
 #include "game/shell/DontDestroyOnload.h"
 
 namespace game {
@@ -28,6 +29,10 @@ constexpr engine::Vector2 kTitlePos{0.0f, 520.0f}, kTitleSize{1000.0f, 200.0f};
 constexpr int kTitleFontPx = 110;
 constexpr engine::Vector2 kEggSize{360.0f, 460.0f};
 constexpr engine::Vector2 kDebugSize{300.0f, 60.0f};
+constexpr engine::Vector2 kVersionSize{600.0f, 50.0f};
+constexpr const char* kVersionText = "1.0";
+constexpr int kVersionIndex = 1;
+constexpr int kVersionFontPx = 32;
 
 void buildRoot() {
   SceneObject::create("DontDestroyOnload").addComponent<DontDestroyOnload>();
@@ -55,6 +60,15 @@ void buildBootScreen(build::Required& required) {
   engine::build::anchor(debug, {0.0f, 1.0f}, {20.0f, -20.0f});
   label(debug, "debug", 32, engine::TextAnchor::UpperLeft);
   debug.setActive(false);
+
+  auto& version = child("Version", canvas, kVersionSize);
+  engine::build::anchor(version, {0.5f, 0.0f}, {0.0f, 40.0f});
+  auto& versionText = label(version, kVersionText, kVersionFontPx);
+  auto& versionScript = version.addComponent<BuildVersionScript>();
+  versionScript.gameId = "surprise_eggs";
+  versionScript.versionId = kVersionText;
+  versionScript.versionIndex = kVersionIndex;
+  versionScript.textVersion = engine::Ref<engine::Text>(versionText);
 
   auto& boot = SceneObject::create("LoadingScene").addComponent<LoadingScene>();
   boot.loadingPanel = engine::Ref<SceneObject>(panel);

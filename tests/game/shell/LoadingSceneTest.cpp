@@ -14,6 +14,7 @@
 #include "game/kit/core/OrvCommonConst.h"
 #include "game/persistence/SaveGame.h"
 #include "game/scenes/Build.h"
+#include "game/shell/BuildVersionScript.h"
 #include "game/shell/DontDestroyOnload.h"
 #include "support/World.h"
 
@@ -130,6 +131,22 @@ TEST(BootBar, WithoutAPanelOrDebugObjectTheBootStillGivesWay) {
   w.advance(6);
   EXPECT_EQ(w.engine().scenes().activeSceneName(), "Gameplay");
   EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), 0);
+}
+
+TEST(VersionLabel, ComposedFromTheFieldsAndTodayInUtc) {
+  World w;  // the device clock starts at 2026-01-15 12:00 UTC
+  auto& label = SceneObject::create("Version").addComponent<engine::Text>();
+  label.text = "1.0";
+  auto& version = label.gameObject().addComponent<BuildVersionScript>();
+  version.gameId = "eggs";
+  version.versionId = "1.2";
+  version.versionIndex = 7;
+  version.textVersion = engine::Ref<engine::Text>(label);
+  w.frames(2);
+  EXPECT_EQ(label.text, "1.0");  // nothing until a control asks
+  version.generateVersion();
+  EXPECT_EQ(label.text, "Ver: eggs_1.2_15.01.2026_build7");
+  EXPECT_EQ(version.VersionId, label.text);
 }
 
 TEST(PersistentRoot, ASecondRootDestroysItselfAndTheFirstKeepsItsLevel) {
