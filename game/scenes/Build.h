@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/egg/EggType.h"
@@ -25,6 +26,21 @@ engine::Color themeColor(EggType theme);
 // A child placed at a local position.
 engine::SceneObject& node(const char* name, engine::SceneObject& parent,
                           engine::Vector3 localPosition = engine::Vector3(0.0f));
+// The screen the user interfaces are laid out for.
+inline constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
+
+// A camera object; `main` tags it "MainCamera".
+engine::Camera& camera(const char* name, engine::SceneObject* parent, bool orthographic,
+                       float depth, bool main);
+// A screen canvas over kReferenceResolution with its scaler (match height at first; the
+// camera fits set it). With a camera it is drawn in front of that camera.
+engine::SceneObject& screenCanvas(const char* name, int sortingOrder,
+                                  const engine::Ref<engine::Camera>& camera = {});
+
+// A loading panel stretched over `parent`: a tip, then the bar (child 1) with its fill
+// image (child 0, filled from the left, empty) and its percent text (child 1, "0%").
+engine::SceneObject& loadingPanel(engine::SceneObject& parent);
+
 // A material of the standard shader in that colour.
 engine::Ref<engine::Material> material(const engine::Color& color);
 // A box-shaped mesh of `size` on the object, drawn with `m`.
