@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/kit/ads/AdSampleScene.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ struct SceneEntry {
   void (*registerWith)(engine::SceneManager&);
 };
 constexpr SceneEntry kScenes[] = {
+    {"LoadingScene", game::registerScenes},  // the game's three
+    {"Gameplay", nullptr},
+    {"RunBattle", nullptr},
     {game::kAdSampleScene, game::registerAdSampleScene},
 };
 
@@ -65,7 +69,8 @@ int main(int argc, char** argv) {
   engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
   engine.service<engine::Device>().setScreenSize(options->screenWidth, options->screenHeight);
   app::Network network(engine, options->network, !options->realtime);
-  for (const SceneEntry& s : kScenes) s.registerWith(engine.scenes());
+  for (const SceneEntry& s : kScenes)
+    if (s.registerWith) s.registerWith(engine.scenes());
   const std::string scene = options->scene.empty() ? "LoadingScene" : options->scene;
   if (engine.scenes().hasScene(scene)) {
     engine.scenes().loadSceneNow(scene);

@@ -20,6 +20,7 @@
 #include "game/persistence/StaticVar.h"
 #include "game/scene/PoolingScript.h"
 #include "game/shell/GameplayController.h"
+#include "game/shell/RatePanel.h"
 #include "game/shell/UIController.h"
 
 namespace game {
@@ -316,8 +317,11 @@ engine::Sequence DragPartController::moveChooseNewEgg(float delay) {
   goGachaBox();
   if (!isRateDue()) co_return;
   co_await engine::seconds(kRatePromptDelaySeconds);
-  // The rate prompt is the shell's; this build has none, so nothing opens.
-  engine::console::info(describe() + ": the rate prompt is due; no rate panel in this game");
+  UIController* ui = UIController::instance->get();
+  if (RatePanel* rate = ui ? ui->ratePanel.get() : nullptr)
+    rate->openRatePanel();
+  else
+    engine::console::info(describe() + ": the rate prompt is due; no rate panel in the scene");
 }
 
 bool DragPartController::rateDue(int n, int levelShowRate, int durationShowRate) {

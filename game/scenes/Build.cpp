@@ -8,6 +8,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game::build {
 
@@ -16,6 +19,70 @@ engine::SceneObject& node(const char* name, engine::SceneObject& parent,
   auto& o = engine::SceneObject::create(name, &parent);
   o.transform().localPosition = localPosition;
   return o;
+}
+
+engine::Camera& camera(const char* name, engine::SceneObject* parent, bool orthographic,
+                       float depth, bool main) {
+  auto& o = engine::SceneObject::create(name, parent);
+  if (main) o.tag = "MainCamera";
+  auto& c = o.addComponent<engine::Camera>();
+  c.orthographic = orthographic;
+  c.depth = depth;
+  return c;
+}
+
+engine::SceneObject& screenCanvas(const char* name, int sortingOrder,
+                                  const engine::Ref<engine::Camera>& camera) {
+  auto& root = engine::SceneObject::createWith<engine::RectTransform>(name);
+  auto& canvas = root.addComponent<engine::Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  if (camera) {
+    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = camera;
+  }
+  auto& scaler = root.addComponent<engine::CanvasScaler>();
+  scaler.uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = kReferenceResolution;
+  scaler.matchWidthOrHeight = 1.0f;
+  return root;
+}
+
+namespace {
+
+const engine::Color kBarBack{0.1f, 0.2f, 0.35f, 1.0f};
+const engine::Color kBarFill{0.36f, 0.86f, 0.42f, 1.0f};
+constexpr engine::Vector2 kTipPos{0.0f, -480.0f}, kTipSize{900.0f, 80.0f};
+constexpr int kTipFontPx = 48;
+constexpr engine::Vector2 kBarPos{0.0f, -600.0f}, kBarSize{800.0f, 64.0f};
+constexpr int kPercentFontPx = 44;
+
+}  // namespace
+
+engine::SceneObject& loadingPanel(engine::SceneObject& parent) {
+  using engine::build::child;
+  using engine::build::image;
+  using engine::build::label;
+  using engine::build::rect;
+  using engine::build::stretch;
+  auto& panel = child("LoadingPanel", parent, {0.0f, 0.0f});
+  stretch(panel);
+  auto& tip = child("Tip", panel, kTipSize);
+  rect(tip).setAnchoredPosition(kTipPos);
+  label(tip, "Loading...", kTipFontPx);
+  auto& bar = child("Bar", panel, kBarSize);
+  rect(bar).setAnchoredPosition(kBarPos);
+  image(bar, kBarBack).raycastTarget = false;
+  auto& fillObject = child("Fill", bar, {0.0f, 0.0f});
+  stretch(fillObject);
+  auto& fill = image(fillObject, kBarFill);
+  fill.raycastTarget = false;
+  fill.type = engine::Image::Type::Filled;
+  fill.fillMethod = engine::Image::FillMethod::Horizontal;
+  fill.setFillAmount(0);
+  auto& percent = child("Percent", bar, {0.0f, 0.0f});
+  stretch(percent);
+  label(percent, "0%", kPercentFontPx);
+  return panel;
 }
 
 engine::Color themeColor(EggType theme) {
@@ -72,38 +139,6 @@ engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine:
   box.size = size;
   box.isTrigger = true;
   return o;
-}
-
-engine::SceneObject& ui(const char* name, engine::SceneObject& parent,
-                        engine::Vector2 anchoredPosition, engine::Vector2 size) {
-  auto& o = engine::build::child(name, parent, size);
-  engine::build::rect(o).setAnchoredPosition(anchoredPosition);
-  return o;
-}
-
-engine::Image& image(engine::SceneObject& o, const engine::Color& color,
-                     engine::Ref<engine::Sprite> sprite) {
-  auto& i = o.addComponent<engine::Image>();
-  i.color = color;
-  i.sprite = std::move(sprite);
-  return i;
-}
-
-engine::Text& label(engine::SceneObject& o, std::string text, int fontSize) {
-  auto& t = o.addComponent<engine::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.alignment = engine::TextAnchor::MiddleCenter;
-  t.raycastTarget = false;
-  return t;
-}
-
-engine::Button& button(engine::SceneObject& o, const engine::Color& color,
-                       std::function<void()> action) {
-  image(o, color);
-  auto& b = o.addComponent<engine::Button>();
-  b.onClick.add(std::move(action));
-  return b;
 }
 
 engine::SceneObject& hidden(engine::SceneObject& o) {

@@ -11,12 +11,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/egg/EggType.h"
 
 namespace game::build {
@@ -34,6 +31,21 @@ engine::Color themeColor(EggType theme);
 // A child placed at a local position.
 engine::SceneObject& node(const char* name, engine::SceneObject& parent,
                           engine::Vector3 localPosition = engine::Vector3(0.0f));
+// The screen the user interfaces are laid out for.
+inline constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
+
+// A camera object; `main` tags it "MainCamera".
+engine::Camera& camera(const char* name, engine::SceneObject* parent, bool orthographic,
+                       float depth, bool main);
+// A screen canvas over kReferenceResolution with its scaler (match height at first; the
+// camera fits set it). With a camera it is drawn in front of that camera.
+engine::SceneObject& screenCanvas(const char* name, int sortingOrder,
+                                  const engine::Ref<engine::Camera>& camera = {});
+
+// A loading panel stretched over `parent`: a tip, then the bar (child 1) with its fill
+// image (child 0, filled from the left, empty) and its percent text (child 1, "0%").
+engine::SceneObject& loadingPanel(engine::SceneObject& parent);
+
 // A material of the standard shader in that colour.
 engine::Ref<engine::Material> material(const engine::Color& color);
 // A box-shaped mesh of `size` on the object, drawn with `m`.
@@ -46,16 +58,7 @@ engine::SceneObject& viewpoint(const char* name, engine::SceneObject& parent,
 engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine::Vector3 position,
                           engine::Vector3 size, int layer);
 
-// User-interface words: a child rect of `size` at `anchoredPosition` from its parent's centre.
-engine::SceneObject& ui(const char* name, engine::SceneObject& parent,
-                        engine::Vector2 anchoredPosition, engine::Vector2 size);
-engine::Image& image(engine::SceneObject& o, const engine::Color& color,
-                     engine::Ref<engine::Sprite> sprite = {});
-engine::Text& label(engine::SceneObject& o, std::string text, int fontSize);
-// A button: an image to press and the action it runs (capture Refs, never `this`).
-engine::Button& button(engine::SceneObject& o, const engine::Color& color,
-                       std::function<void()> action);
-engine::SceneObject& hidden(engine::SceneObject& o);  // starts hidden
+engine::SceneObject& hidden(engine::SceneObject& o);  // starts hidden; returns it
 
 // "Root/Child/Grandchild": how the check names an object.
 std::string pathOf(const engine::SceneObject& o);

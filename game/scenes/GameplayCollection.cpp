@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
@@ -31,6 +32,9 @@
 #include "game/collection/Joystick_Sticker.h"
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/scenes/Build.h"
+#include "game/scenes/EggTemplates.h"
+#include "game/scenes/HeroTemplates.h"
+#include "game/shell/CoreGameplay_Controller.h"
 
 namespace game {
 
@@ -81,7 +85,8 @@ constexpr float kPartSpeedMove = 50.0f;
 constexpr Vector2 kGachaForce{0.5f, 1.5f};
 
 // Interface layout on the 1080 x 1920 reference screen, from the centre.
-constexpr Vector2 kReference{1080.0f, 1920.0f};
+constexpr Vector2 kReference = build::kReferenceResolution;
+constexpr int kCanvasSortingOrder = -1;  // under the shell's panels and popups
 constexpr Vector2 kBigButton{400.0f, 150.0f};
 constexpr Vector2 kSmallButton{220.0f, 120.0f};
 constexpr int kProgressDots = 5;
@@ -144,12 +149,19 @@ SceneObject& buildShelfSlot(SceneObject* parent) {
   return slot;
 }
 
+// A child rect of `size` at `anchoredPosition` from its parent's centre.
+SceneObject& place(const char* name, SceneObject& parent, Vector2 anchoredPosition, Vector2 size) {
+  return engine::build::at(engine::build::child(name, parent, size), anchoredPosition);
+}
+
 // Everything the builders share while they fill the controller.
 struct Ctx {
   SceneObject& root;
-  engine::Camera& camera;
+  Ref<engine::Camera> camera;
   DragPartController& play;
   build::Required required;
+  Ref<engine::Transform> heroParent;  // the shell's, when it has one
+  Ref<engine::Camera> uiCamera;       // the shell's; none: an overlay canvas
 };
 
 void buildCameraPoints(Ctx& c) {
@@ -251,7 +263,9 @@ void buildOpeningAndAssembly(Ctx& c) {
   auto& p = c.play;
   p.eggOpenPoint = refOf(node("EggOpenPoint", c.root, kOpenEggPos));
   p.spawnPartPoint = refOf(node("SpawnPartPoint", c.root, kOpenEggPos));
-  p.characterParentTransform = refOf(node("CharacterPos", c.root, kHeroPos));
+  // The hero stands in the level shell's holding place, which the end of a pass clears.
+  p.characterParentTransform =
+      c.heroParent ? c.heroParent : refOf(node("CharacterPos", c.root, kHeroPos));
   p.partListDragTransform = refOf(node("PartListDrag", c.root));
   auto& merge =
       build::area("PartMergePos", c.root, kMergeAreaPos, kMergeAreaSize, build::kMergeLayer);
@@ -305,10 +319,10 @@ void buildStickerDrag(Ctx& c) {
   auto& picture = SceneObject::createWith<engine::RectTransform>("StickerDragIcon", &holder);
   auto& canvas = picture.addComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::WorldSpace;
-  canvas.worldCamera = Ref<engine::Camera>(c.camera);
+  canvas.worldCamera = c.camera;
   engine::build::rect(picture).setSizeDelta({100.0f, 100.0f});
   picture.transform().localScale = Vector3(0.004f);
-  auto& icon = build::image(picture, Color::white());
+  auto& icon = engine::build::image(picture, Color::white());
   icon.raycastTarget = false;
   c.play.stickerDragPos = refOf(holder);
   c.play.stickerDragIcon = Ref<engine::Image>(icon);
@@ -318,14 +332,14 @@ void buildStickerDrag(Ctx& c) {
 void buildDragControllers(Ctx& c) {
   auto& o = node("DragControllers", c.root);
   auto& parts = o.addComponent<Joystick_DragPart>();
-  parts.cameraTouch = Ref<engine::Camera>(c.camera);
+  parts.cameraTouch = c.camera;
   parts.speedMove = kPartSpeedMove;
   parts.layerMaskDrag = maskOf(build::kPartLayer);
   parts.layerMaskInsideArea = maskOf(build::kApproachLayer);
   parts.layerMaskAreaMerge = maskOf(build::kMergeLayer);
   parts.layerMaskGround = maskOf(build::kGroundLayer);
   auto& eggs = o.addComponent<Joystick_EggChoose>();
-  eggs.cameraTouch = Ref<engine::Camera>(c.camera);
+  eggs.cameraTouch = c.camera;
   eggs.layerMaskDrag = maskOf(build::kEggLayer);
   eggs.layerMaskGround = maskOf(build::kGroundLayer);
   eggs.borderDragEgg_Z = refOf(node("BorderDragEgg_Z", c.root, {20.0f, 0.0f, kBorderDragZ}));
@@ -335,9 +349,9 @@ void buildDragControllers(Ctx& c) {
   hit.decalPainter = Ref<engine::DecalPainter>(painter);
   hit.layers = maskOf(build::kPartLayer);
   hit.preview = true;
-  hit.cameraHit = Ref<engine::Camera>(c.camera);
+  hit.cameraHit = c.camera;
   auto& stickers = o.addComponent<Joystick_Sticker>();
-  stickers.cameraTouch = Ref<engine::Camera>(c.camera);
+  stickers.cameraTouch = c.camera;
   stickers.hitPointSticker = Ref<HitPointSticker>(hit);
   stickers.decalPainter = Ref<engine::DecalPainter>(painter);
   c.play.joystick_DragPart = Ref<Joystick_DragPart>(parts);
@@ -349,12 +363,14 @@ void buildDragControllers(Ctx& c) {
 template <class F>
 SceneObject& playButton(Ctx& c, const char* name, SceneObject& parent, Vector2 at, Vector2 size,
                         const char* text, F operation) {
-  auto& o = build::ui(name, parent, at, size);
+  auto& o = place(name, parent, at, size);
   Ref<DragPartController> play(c.play);
-  build::button(o, kButtonColor, [play, operation] {
-    if (DragPartController* p = play.get()) operation(*p);
-  });
-  build::label(engine::build::child("Text", o, size), text, 40);
+  engine::build::button(
+      o, kButtonColor,
+      [play, operation] {
+        if (DragPartController* p = play.get()) operation(*p);
+      },
+      text);
   return o;
 }
 
@@ -363,8 +379,8 @@ Ref<engine::Text> textOf(SceneObject& button) {
 }
 
 SceneObject& panel(const char* name, SceneObject& parent, Vector2 at, Vector2 size) {
-  auto& o = build::ui(name, parent, at, size);
-  build::image(o, kPanelColor);
+  auto& o = place(name, parent, at, size);
+  engine::build::image(o, kPanelColor);
   return build::hidden(o);
 }
 
@@ -372,32 +388,32 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
   p.buttonGoGachaBox = Ref<SceneObject>(build::hidden(playButton(
       c, "ButtonGoGachaBox", ui, {0, -700}, kBigButton, "Play", [](auto& d) { d.goGachaBox(); })));
-  auto& hint = build::ui("HintHandFirstGacha", ui, {230, -800}, {100, 100});
-  build::image(hint, Color::white()).raycastTarget = false;
+  auto& hint = place("HintHandFirstGacha", ui, {230, -800}, {100, 100});
+  engine::build::image(hint, Color::white()).raycastTarget = false;
   p.hintHandFirstGacha = Ref<SceneObject>(build::hidden(hint));
   p.buttonChooseEgg = Ref<SceneObject>(build::hidden(playButton(
       c, "ButtonChooseEgg", ui, {0, -750}, kBigButton, "Choose", [](auto& d) { d.chooseEgg(); })));
-  auto& prompt = build::ui("TextChooseEgg", ui, {0, 600}, {900, 100});
-  build::label(prompt, "Drag an egg into the circle", 48);
+  auto& prompt = place("TextChooseEgg", ui, {0, 600}, {900, 100});
+  engine::build::label(prompt, "Drag an egg into the circle", 48);
   p.textChooseEgg = Ref<SceneObject>(build::hidden(prompt));
-  auto& rate = build::ui("EggRateEpicPos", ui, {330, 420}, {220, 90});
-  build::image(rate, kPanelColor).raycastTarget = false;
-  p.eggRateEpicText =
-      Ref<engine::Text>(build::label(engine::build::child("Text", rate, {220, 90}), "", 40));
+  auto& rate = place("EggRateEpicPos", ui, {330, 420}, {220, 90});
+  engine::build::image(rate, kPanelColor).raycastTarget = false;
+  p.eggRateEpicText = Ref<engine::Text>(
+      engine::build::label(engine::build::child("Text", rate, {220, 90}), "", 40));
   p.eggRateEpicPos = Ref<SceneObject>(build::hidden(rate));
   p.sellEggPos = Ref<SceneObject>(build::hidden(playButton(
       c, "SellEggPos", ui, {-360, -750}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); })));
   p.buttonGetNewEggIngame = Ref<SceneObject>(
       build::hidden(playButton(c, "ButtonGetNewEggIngame", ui, {400, -600}, kSmallButton, "More",
                                [](auto& d) { d.openGetNewEgg(); })));
-  auto& progress = build::ui("ProcessPos", ui, {0, 850}, {700, 80});
+  auto& progress = place("ProcessPos", ui, {0, 850}, {700, 80});
   for (int i = 0; i < kProgressDots; ++i) {
     const Vector2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
     for (auto [list, color] :
          {std::pair{&p.dotNexts, kDotNext}, std::pair{&p.dotCurrents, kDotCurrent},
           std::pair{&p.dotDone, kDotDone}}) {
-      auto& dot = build::ui("Dot", progress, at, {60, 60});
-      build::image(dot, color).raycastTarget = false;
+      auto& dot = place("Dot", progress, at, {60, 60});
+      engine::build::image(dot, color).raycastTarget = false;
       list->emplace_back(dot);
     }
   }
@@ -409,15 +425,16 @@ void buildGetNewEgg(Ctx& c, SceneObject& ui) {
   auto& offer = panel("GetNewEggPanel", ui, {0, 0}, {960, 1200});
   for (int i = 0; i < 3; ++i) {
     auto& e =
-        build::ui("EggElement", offer, {-300.0f + 300.0f * static_cast<float>(i), 150}, {260, 320});
+        place("EggElement", offer, {-300.0f + 300.0f * static_cast<float>(i), 150}, {260, 320});
     node("Unused", e);
-    build::image(build::ui("Icon", e, {0, 0}, {200, 200}), Color::white()).raycastTarget = false;
-    build::image(build::ui("Cover", e, {0, 0}, {240, 300}), {0.9f, 0.75f, 0.3f, 1.0f})
+    engine::build::image(place("Icon", e, {0, 0}, {200, 200}), Color::white()).raycastTarget =
+        false;
+    engine::build::image(place("Cover", e, {0, 0}, {240, 300}), {0.9f, 0.75f, 0.3f, 1.0f})
         .raycastTarget = false;
-    build::image(build::hidden(build::ui("Reveal", e, {0, 0}, {260, 320})),
-                 Color::white().withAlpha(0.5f))
+    engine::build::image(build::hidden(place("Reveal", e, {0, 0}, {260, 320})),
+                         Color::white().withAlpha(0.5f))
         .raycastTarget = false;
-    build::image(build::hidden(build::ui("Badge", e, {90, 130}, {60, 60})), kDotCurrent)
+    engine::build::image(build::hidden(place("Badge", e, {90, 130}, {60, 60})), kDotCurrent)
         .raycastTarget = false;
     p.eggElements.push_back(refOf(e));
   }
@@ -446,7 +463,7 @@ void buildGetNewEgg(Ctx& c, SceneObject& ui) {
 void buildEpicOffer(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
   auto& offer = panel("EpicHeroOfferPanel", ui, {0, 0}, {900, 1000});
-  auto& icon = build::image(build::ui("Icon", offer, {0, 120}, {400, 400}), Color::white());
+  auto& icon = engine::build::image(place("Icon", offer, {0, 120}, {400, 400}), Color::white());
   icon.raycastTarget = false;
   playButton(c, "ButtonRewardEpic", offer, {0, -300}, kBigButton, "Watch",
              [](auto& d) { d.rewardEpicHeroOffer(); });
@@ -458,23 +475,23 @@ void buildEpicOffer(Ctx& c, SceneObject& ui) {
 
 void buildFinishPanels(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& backdrop = build::ui("BG_OpenEgg", ui, {0, 0}, kReference);
-  build::image(backdrop, {0.05f, 0.05f, 0.1f, 0.5f}).raycastTarget = false;
+  auto& backdrop = place("BG_OpenEgg", ui, {0, 0}, kReference);
+  engine::build::image(backdrop, {0.05f, 0.05f, 0.1f, 0.5f}).raycastTarget = false;
   p.bg_OpenEgg = Ref<SceneObject>(build::hidden(backdrop));
-  auto& praise = build::ui("TextDoneMergePos", ui, {0, 600}, {900, 140});
+  auto& praise = place("TextDoneMergePos", ui, {0, 600}, {900, 140});
   for (const char* text : kPraise) {
     auto& caption = engine::build::child(text, praise, {900, 140});
-    build::label(caption, text, 72);
+    engine::build::label(caption, text, 72);
     p.textDoneMerges.emplace_back(caption);
   }
   p.textDoneMergePos = Ref<SceneObject>(build::hidden(praise));
-  auto& duplicate = build::ui("DuplicateHeroPos", ui, {0, 300}, {300, 120});
-  p.duplicateHeroText =
-      Ref<engine::Text>(build::label(engine::build::child("Text", duplicate, {300, 120}), "", 60));
+  auto& duplicate = place("DuplicateHeroPos", ui, {0, 300}, {300, 120});
+  p.duplicateHeroText = Ref<engine::Text>(
+      engine::build::label(engine::build::child("Text", duplicate, {300, 120}), "", 60));
   p.duplicateHeroPos = Ref<SceneObject>(build::hidden(duplicate));
-  auto& after = build::ui("AfterDoneStickerPanel", ui, {0, 0}, kReference);
-  auto& picture =
-      build::image(build::ui("TextImageAfterDone", after, {0, 600}, {600, 200}), Color::white());
+  auto& after = place("AfterDoneStickerPanel", ui, {0, 0}, kReference);
+  auto& picture = engine::build::image(place("TextImageAfterDone", after, {0, 600}, {600, 200}),
+                                       Color::white());
   picture.raycastTarget = false;
   p.textImageAfterDone = Ref<engine::Image>(picture);
   for (int i = 1; i <= 3; ++i)
@@ -490,14 +507,14 @@ void buildFinishPanels(Ctx& c, SceneObject& ui) {
 
 void buildStickerPanel(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& stage = build::ui("StickerIconPanel", ui, {0, -720}, {1000, 260});
-  build::image(stage, kPanelColor).raycastTarget = false;
-  auto& list = build::ui("StickerIconList", stage, {0, 0}, {1000, 260});
+  auto& stage = place("StickerIconPanel", ui, {0, -720}, {1000, 260});
+  engine::build::image(stage, kPanelColor).raycastTarget = false;
+  auto& list = place("StickerIconList", stage, {0, 0}, {1000, 260});
   Ref<DragPartController> play(p);
   for (int i = 0; i < kStickerSlots; ++i) {
     const Vector2 at{-360.0f + 240.0f * static_cast<float>(i), 0.0f};
-    auto& slot = build::ui("StickerSlot", list, at, {kStickerSlotPx, kStickerSlotPx});
-    build::image(slot, Color::white().withAlpha(0.25f));
+    auto& slot = place("StickerSlot", list, at, {kStickerSlotPx, kStickerSlotPx});
+    engine::build::image(slot, Color::white().withAlpha(0.25f));
     Ref<engine::Transform> slotRef = refOf(slot);
     // A press on the slot chooses its sticker; the same press starts its drag.
     slot.addComponent<engine::EventTrigger>().add(engine::EventTriggerType::PointerDown,
@@ -506,13 +523,13 @@ void buildStickerPanel(Ctx& c, SceneObject& ui) {
                                                       play->chooseSticker(slotRef.get());
                                                   });
     auto& content = engine::build::child("Content", slot, {kStickerSlotPx, kStickerSlotPx});
-    build::image(engine::build::child("Picture", content, {160, 160}), Color::white())
+    engine::build::image(engine::build::child("Picture", content, {160, 160}), Color::white())
         .raycastTarget = false;
-    auto& lock = build::ui("Lock", content, {0, 0}, {kStickerSlotPx, kStickerSlotPx});
-    build::button(lock, Color::black().withAlpha(0.6f), [play, slotRef] {
+    auto& lock = place("Lock", content, {0, 0}, {kStickerSlotPx, kStickerSlotPx});
+    engine::build::button(lock, Color::black().withAlpha(0.6f), [play, slotRef] {
       if (play && slotRef) play->rewardUnlockSticker(slotRef.get());
     });
-    build::image(build::ui("Unlocked", content, {70, 70}, {40, 40}), kDotDone).raycastTarget =
+    engine::build::image(place("Unlocked", content, {70, 70}, {40, 40}), kDotDone).raycastTarget =
         false;
   }
   p.stickerIconPanel = refOf(build::hidden(stage));
@@ -525,17 +542,17 @@ void buildStickerPanel(Ctx& c, SceneObject& ui) {
 void buildUnlockPanel(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
   auto& popup = panel("EggUnlockProcessPanel", ui, {0, 0}, {900, 1000});
-  auto& back = build::image(build::ui("IconBack", popup, {0, 120}, {320, 320}),
-                            Color::white().withAlpha(0.3f));
+  auto& back = engine::build::image(place("IconBack", popup, {0, 120}, {320, 320}),
+                                    Color::white().withAlpha(0.3f));
   back.raycastTarget = false;
-  auto& icon = build::image(build::ui("Icon", popup, {0, 120}, {320, 320}), Color::white());
+  auto& icon = engine::build::image(place("Icon", popup, {0, 120}, {320, 320}), Color::white());
   icon.raycastTarget = false;
   icon.type = engine::Image::Type::Filled;
   icon.fillMethod = engine::Image::FillMethod::Vertical;
-  auto& fx = build::ui("FxUnlockEgg", popup, {0, 120}, {420, 420});
-  build::image(fx, kDotCurrent.withAlpha(0.4f)).raycastTarget = false;
-  auto& percent = build::ui("ProcessText", popup, {0, -140}, {400, 100});
-  p.processUnlockEggText = Ref<engine::Text>(build::label(percent, "0%", 64));
+  auto& fx = place("FxUnlockEgg", popup, {0, 120}, {420, 420});
+  engine::build::image(fx, kDotCurrent.withAlpha(0.4f)).raycastTarget = false;
+  auto& percent = place("ProcessText", popup, {0, -140}, {400, 100});
+  p.processUnlockEggText = Ref<engine::Text>(engine::build::label(percent, "0%", 64));
   p.buttonCloseUnlockEgg = Ref<SceneObject>(
       build::hidden(playButton(c, "ButtonCloseUnlockEgg", popup, {0, -360}, kBigButton, "OK",
                                [](auto& d) { d.closeProcessEgg(); })));
@@ -548,12 +565,8 @@ void buildUnlockPanel(Ctx& c, SceneObject& ui) {
 }
 
 void buildCanvas(Ctx& c) {
-  auto& ui = SceneObject::createWith<engine::RectTransform>("CollectionCanvas", &c.root);
-  ui.addComponent<engine::Canvas>().sortingOrder = 10;
-  auto& scaler = ui.addComponent<engine::CanvasScaler>();
-  scaler.uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = kReference;
-  scaler.matchWidthOrHeight = 0.5f;
+  auto& ui = build::screenCanvas("CollectionCanvas", kCanvasSortingOrder, c.uiCamera);
+  ui.transform().setParent(&c.root.transform(), false);
   buildFinishPanels(c, ui);
   buildHomeAndChoice(c, ui);
   buildStickerPanel(c, ui);
@@ -661,13 +674,27 @@ void defineCollectionTemplates(engine::Templates& templates) {
                    [](SceneObject* parent) -> SceneObject& { return buildShelfSlot(parent); });
 }
 
-DragPartController& buildCollection(SceneObject& root, engine::Camera& ingameCamera) {
+DragPartController* buildCollection(CoreGameplay_Controller& shell) {
+  auto& resources = engine::Engine::current().service<engine::Resources>();
+  auto* characters = resources.dataAsset<CharacterModelData>("CharacterModelData");
+  auto* eggs = resources.dataAsset<EggModelData>("EggModelData");
+  if (!characters || !eggs) {
+    engine::console::warning("Collection: no hero or egg catalogue; the collection is not built");
+    return nullptr;
+  }
+  auto& templates = engine::Engine::current().templates();
+  if (!templates.has("ShelvesSlot")) {
+    defineHeroTemplates(templates);
+    defineEggTemplates(templates);
+    defineCollectionTemplates(templates);
+  }
+  auto& root = SceneObject::create("Collection");
   auto& holder = node("DragPartController", root);
   auto& play = holder.addComponent<DragPartController>();
-  auto& resources = engine::Engine::current().service<engine::Resources>();
-  play.characterModelData = resources.dataAsset<CharacterModelData>("CharacterModelData");
-  play.eggModelDatas = resources.dataAsset<EggModelData>("EggModelData");
-  Ctx c{root, ingameCamera, play, {}};
+  play.characterModelData = characters;
+  play.eggModelDatas = eggs;
+  Ctx c{root, shell.cameraIngame, play, {}, shell.characterPos, shell.cameraUI};
+  c.required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame (the touch camera)");
   buildCameraPoints(c);
   buildGround(c);
   buildGachaMachine(c);
@@ -679,7 +706,7 @@ DragPartController& buildCollection(SceneObject& root, engine::Camera& ingameCam
   buildDragControllers(c);
   buildCanvas(c);
   checkRequired(c);
-  return play;
+  return &play;
 }
 
 }  // namespace game

@@ -10,7 +10,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
+#include "engine/net/Reachability.h"
 #include "engine/tween/Tween.h"
+#include "game/collection/DragPartController.h"
+#include "game/kit/ads/Advertisements.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/monetisation/AdsController.h"
@@ -24,12 +27,25 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kInitStartDelaySeconds = 0.15f;
+constexpr float kBannerDelaySeconds = 2.0f;
+constexpr double kWatchdogSeconds = 1.0;
+
+}  // namespace
+
 void GameplayController::declareMethods(engine::MethodTable& t) {
   t.add("openCoinOffer", &GameplayController::openCoinOffer);
+  t.add("closeCoinOffer", &GameplayController::closeCoinOffer);
   t.add("callSaveDataGameplay", &GameplayController::callSaveDataGameplay);
   t.add("checkTapEffect", &GameplayController::checkTapEffect);
   t.add("addHintCountDebug", &GameplayController::addHintCountDebug);
   t.add("debugTool_PlusHintCount", &GameplayController::debugTool_PlusHintCount);
+  t.add("initStart", &GameplayController::initStart);
+  t.add("reconnectNetwork", &GameplayController::reconnectNetwork);
+  t.add("backToMenu", &GameplayController::backToMenu);
+  t.add("backToMenuFromSetting", &GameplayController::backToMenuFromSetting);
 }
 
 void GameplayController::awake() {
@@ -41,8 +57,135 @@ void GameplayController::awake() {
 }
 
 void GameplayController::start() {
+  invoke("initStart", kInitStartDelaySeconds);
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowBannerAdDelay(kBannerDelaySeconds);
   startSequence(playTimeTick());
   if (OrvAnalytics* analytics = OrvFirebase::Analytics()) analytics->LoadingEnd();
+  startSequence(networkWatchdog());
+}
+
+void GameplayController::initStart() {
+  if (debugToolSettingButton) debugToolSettingButton->setActive(StaticVar::IsTestMode());
+  Advertisements::Instance().SetCanShowAppopenInGameplay(true);
+}
+
+bool GameplayController::checkNetworkConfig() {
+  if (engine::Engine::current().service<engine::Reachability>().isReachable()) return false;
+  if (checkNetworkPopup) checkNetworkPopup->gameObject().setActive(true);
+  if (AdsController* ads = AdsController::instance->get())
+    ads->logEvent(LogEventKey::show_disconnect_network);
+  return true;
+}
+
+void GameplayController::reconnectNetwork() {
+  if (!checkNetworkPopup) {
+    engine::console::error(describe() + ": checkNetworkPopup is missing");
+    return;
+  }
+  if (engine::Engine::current().service<engine::Reachability>().isReachable()) {
+    if (AdsController* ads = AdsController::instance->get())
+      ads->logEvent(LogEventKey::reconnect_network);
+    checkNetworkPopup->gameObject().setActive(false);
+    return;
+  }
+  if (engine::Transform* body = checkNetworkPopup->child(0)) {  // replays its appearance
+    body->gameObject().setActive(false);
+    body->gameObject().setActive(true);
+  }
+}
+
+engine::Sequence GameplayController::networkWatchdog() {
+  auto& reach = engine::Engine::current().service<engine::Reachability>();
+  while (true) {
+    co_await engine::seconds(kWatchdogSeconds);
+    const bool up = checkNetworkPopup && checkNetworkPopup->gameObject().activeInHierarchy();
+    if (!up)
+      checkNetworkConfig();
+    else if (reach.isReachable())
+      checkNetworkPopup->gameObject().setActive(false);
+  }
+}
+
+// Back to the menu and interstitials
+
+void GameplayController::homeMusic() {
+  UIController* hub = UIController::instance->get();
+  if (!hub) return;
+  hub->onMusic(StaticVar::keyMusic::BG_Home);
+  hub->offMusic(StaticVar::keyMusic::BG_Gameplay);
+  hub->offMusic(StaticVar::keyMusic::BG_Gacha);
+}
+
+namespace {
+
+void setShown(const engine::Ref<engine::Transform>& t, bool on) {
+  if (t) t->gameObject().setActive(on);
+}
+
+void hideLevelScreens() {
+  if (CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get()) {
+    setShown(shell->winPanel, false);
+    setShown(shell->losePanel, false);
+  }
+}
+
+}  // namespace
+
+void GameplayController::backToMenu() {
+  showInter("back_to_menu", [hub = self()] {
+    if (!hub) return;
+    if (CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get())
+      shell->clearLevel();
+    hideLevelScreens();
+    setShown(hub->ingamePanel, false);
+    setShown(hub->menuPanel, true);
+    hub->homeMusic();
+  });
+}
+
+void GameplayController::backToMenuFromSetting() {
+  showInter("inter_back_home", [hub = self()] {
+    if (!hub) return;
+    if (hub->ingamePanel && hub->ingamePanel->gameObject().activeSelf()) {
+      if (CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get())
+        shell->clearLevel();
+      setShown(hub->ingamePanel, false);
+      setShown(hub->menuPanel, true);
+      hideLevelScreens();
+    }
+    if (UIController* ui = UIController::instance->get()) setShown(ui->settingPanel, false);
+    hub->homeMusic();
+  });
+}
+
+void GameplayController::showInter(const std::string& position, engine::Callback<> isDone) {
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowIntersitialAdWithCheck(position, std::move(isDone));
+  else
+    isDone();  // no bridge, no ad: the game goes on
+}
+
+void GameplayController::showRewardTest() {
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowRewardedAdWithCheck("", nullptr, nullptr);
+}
+
+void GameplayController::showInterDelay(const std::string& position) {
+  showInterDelay(0, position, nullptr);
+}
+
+void GameplayController::showInterDelay(float timeDelay) {
+  showInterDelay(timeDelay, "unknow", nullptr);
+}
+
+void GameplayController::showInterDelay(float timeDelay, const std::string& position,
+                                        engine::Callback<> isDone) {
+  startSequence([](engine::Ref<GameplayController> hub, float delay, std::string position,
+                   engine::Callback<> isDone) -> engine::Sequence {
+    co_await engine::seconds(delay);
+    if (hub) hub->showInter(position, std::move(isDone));
+  }(self(), timeDelay, position, std::move(isDone)));
 }
 
 engine::Sequence GameplayController::playTimeTick() {
@@ -67,6 +210,16 @@ void GameplayController::update() {
     SaveGame* save = SaveGame::instance->get();
     // A balance of 0 or less has nothing to spend; minus the balance fits once it is above 0.
     if (save && save->getCash() > 0) save->changeCash(-save->getCash(), "", false);
+  }
+  for (auto key : {engine::KeyCode::W, engine::KeyCode::L}) {
+    if (!input.keyReleasedThisFrame(key)) continue;
+    CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+    if (!shell)
+      engine::console::error(describe() + ": no level shell to end the level");
+    else if (key == engine::KeyCode::W)
+      shell->win();
+    else
+      shell->lose();
   }
 }
 
@@ -194,6 +347,33 @@ engine::Sequence GameplayController::cashFlyEffectSequence(CashFly fly) {
         coin, fly.target.get(), draw(fly.curveOffset), draw(fly.flightSeconds), "Y",
         [credit, share] { credit(share); }, draw(fly.startDelay), true, false, true);
   }
+}
+
+void GameplayController::closeCoinOffer() {
+  engine::Ref<GameplayController> self(this);
+  engine::Callback<> closed = [self] {
+    if (!self) return;
+    if (self->coinOfferPanel) self->coinOfferPanel->gameObject().setActive(false);
+    DragPartController* play = DragPartController::instance->get();
+    if (!play || !play->eggScriptCurrents.empty()) return;
+    const bool offerOpen = play->getNewEggPanel && play->getNewEggPanel->activeSelf();
+    SaveGame* save = SaveGame::instance->get();
+    if (save && save->checkCash(play->getNewEggPrice()) && !offerOpen) {
+      play->openGetNewEgg();
+    } else if (!offerOpen) {
+      self->onMusicStage(StaticVar::keyMusic::BG_Home);
+      CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+      if (shell && shell->cameraIngameTransform && play->camViewShelves)
+        shell->changeCameraPos(&shell->cameraIngameTransform->gameObject(),
+                               play->camViewShelves.get(), 1.0f, 0.1f, engine::Ease::OutSine, true,
+                               true);
+      if (play->buttonGoGachaBox) play->buttonGoGachaBox->setActive(true);
+    }
+  };
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowIntersitialAdWithCheck("inter_coin_pack", std::move(closed));
+  else
+    closed();
 }
 
 void GameplayController::openCoinOffer() {

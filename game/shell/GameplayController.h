@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Sequence.h"
 #include "engine/math/Ease.h"
@@ -30,6 +31,7 @@ class GameplayController : public engine::Component {
   engine::Ref<engine::Transform> ingamePanel;          // the in-level panel
   engine::Ref<engine::Transform> coinPosFly;           // where flying coins head
   engine::Ref<engine::Transform> hintPosFly;           // where flying hints head
+  engine::Ref<engine::Transform> checkNetworkPopup;    // its first child is the animated body
   int timePlayCount = 0;                               // seconds of play since the hub started
   engine::Ref<engine::Transform> mainCameraTransform;  // glided by the viewpoint moves
   engine::Ref<engine::Transform> camPosRootTransform;  // the camera rig's root
@@ -37,12 +39,27 @@ class GameplayController : public engine::Component {
   std::vector<engine::Ref<engine::Sprite>> listFlagCountry;  // named by lower-case country code
   engine::Ref<engine::Transform> coinOfferPanel;
   engine::Ref<engine::Text> coinOfferText;
+  engine::Ref<engine::SceneObject> debugToolSettingButton;  // shown in test builds only
   engine::Ref<PoolingScript> coinFlyPool;  // optional: the coin sprites of a flight
   // The recorded music stage; the music switch replays it when music comes back on.
   StaticVar::keyMusic keyMusicStageCurrent = StaticVar::keyMusic::None;
   bool debugTool_IsSkipAllAds = false;  // rewarded requests reward at once, no ad
 
   // Operations
+  // No reachable network: the popup shown, "show_disconnect_network" sent, true.
+  bool checkNetworkConfig();
+  void reconnectNetwork();  // the popup's retry button
+  // Back to the home view through an interstitial, always reached: the level cleared, the
+  // win, lose and in-level panels hidden, the menu shown, home music (the stage unchanged).
+  void backToMenu();
+  // From the settings: the same when in a level; the settings closed and home music always.
+  void backToMenuFromSetting();
+  void showInter(const std::string& position, engine::Callback<> isDone);
+  void showInterDelay(const std::string& position);  // no delay, no continuation
+  void showInterDelay(float timeDelay);              // "unknow", no continuation
+  void showInterDelay(float timeDelay, const std::string& position, engine::Callback<> isDone);
+  void showRewardTest();  // a rewarded video, no placement, no continuation
+  void initStart();       // developer button in test builds; app-open ads on resume allowed
   // Records the stage, starts its track and stops the other two (None stops all three),
   // through the hub's music forwarders.
   void onMusicStage(StaticVar::keyMusic keyMusic);
@@ -59,6 +76,9 @@ class GameplayController : public engine::Component {
   void callSaveDataGameplay() {}   // every write is committed at once
   void checkTapEffect() {}
   void openCoinOffer();  // "+100" on the offer, then the panel shown
+  // After the "inter_coin_pack" interstitial the offer hides; with no egg on hand play goes
+  // on to the get-more-eggs offer when the coins now cover it, else back to the shelves.
+  void closeCoinOffer();
   // A coin flight: each sprite credits its share of the coins as it lands (all at once when
   // no sprite can fly), with the coin sound, the splash and the earn event under `source`.
   struct CashFly {
@@ -77,11 +97,14 @@ class GameplayController : public engine::Component {
 
   // Hooks
   void awake() override;
-  void start() override;   // the play-time tick
-  void update() override;  // developer keys P (pause) and V (spend every coin)
+  void start() override;   // timers, banner, the end of loading
+  void update() override;  // developer keys P, V, W and L
 
  private:
+  engine::Ref<GameplayController> self() { return engine::Ref<GameplayController>(this); }
   engine::Sequence playTimeTick();
+  engine::Sequence networkWatchdog();
+  void homeMusic();  // home track on, the other two off, the stage unchanged
 };
 
 }  // namespace game

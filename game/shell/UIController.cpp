@@ -24,9 +24,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "game/kit/core/EventNameTracking.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/kit/core/OrvCommonConst.h"
+#include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
+#include "game/shell/DontDestroyOnload.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/SoundController.h"
 
@@ -36,8 +39,15 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Vector3;
 
+namespace {
+
+constexpr float kCheckFpsDelaySeconds = 2.0f;  // test builds: the readout comes on
+
+}  // namespace
+
 void UIController::declareMethods(engine::MethodTable& t) {
   t.add("setCash", &UIController::setCash);
+  t.add("checkFPS", &UIController::checkFPS);
   t.add("setHintCount", &UIController::setHintCount);
   t.add("buttonMusic", &UIController::buttonMusic);
   t.add("vibrate", &UIController::vibrate);
@@ -136,16 +146,34 @@ void UIController::offMusic(StaticVar::keyMusic i) {
   if (SoundController* s = sound(); s && running()) s->turnOffMusic(i);
 }
 
+namespace {
+
+void sendSetting(EventNameTracking event, bool on) {
+  if (AdsController* ads = AdsController::instance->get())
+    ads->logEvent(engine::enumName(event), {ParameterEvent("value", on)});
+}
+
+}  // namespace
+
 void UIController::setSound() {
-  if (SoundController* s = sound()) s->setSound();
+  if (SoundController* s = sound()) {
+    s->setSound();
+    sendSetting(EventNameTracking::setting_sound, s->getStatusSound());
+  }
 }
 
 void UIController::setMusic() {
-  if (SoundController* s = sound()) s->setMusic();
+  if (SoundController* s = sound()) {
+    s->setMusic();
+    sendSetting(EventNameTracking::setting_music, s->getStatusMusic());
+  }
 }
 
 void UIController::setVibration() {
-  if (SoundController* s = sound()) s->setVibration();
+  if (SoundController* s = sound()) {
+    s->setVibration();
+    sendSetting(EventNameTracking::setting_vibrate, s->getStatusVibration());
+  }
 }
 
 void UIController::pause(bool isPause) {
@@ -223,10 +251,16 @@ void UIController::start() {
       co_await engine::seconds(0.2);
       if (panel) panel->gameObject().setActive(false);
     }(loadingScenePanel));
-  if (!StaticVar::IsTestMode() && FPSText) {
+  if (StaticVar::IsTestMode()) {
+    invoke("checkFPS", kCheckFpsDelaySeconds);
+  } else if (FPSText) {
     FPSText->text.clear();
     FPSText->gameObject().setActive(false);
   }
+}
+
+void UIController::checkFPS() {
+  if (DontDestroyOnload* root = DontDestroyOnload::instance->get()) root->isCheckFPS = true;
 }
 
 void UIController::update() {
@@ -245,19 +279,19 @@ void UIController::update() {
 
 // Camera fit
 
-bool UIController::setOrthographicSize(float size,
-                                       const std::vector<Ref<engine::Camera>>& cameras) {
+UIController::CameraFit UIController::fitScreen(float size) {
   auto& device = engine::Engine::current().service<engine::Device>();
   const float w = static_cast<float>(device.screenWidth());
   const float h = static_cast<float>(device.screenHeight());
-  const bool tall = h / (w / 9.0f) >= 15.0f;
-  if (tall) {
-    matchWidthOrHeight = 0;
-    sizeOrthographic = h / w * size * 9.0f;
-  } else {
-    matchWidthOrHeight = 1;
-    sizeOrthographic = w / h * size * 16.0f * 1.7777778f;
-  }
+  if (h / (w / 9.0f) >= 15.0f) return {true, h / w * size * 9.0f, 0};
+  return {false, w / h * size * 16.0f * 1.7777778f, 1};
+}
+
+bool UIController::setOrthographicSize(float size,
+                                       const std::vector<Ref<engine::Camera>>& cameras) {
+  const CameraFit fit = fitScreen(size);
+  matchWidthOrHeight = fit.match;
+  sizeOrthographic = fit.size;
   if (engine::Camera* main = engine::Camera::main()) main->orthographicSize = sizeOrthographic;
   for (const auto& camera : camerasOrtho)
     if (camera) camera->orthographicSize = sizeOrthographic;
@@ -266,7 +300,7 @@ bool UIController::setOrthographicSize(float size,
   for (const auto& c : canvas)
     if (auto* scaler = c ? c->gameObject().getComponent<engine::CanvasScaler>() : nullptr)
       scaler->matchWidthOrHeight = matchWidthOrHeight;
-  return tall;
+  return fit.tall;
 }
 
 void UIController::setupCamPer(engine::Camera* camera, float fovHorizontal) {

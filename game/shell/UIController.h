@@ -27,6 +27,8 @@ class Text;
 
 namespace game {
 
+class RatePanel;
+
 class UIController : public engine::Component {
   ENGINE_TYPE_METHODS(UIController, engine::Component)
 
@@ -50,6 +52,7 @@ class UIController : public engine::Component {
   engine::Ref<engine::SceneObject> notRaycast;        // short input blocker after a button press
   engine::Ref<engine::SceneObject> notRaycastItem;    // full-screen input blocker
   engine::Ref<engine::Transform> settingPanel;        // optional; its second child holds the rows
+  engine::Ref<RatePanel> ratePanel;                   // the rate prompt
   // Earn popups: the first child holds the rows (coins, second currency, item), resp. slots.
   engine::Ref<engine::Transform> popupEarn;
   engine::Ref<engine::Transform> popupEarnPack;
@@ -66,8 +69,16 @@ class UIController : public engine::Component {
   engine::SequenceHandle activeJump1;                        // the one running jump
   float JumpProgress1 = 0;
 
-  // Camera fit: a screen at least 15 : 9 high counts as tall (answered true) and matches the
-  // width; the main camera, camerasOrtho and `cameras` get the orthographic size.
+  // The screen's fit for a size factor: a screen at least 15 : 9 high counts as tall and
+  // matches the width (0), else the height (1).
+  struct CameraFit {
+    bool tall;
+    float size;   // orthographic size
+    float match;  // canvas scaler match
+  };
+  static CameraFit fitScreen(float size);
+  // Camera fit: the main camera, camerasOrtho and `cameras` get the orthographic size; true
+  // for a tall screen.
   bool setOrthographicSize(float size, const std::vector<engine::Ref<engine::Camera>>& cameras);
   // Only while a gameplay hub exists: a horizontal field of view as the vertical one for the
   // screen's aspect, resp. the vertical one as given.
@@ -81,6 +92,7 @@ class UIController : public engine::Component {
   // Currency labels: the plain number up to 4 characters, else the short count text
   void setCash();       // the stored "Cash" into every counter's coin label
   void setHintCount();  // the stored "HintCount" into every counter's hint label
+  void checkFPS();      // the persistent root's frame-rate readout on
 
   // Delays
   // Invokes the event once, `seconds` of game time later (0: the next frame). The wait
@@ -133,7 +145,8 @@ class UIController : public engine::Component {
   void soundOpenPopup() { onSound(StaticVar::keySound::sfx_Open_Popup, false); }
   void soundClosePopup() { onSound(StaticVar::keySound::sfx_Close_Popup, false); }
 
-  // Settings toggles (the settings panel's switches): nothing without a sound controller.
+  // Settings toggles (the settings panel's switches): nothing without a sound controller;
+  // each flip sends its event with the switch's new state.
   void setSound();
   void setMusic();
   void setVibration();

@@ -3,12 +3,10 @@
 // what the adapters and the native panel need (AdapterHost, NativeAdHost), the per-step
 // ad events, the paid event, start-up, consent and the show requests. The facade
 // implements it and registers itself with NativeAdHost::Register.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/PerEngine.h"
 #include "game/kit/ads/AdPaidData.h"
 #include "game/kit/ads/AdapterHost.h"
 #include "game/kit/ads/Advertiser.h"
@@ -19,7 +17,6 @@ namespace game {
 class AdsFacade : public AdapterHost, public NativeAdHost {
  public:
   using Events = engine::Event<const AdEventData&>;
-  using Factory = std::function<AdsFacade&()>;
 
   // Per-step events (OnNativeLoaded and OnNativeLoadFailed are NativeAdHost's).
   Events OnBannerCallLoad, OnBannerRequest, OnBannerLoaded, OnBannerLoadFailed, OnBannerCallShow,
@@ -54,16 +51,8 @@ class AdsFacade : public AdapterHost, public NativeAdHost {
   virtual const std::vector<Advertiser>& GetInterstitialAdvertisers() const = 0;
   virtual const std::vector<Advertiser>& GetBannerAdvertisers() const = 0;
 
-  // The registered facade; when none is, the one the factory makes (null without one).
-  static AdsFacade* Instance() {
-    if (auto* f = dynamic_cast<AdsFacade*>(NativeAdHost::Get())) return f;
-    const Factory& make = factory_;
-    return make ? &make() : nullptr;
-  }
-  static void SetFactory(Factory make) { factory_ = std::move(make); }
-
- private:
-  static inline engine::PerEngine<Factory> factory_;
+  // The registered facade; with none, the ad facade (Advertisements), made on first use.
+  static AdsFacade& Instance();
 };
 
 }  // namespace game

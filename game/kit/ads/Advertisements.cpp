@@ -16,6 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/kit/ads/ConsentPopup.h"
+#include "game/kit/ads/CustomAdmob.h"
+#include "game/kit/ads/CustomAppLovin.h"
 #include "game/kit/ads/FileLoader.h"
 #include "game/kit/core/OrvCommon.h"
 #include "game/kit/core/OrvCommonConfig.h"
@@ -32,7 +34,13 @@ engine::KeyValueStore& store() {
   return engine::Engine::current().service<engine::KeyValueStore>();
 }
 
-engine::PerEngine<std::map<SupportedAdvertisers, Advertisements::AdapterFactory>> factories;
+// The real adapters unless a caller installs others.
+engine::PerEngine<std::map<SupportedAdvertisers, Advertisements::AdapterFactory>> factories{{
+    {SupportedAdvertisers::Admob,
+     [](engine::SceneObject& o) -> ICustomAds& { return o.addComponent<CustomAdmob>(); }},
+    {SupportedAdvertisers::AppLovin,
+     [](engine::SceneObject& o) -> ICustomAds& { return o.addComponent<CustomAppLovin>(); }},
+}};
 
 const SupportedAdTypes kFormats[] = {SupportedAdTypes::Banner,   SupportedAdTypes::Interstitial,
                                      SupportedAdTypes::Rewarded, SupportedAdTypes::AppOpen,
@@ -47,6 +55,7 @@ Advertisements& Advertisements::Instance() {
   go = engine::Ref<engine::SceneObject>(object);
   auto& facade = object.addComponent<Advertisements>();
   instance = engine::Ref<Advertisements>(facade);
+  NativeAdHost::Register(facade);
   ConsentPopup::DefineTemplates(engine::Engine::current().templates());
   return facade;
 }

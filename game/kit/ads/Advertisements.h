@@ -20,6 +20,7 @@
 #include "game/kit/ads/AdOrder.h"
 #include "game/kit/ads/AdPaidData.h"
 #include "game/kit/ads/AdSettings.h"
+#include "game/kit/ads/AdsFacade.h"
 #include "game/kit/ads/Advertiser.h"
 #include "game/kit/ads/ICustomAds.h"
 #include "game/kit/ads/NativeAdData.h"
@@ -28,7 +29,7 @@
 
 namespace game {
 
-class Advertisements : public engine::Component {
+class Advertisements : public engine::Component, public AdsFacade {
   ENGINE_TYPE(Advertisements, engine::Component)
 
  public:
@@ -39,16 +40,12 @@ class Advertisements : public engine::Component {
   static constexpr double kProbeTimeOutSeconds = 3;
   // Adds a network's adapter to the facade's object.
   using AdapterFactory = std::function<ICustomAds&(engine::SceneObject&)>;
-  using Events = engine::Event<const AdEventData&>;
 
   // Settings copies, from the asset and remote configuration at start-up.
   float intervalAppOpenFromStart = 5, intervalBetweenAppOpen = 5,
         intervalBetweenAppOpenInterstitial = 5, intervalBetweenAppOpenRewarded = 5;
   float intervalInterstitialFromStart = 5, intervalBetweenInterstitial = 5,
         intervalBetweenInterstitialRewarded = 5, intervalBetweenInterstitialAppOpen = 5;
-  int maxRetryLoadAd = 10;
-  float waitAdditionRetryLoadAd = 0;
-  bool enableTestAllDevices = false;
   bool enableLoadingShow = false;
   bool disableAutoShowAppOpenWhenAppPause = false;
   float timeLoadingShow = 0;                 // real seconds under the overlay (at most 20)
@@ -59,15 +56,8 @@ class Advertisements : public engine::Component {
   bool hideBannerWhenShowAppOpen = false;
   bool hideBannerWhenShowInterstitial = false;
   bool hideBannerWhenShowRewarded = false;
-  BannerType adsBannerType = BannerType::None;
-  BannerPosition adsBannerPosition = BannerPosition::Top;
-  LoadAdsType loadAdsType = LoadAdsType::Automatic;
-  bool appOpenLoadManual = false, rewardLoadManual = false, interLoadManual = false,
-       mrecLoadManual = false, nativeLoadManual = false;
   MrecPosition adsMrecPosition = MrecPosition::BottomCenter;
   std::optional<AdAmazon> adAmazon;
-  bool enableAppLovinMediationsDebug = false;
-  bool debug = false;                // facade debug lines
   bool debugMode = false;            // blocks banners and full-screen ads; rewards granted at once
   AdSettings* adSettings = nullptr;  // the engine's shared asset record; null when missing
 
@@ -88,26 +78,11 @@ class Advertisements : public engine::Component {
   bool isShowingMrec = false, isBannerOnScreen = false, hideBanners = false,
        isCanShowAppopenInGameplay = false;
 
-  // Per-step events (the bridge subscribes to all of them).
-  Events OnBannerCallLoad, OnBannerRequest, OnBannerLoaded, OnBannerLoadFailed, OnBannerCallShow,
-      OnBannerFailed, OnBannerClicked, OnBannerOpen, OnBannerPaid, OnBannerShow, OnBannerHide;
-  Events OnInterCallLoad, OnInterRequest, OnInterLoaded, OnInterLoadFailed, OnInterCallShow,
-      OnInterOpen, OnInterShowFailed, OnInterClicked, OnInterClosed, OnInterPaid;
-  Events OnRewardedCallLoad, OnRewardedRequest, OnRewardedLoaded, OnRewardedLoadFailed,
-      OnRewardedCallShow, OnRewardedOpen, OnRewardedShowFailed, OnRewardedClicked, OnRewardedClosed,
-      OnRewardedRecieve, OnRewardedPaid;
-  Events OnAppOpenCallLoad, OnAppOpenRequest, OnAppOpenLoaded, OnAppOpenLoadFailed,
-      OnAppOpenCallShow, OnAppOpenOpen, OnAppOpenShowFailed, OnAppOpenClicked, OnAppOpenClosed,
-      OnAppOpenPaid;
-  Events OnNativeCallLoad, OnNativenRequest, OnNativeLoaded, OnNativeLoadFailed, OnNativeCallShow,
-      OnNativeOpen, OnNativeShowFailed, OnNativeClicked;
+  // Per-step events of the MREC (the other formats' and OnPaid, OnAdShow, OnAdHide are
+  // inherited); the bridge subscribes to all of them.
   Events OnMrecCreate, OnMrecLoad, OnMrecLoaded, OnMrecLoadFailed, OnMrecClicked, OnMrecPaid,
       OnMrecOpened, OnMrecClosed;
   engine::Event<> OnNativeShowing;
-  // Network name, format name, the impression.
-  engine::Event<const std::string&, const std::string&, const AdPaidData&> OnPaid;
-  engine::Event<> ActionLoadAdManual;
-  engine::Event<SupportedAdTypes> OnAdShow, OnAdHide;
 
   static inline engine::PerEngine<engine::Ref<Advertisements>> instance;
   static inline engine::PerEngine<bool> initialized{false};
@@ -115,19 +90,19 @@ class Advertisements : public engine::Component {
 
   // The facade, made on first use; kept across scene loads.
   static Advertisements& Instance();
-  // The adapter of a network (the ad adapters install theirs); a network without one
-  // is not set up, with one console line.
+  // Replaces the adapter of a network (CustomAdmob and CustomAppLovin by default); with
+  // an empty factory the network is not set up, with one console line.
   static void SetAdapterFactory(SupportedAdvertisers advertiser, AdapterFactory factory);
 
   // Start-up and consent (once; later calls return at once).
-  void Initialize();
+  void Initialize() override;
   // Store 1 (accept) or 2 (deny), committed at once; networks hear it once started.
-  void SetUserConsent(bool accept);
+  void SetUserConsent(bool accept) override;
   void SetCCPAConsent(bool accept);
   void UpdateUserConsent();  // the stored pair to every set-up network
   UserConsent GetUserConsent() const;
   UserConsent GetCCPAConsent() const;
-  bool UserConsentWasSet() const;
+  bool UserConsentWasSet() const override;
   bool CCPAConsentWasSet() const;
   int GetConsent(std::string_view key) const;  // 0 when missing
   bool ConsentWasSet(std::string_view key) const;
@@ -135,10 +110,10 @@ class Advertisements : public engine::Component {
   void SetAdOrder(std::string json) { _adOrderJson = std::move(json); }
   void LoadAdsManual() { ActionLoadAdManual.raise(); }
   // The 3 s reachability probe; exactly one of the two runs.
-  void CheckInternetAvailability(engine::Callback<> success, engine::Callback<> failure);
+  void CheckInternetAvailability(engine::Callback<> success, engine::Callback<> failure) override;
   const std::vector<Advertiser>& GetAllAdvertisers() const { return allAdvertisers; }
-  const std::vector<Advertiser>& GetBannerAdvertisers() const { return bannerAdvertisers; }
-  const std::vector<Advertiser>& GetInterstitialAdvertisers() const {
+  const std::vector<Advertiser>& GetBannerAdvertisers() const override { return bannerAdvertisers; }
+  const std::vector<Advertiser>& GetInterstitialAdvertisers() const override {
     return interstitialAdvertisers;
   }
   const std::vector<Advertiser>& GetRewardedAdvertisers() const { return rewardedAdvertisers; }
@@ -157,30 +132,31 @@ class Advertisements : public engine::Component {
   // Gates (game time).
   bool CanShowInterstitial() const;
   bool CanShowOpenAd() const;
-  bool CanShowCollapsibleBanner() const;
-  void SetTimeShowCollapsibleBanner();  // stamps a banner impression
-  void SkipTimeAppOpen();               // as if an app-open ad had just been shown
+  bool CanShowCollapsibleBanner() const override;
+  void SetTimeShowCollapsibleBanner() override;  // stamps a banner impression
+  void SkipTimeAppOpen();                        // as if an app-open ad had just been shown
 
   // Interstitials: a request that is not accepted calls its callback at once.
-  void ShowInterstitial(std::string position, engine::Callback<> InterstitialClosed);
+  void ShowInterstitial(std::string position, engine::Callback<> InterstitialClosed) override;
   void ShowInterstitialWithPlacement(std::string adsPlacement,
                                      engine::Callback<> InterstitialClosed);
   // Not accepted: the callback gets "Unknown".
-  void ShowInterstitial(std::string position, engine::Callback<std::string> InterstitialClosed);
+  void ShowInterstitial(std::string position,
+                        engine::Callback<std::string> InterstitialClosed) override;
   void ShowInterstitial(SupportedAdvertisers advertiser, std::string position,
                         engine::Callback<> InterstitialClosed);
   void ShowInterstitialWhenLoading(std::string position, engine::Callback<> InterstitialClosed);
 
   // Rewarded: granted at once in debug mode or with no rewarded network; with networks
   // but none ready only the toast shows and CompleteMethod is not called.
-  void ShowRewardedVideo(std::string position, engine::Callback<bool> CompleteMethod);
+  void ShowRewardedVideo(std::string position, engine::Callback<bool> CompleteMethod) override;
   void ShowRewardedVideoWithPlacement(engine::Callback<bool> CompleteMethod,
                                       std::string adsPlacement);
   void ShowRewardedVideo(SupportedAdvertisers advertiser, std::string position,
                          engine::Callback<bool> CompleteMethod);
 
   // App open.
-  void ShowAppOpenAd(std::string position);
+  void ShowAppOpenAd(std::string position) override;
   void ShowAppOpenWhenLoading(std::string position, engine::Callback<> AppOpenAdClosed);
   void ShowAppOpenAdWithConditions(std::string position, engine::Callback<> AppOpenAdClosed);
   void ShowAppOpenAdWithNoConditions(std::string position, engine::Callback<> AppOpenAdClosed);
@@ -192,17 +168,17 @@ class Advertisements : public engine::Component {
   void SetCanShowAppopenInGameplay(bool on) { isCanShowAppopenInGameplay = on; }
 
   // Banner.
-  void ShowBanner();
+  void ShowBanner() override;
   void ShowBanner(BannerType bannerType, BannerPosition bannerPosition);
   void ShowBanner(SupportedAdvertisers advertiser);  // not blocked by debug mode
-  void HideBanner();
+  void HideBanner() override;
   void DestroyBanner();
   void ForceReloadBanner();
   void ShowBannerCollap();  // the game's banner request
   void ForceShowBanner();
   float GetBannerHeight() const;
   bool IsBannerAvailable() const;
-  bool IsBannerOnScreen() const { return isBannerOnScreen; }
+  bool IsBannerOnScreen() const override { return isBannerOnScreen; }
 
   // Medium rectangle.
   bool IsMrecReady() const;
@@ -214,69 +190,69 @@ class Advertisements : public engine::Component {
 
   // Native.
   bool IsNativeAdReady() const;
-  std::shared_ptr<NativeAdData> GetNativeData(std::string position);
+  std::shared_ptr<NativeAdData> GetNativeData(std::string position) override;
   std::shared_ptr<NativeAdData> GetCurrentNativeData() const;
   void NativeAdRegisterObject(NativeAdComponentType type, engine::SceneObject& object);
-  void NativeAdRegisterObject(engine::SceneObject& object);
+  void NativeAdRegisterObject(engine::SceneObject& object) override;
   void LoadNativeAd();
 
   // Availability.
-  bool IsInterstitialAvailable() const;
-  bool IsRewardVideoAvailable() const;
-  bool IsAppOpenAvailable() const;
+  bool IsInterstitialAvailable() const override;
+  bool IsRewardVideoAvailable() const override;
+  bool IsAppOpenAvailable() const override;
   const Advertiser* GetInterstitialAdvertiser() const;
   const Advertiser* GetNativeAdvertiser() const;
   const Advertiser* GetMrecAdvertiser() const;
 
   // Relays: the adapters report each step here.
-  void HandleBannerCallLoad(AdEventData data);
-  void HandleBannerRequest(AdEventData data);
-  void HandleBannerLoaded(AdEventData data);
-  void HandleBannerLoadFailed(AdEventData data);
+  void HandleBannerCallLoad(AdEventData data) override;
+  void HandleBannerRequest(AdEventData data) override;
+  void HandleBannerLoaded(AdEventData data) override;
+  void HandleBannerLoadFailed(AdEventData data) override;
   void HandleBannerCallShow(AdEventData data);
   void HandleBannerShow(AdEventData data);
-  void HandleBannerClicked(AdEventData data);
-  void HandleBannerOpen(AdEventData data);
-  void HandleBannerPaid(AdEventData data);
-  void HandleInterstitialCallLoad(AdEventData data);
-  void HandleInterstitialRequest(AdEventData data);
-  void HandleInterstitialLoaded(AdEventData data);
-  void HandleInterstitialLoadFailed(AdEventData data);
-  void HandleInterstitialCallShow(AdEventData data);
-  void HandleInterstitialClicked(AdEventData data);
-  void HandleInterstitialOpen(AdEventData data);
-  void HandleInterstitialShowFailed(AdEventData data);
-  void HandleInterstitialClosed(AdEventData data);
-  void HandleInterstitialPaid(AdEventData data);
-  void HandleRewardedCallLoad(AdEventData data);
-  void HandleRewardedRequest(AdEventData data);
-  void HandleRewardedLoaded(AdEventData data);
-  void HandleRewardedLoadFailed(AdEventData data);
-  void HandleRewardedCallShow(AdEventData data);
-  void HandleRewardedClicked(AdEventData data);
-  void HandleRewardedRecieve(AdEventData data);
-  void HandleRewardedOpen(AdEventData data);
-  void HandleRewardShowFailed(AdEventData data);
-  void HandleRewardedClosed(AdEventData data);
-  void HandleRewardedPaid(AdEventData data);
-  void HandleAppOpenCallLoad(AdEventData data);
-  void HandleAppOpenRequest(AdEventData data);
-  void HandleAppOpenLoaded(AdEventData data);
-  void HandleAppOpenLoadFailed(AdEventData data);
-  void HandleAppOpenCallShow(AdEventData data);
-  void HandleAppOpenClicked(AdEventData data);
-  void HandleAppOpenOpen(AdEventData data);
-  void HandleAppOpenShowFailed(AdEventData data);
-  void HandleAppOpenClosed(AdEventData data);
-  void HandleAppOpenPaid(AdEventData data);
-  void HandleNativeCallLoad(AdEventData data);
-  void HandleNativeRequest(AdEventData data);
-  void HandleNativeLoaded(AdEventData data);
-  void HandleNativeAdLoadFailed(AdEventData data);
-  void HandleNativeAdCallShow(AdEventData data);
-  void HandleNativeOpen(AdEventData data);
-  void HandleNativeClicked(AdEventData data);
-  void HandNativeShowing();
+  void HandleBannerClicked(AdEventData data) override;
+  void HandleBannerOpen(AdEventData data) override;
+  void HandleBannerPaid(AdEventData data) override;
+  void HandleInterstitialCallLoad(AdEventData data) override;
+  void HandleInterstitialRequest(AdEventData data) override;
+  void HandleInterstitialLoaded(AdEventData data) override;
+  void HandleInterstitialLoadFailed(AdEventData data) override;
+  void HandleInterstitialCallShow(AdEventData data) override;
+  void HandleInterstitialClicked(AdEventData data) override;
+  void HandleInterstitialOpen(AdEventData data) override;
+  void HandleInterstitialShowFailed(AdEventData data) override;
+  void HandleInterstitialClosed(AdEventData data) override;
+  void HandleInterstitialPaid(AdEventData data) override;
+  void HandleRewardedCallLoad(AdEventData data) override;
+  void HandleRewardedRequest(AdEventData data) override;
+  void HandleRewardedLoaded(AdEventData data) override;
+  void HandleRewardedLoadFailed(AdEventData data) override;
+  void HandleRewardedCallShow(AdEventData data) override;
+  void HandleRewardedClicked(AdEventData data) override;
+  void HandleRewardedRecieve(AdEventData data) override;
+  void HandleRewardedOpen(AdEventData data) override;
+  void HandleRewardShowFailed(AdEventData data) override;
+  void HandleRewardedClosed(AdEventData data) override;
+  void HandleRewardedPaid(AdEventData data) override;
+  void HandleAppOpenCallLoad(AdEventData data) override;
+  void HandleAppOpenRequest(AdEventData data) override;
+  void HandleAppOpenLoaded(AdEventData data) override;
+  void HandleAppOpenLoadFailed(AdEventData data) override;
+  void HandleAppOpenCallShow(AdEventData data) override;
+  void HandleAppOpenClicked(AdEventData data) override;
+  void HandleAppOpenOpen(AdEventData data) override;
+  void HandleAppOpenShowFailed(AdEventData data) override;
+  void HandleAppOpenClosed(AdEventData data) override;
+  void HandleAppOpenPaid(AdEventData data) override;
+  void HandleNativeCallLoad(AdEventData data) override;
+  void HandleNativeRequest(AdEventData data) override;
+  void HandleNativeLoaded(AdEventData data) override;
+  void HandleNativeAdLoadFailed(AdEventData data) override;
+  void HandleNativeAdCallShow(AdEventData data) override;
+  void HandleNativeOpen(AdEventData data) override;
+  void HandleNativeClicked(AdEventData data) override;
+  void HandNativeShowing() override;
   void HandleMrecCreate(AdEventData data);
   void HandleMrecLoad(AdEventData data);
   void HandleMrecLoaded(AdEventData data);
@@ -288,9 +264,7 @@ class Advertisements : public engine::Component {
   // Books one paid impression (analytics, attribution, level revenue) and raises OnPaid.
   // A value below 0 or not finite is not booked (one warning); OnPaid still is raised.
   void HandlePaidEvent(SupportedAdvertisers advertiser, SupportedAdTypes adType,
-                       const AdPaidData& paidData);
-  // "Value of ErrorMessage is null" for an empty text, else its first 90 UTF-16 units.
-  static std::string ConvertErrorMessage(std::string_view errorMessage);
+                       const AdPaidData& paidData) override;
 
   // Hooks.
   void update() override;  // the banner lock

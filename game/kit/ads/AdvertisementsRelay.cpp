@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "engine/core/Console.h"
-#include "engine/core/Utf16.h"
 #include "engine/math/NumberText.h"
 #include "engine/math/Rounding.h"
 #include "game/kit/ads/Advertisements.h"
@@ -14,8 +13,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::size_t kErrorMessageUnits = 90;
 
 LevelEvent* levelRecord() {
   OrvLevelTracking* tracking = OrvFirebase::LevelTracking();
@@ -303,11 +300,6 @@ void Advertisements::HandlePaidEvent(SupportedAdvertisers advertiser, SupportedA
   if (OrvAdjust* adjust = OrvFirebase::Adjust())
     adjust->LogRevenue(network, paidData.Mediation, format, paidData.Value, paidData.CurrencyCode,
                        paidData.AdUnit);
-}
-
-std::string Advertisements::ConvertErrorMessage(std::string_view errorMessage) {
-  if (errorMessage.empty()) return "Value of ErrorMessage is null";
-  return std::string(engine::utf16Prefix(errorMessage, kErrorMessageUnits));
 }
 
 }  // namespace game

@@ -94,7 +94,7 @@ void Implementation::awake() {
     if (OrvRemoteConfig* rc = OrvFirebase::RemoteConfig())
       runtime = rc->GetIntCustomConfig("runtime_config").value;
     engine::console::info("==> Get Config Runtime " + std::to_string(runtime));
-    if (AdsFacade* ads = AdsFacade::Instance()) ads->Initialize();
+    AdsFacade::Instance().Initialize();
   });
 }
 
@@ -103,30 +103,26 @@ void Implementation::start() {
 }
 
 void Implementation::update() {
-  AdsFacade* ads = AdsFacade::Instance();
+  AdsFacade& ads = AdsFacade::Instance();
   auto follow = [](const engine::Ref<engine::Button>& button, bool available) {
     if (engine::Button* b = button.get()) b->interactable = available;
   };
-  follow(intersttialButton, ads && ads->IsInterstitialAvailable());
-  follow(rewardedButton, ads && ads->IsRewardVideoAvailable());
-  follow(appOpenButton, ads && ads->IsAppOpenAvailable());
+  follow(intersttialButton, ads.IsInterstitialAvailable());
+  follow(rewardedButton, ads.IsRewardVideoAvailable());
+  follow(appOpenButton, ads.IsAppOpenAvailable());
 }
 
 void Implementation::InitAdEvents() {
   if (eventsJoined_) return;
-  AdsFacade* ads = AdsFacade::Instance();
-  if (!ads) {
-    engine::console::warning(describe() + ": no ad facade; the ad events are not followed");
-    return;
-  }
+  AdsFacade& ads = AdsFacade::Instance();
   eventsJoined_ = true;
   for (const auto& [event, kind] : kAdEvents)
-    (ads->*event).subscribe([kind = kind](const AdEventData& data) {
+    (ads.*event).subscribe([kind = kind](const AdEventData& data) {
       if (OrvAnalytics* analytics = OrvAnalytics::Instance()) analytics->ADSEvent(kind, data);
     });
-  ads->OnPaid.subscribe([ref = engine::Ref<Implementation>(this)](const std::string& platform,
-                                                                  const std::string& adType,
-                                                                  const AdPaidData& paid) {
+  ads.OnPaid.subscribe([ref = engine::Ref<Implementation>(this)](const std::string& platform,
+                                                                 const std::string& adType,
+                                                                 const AdPaidData& paid) {
     if (Implementation* self = ref.get()) self->HandlePaidImpress(platform, adType, paid);
   });
 }
@@ -141,30 +137,29 @@ void Implementation::HandlePaidImpress(const std::string& platform, const std::s
 }
 
 void Implementation::ShawBanner() {
-  if (AdsFacade* ads = AdsFacade::Instance()) ads->ShowBanner();
+  AdsFacade::Instance().ShowBanner();
 }
 
 void Implementation::HideBanner() {
-  if (AdsFacade* ads = AdsFacade::Instance()) ads->HideBanner();
+  AdsFacade::Instance().HideBanner();
 }
 
 void Implementation::ShowInterstitial() {
-  if (AdsFacade* ads = AdsFacade::Instance()) ads->ShowInterstitial("", engine::Callback<>());
+  AdsFacade::Instance().ShowInterstitial("", engine::Callback<>());
 }
 
 void Implementation::ShowRewardedVideo() {
-  AdsFacade* ads = AdsFacade::Instance();
-  if (!ads) return;
+  AdsFacade& ads = AdsFacade::Instance();
   AdEventData bare;
   bare.AdAction = "call_show";
-  ads->HandleRewardedCallShow(std::move(bare));
-  ads->ShowRewardedVideo("test", [ref = engine::Ref<Implementation>(this)](bool completed) {
+  ads.HandleRewardedCallShow(std::move(bare));
+  ads.ShowRewardedVideo("test", [ref = engine::Ref<Implementation>(this)](bool completed) {
     if (Implementation* self = ref.get()) self->CompleteMethod(completed);
   });
 }
 
 void Implementation::ShowAppOpen() {
-  if (AdsFacade* ads = AdsFacade::Instance()) ads->ShowAppOpenAd("aoa_resume");
+  AdsFacade::Instance().ShowAppOpenAd("aoa_resume");
 }
 
 void Implementation::CompleteMethod(bool completed) {

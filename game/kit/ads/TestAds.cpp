@@ -28,13 +28,12 @@ void TestAds::awake() {
 }
 
 void TestAds::start() {
-  AdsFacade* ads = AdsFacade::Instance();
-  if (ads && ads->UserConsentWasSet()) ads->Initialize();
+  AdsFacade& ads = AdsFacade::Instance();
+  if (ads.UserConsentWasSet()) ads.Initialize();
 }
 
 void TestAds::onGUI() {
-  AdsFacade* ads = AdsFacade::Instance();
-  if (ads && ads->UserConsentWasSet())
+  if (AdsFacade::Instance().UserConsentWasSet())
     drawTestPanel();
   else
     drawConsentQuestion();
@@ -44,37 +43,36 @@ void TestAds::drawConsentQuestion() {
   const float w = buttonWidth, h = buttonHeight, top = screenHeight() - 5 * h;
   engine::Gui::label({0, 0, static_cast<float>(device().screenWidth()), screenHeight()},
                      kConsentQuestion);
-  AdsFacade* ads = AdsFacade::Instance();
-  if (engine::Gui::button({w, top, w, h}, "Personalized") && ads) {
-    ads->SetUserConsent(true);
-    ads->Initialize();
+  AdsFacade& ads = AdsFacade::Instance();
+  if (engine::Gui::button({w, top, w, h}, "Personalized")) {
+    ads.SetUserConsent(true);
+    ads.Initialize();
   }
-  if (engine::Gui::button({2 * w, top, w, h}, "Random") && ads) {
-    ads->SetUserConsent(false);
-    ads->Initialize();
+  if (engine::Gui::button({2 * w, top, w, h}, "Random")) {
+    ads.SetUserConsent(false);
+    ads.Initialize();
   }
 }
 
 void TestAds::drawTestPanel() {
-  AdsFacade* ads = AdsFacade::Instance();
-  if (!ads) return;
+  AdsFacade& ads = AdsFacade::Instance();
   const float w = buttonWidth, h = buttonHeight, last = screenHeight() - h;
   if (engine::Gui::button({0, last, w, h}, "Show Details")) showDetails = !showDetails;
-  if (engine::Gui::button({w, last, w, h}, "Consent:\nTrue")) ads->SetUserConsent(true);
-  if (engine::Gui::button({2 * w, last, w, h}, "Consent:\nFalse")) ads->SetUserConsent(false);
+  if (engine::Gui::button({w, last, w, h}, "Consent:\nTrue")) ads.SetUserConsent(true);
+  if (engine::Gui::button({2 * w, last, w, h}, "Consent:\nFalse")) ads.SetUserConsent(false);
   auto ref = engine::Ref<TestAds>(this);
   auto closed = [ref](std::string advertiser) {
     if (TestAds* self = ref.get()) self->InterstitialClosed(advertiser);
   };
-  if (ads->IsInterstitialAvailable() && engine::Gui::button({w, 0, w, h}, "Show Interstitial"))
-    ads->ShowInterstitial("button_test", engine::Callback<std::string>(closed));
-  if (engine::Gui::button({2 * w, 0, w, h}, "Show Banner")) ads->ShowBanner();
+  if (ads.IsInterstitialAvailable() && engine::Gui::button({w, 0, w, h}, "Show Interstitial"))
+    ads.ShowInterstitial("button_test", engine::Callback<std::string>(closed));
+  if (engine::Gui::button({2 * w, 0, w, h}, "Show Banner")) ads.ShowBanner();
   if (engine::Gui::button({2 * w, h, w, h}, "On Screen?"))
     ScreenWriter::Write(std::string("Banner is on screen: ") +
-                        (ads->IsBannerOnScreen() ? "True" : "False"));
-  if (engine::Gui::button({3 * w, 0, w, h}, "Hide Banner")) ads->HideBanner();
+                        (ads.IsBannerOnScreen() ? "True" : "False"));
+  if (engine::Gui::button({3 * w, 0, w, h}, "Hide Banner")) ads.HideBanner();
   if (engine::Gui::button({3 * w, h, w, h}, "Switch Banner")) {
-    ads->ShowBanner();
+    ads.ShowBanner();
     bottom = !bottom;
   }
   if (!showDetails) return;
@@ -84,7 +82,7 @@ void TestAds::drawTestPanel() {
                         static_cast<float>(k / columns + firstRow) * h, w, h};
   };
   int k = 0;
-  for (const Advertiser& a : ads->GetInterstitialAdvertisers()) {
+  for (const Advertiser& a : ads.GetInterstitialAdvertisers()) {
     ICustomAds* network = a.advertiserScript.get();
     if (!network || !network->IsInterstitialAvailable()) continue;
     if (engine::Gui::button(grid(k++, 5),
@@ -92,7 +90,7 @@ void TestAds::drawTestPanel() {
       network->ShowInterstitialWithText(engine::Callback<std::string>(closed));
   }
   k = 0;
-  for (const Advertiser& a : ads->GetBannerAdvertisers()) {
+  for (const Advertiser& a : ads.GetBannerAdvertisers()) {
     ICustomAds* network = a.advertiserScript.get();
     if (!network || !network->IsBannerAvailable()) continue;
     if (engine::Gui::button(grid(k++, 8), std::string(engine::enumName(a.advertiser)) + " Banner"))
@@ -101,16 +99,14 @@ void TestAds::drawTestPanel() {
 }
 
 void TestAds::InterstitialClosed(const std::string& advertiser) {
-  AdsFacade* ads = AdsFacade::Instance();
-  if (!ads || !ads->debug) return;
+  if (!AdsFacade::Instance().debug) return;
   std::string line = "Interstitial closed from: " + advertiser + " -> Resume Game ";
   engine::console::info(line);
   ScreenWriter::Write(line);
 }
 
 void TestAds::CompleteMethod(bool completed, const std::string& advertiser) {
-  AdsFacade* ads = AdsFacade::Instance();
-  if (!ads || !ads->debug) return;
+  if (!AdsFacade::Instance().debug) return;
   std::string line =
       "Closed rewarded from: " + advertiser + " -> Completed " + (completed ? "True" : "False");
   engine::console::info(line);

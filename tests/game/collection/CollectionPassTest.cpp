@@ -127,7 +127,8 @@ struct Pass : ::testing::Test {
         SceneObject::create("GameplayController", &root).addComponent<GameplayController>();
     hubG.coinPosFly =
         engine::Ref<engine::Transform>(SceneObject::create("CoinPos", &root).transform());
-    play = &buildCollection(root, *camera);
+    play = buildCollection(level);
+    ASSERT_TRUE(play);
   }
   // Kills the process (uncommitted writes are lost) and starts the scene again.
   void relaunch() {

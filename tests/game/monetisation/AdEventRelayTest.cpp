@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,9 +38,10 @@ const std::vector<std::pair<Events, const char*>>& relayed() {
           &A::OnAppOpenCallShow, &A::OnAppOpenOpen, &A::OnAppOpenShowFailed, &A::OnAppOpenClicked,
           &A::OnAppOpenClosed, &A::OnAppOpenPaid})
       r.emplace_back(e, "ad_open");
-    for (Events e :
-         {&A::OnNativeCallLoad, &A::OnNativenRequest, &A::OnNativeLoaded, &A::OnNativeLoadFailed,
-          &A::OnNativeCallShow, &A::OnNativeOpen, &A::OnNativeShowFailed, &A::OnNativeClicked})
+    // The native events are declared on two bases of the facade: name the element type.
+    for (Events e : std::initializer_list<Events>{
+             &A::OnNativeCallLoad, &A::OnNativenRequest, &A::OnNativeLoaded, &A::OnNativeLoadFailed,
+             &A::OnNativeCallShow, &A::OnNativeOpen, &A::OnNativeShowFailed, &A::OnNativeClicked})
       r.emplace_back(e, "ad_native");
     return r;
   }();

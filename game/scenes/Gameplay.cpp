@@ -1,0 +1,539 @@
+// The gameplay scene: the save store, the level shell with its cameras and holding places,
+// the hub's canvas with the home view, the in-level view, the win and lose screens and the
+// shell's panels, then the sound controller, the gameplay hub, the shop and the clock.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/EnumInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Canvas.h"
+#include "game/persistence/RealTime.h"
+#include "game/persistence/SaveGame.h"
+#include "game/persistence/StaticVar.h"
+#include "game/scene/MoneyPosScript.h"
+#include "game/scenes/Build.h"
+#include "game/scenes/GameplayCollection.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/CoreGameplay_Controller.h"
+#include "game/shell/GameplayController.h"
+#include "game/shell/RatePanel.h"
+#include "game/shell/ShopController.h"
+#include "game/shell/SoundController.h"
+#include "game/shell/UIController.h"
+
+namespace game {
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::build::anchor;
+using engine::build::at;
+using engine::build::button;
+using engine::build::child;
+using engine::build::image;
+using engine::build::label;
+using engine::build::panel;
+using engine::build::rect;
+using engine::build::stretch;
+
+const engine::Color kSky{0.55f, 0.8f, 0.97f, 1.0f};
+const engine::Color kBar{0.16f, 0.3f, 0.55f, 0.9f};
+const engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+const engine::Color kBox{0.98f, 0.96f, 0.9f, 1.0f};
+const engine::Color kInk{0.2f, 0.2f, 0.3f, 1.0f};
+const engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
+const engine::Color kHint{0.4f, 0.85f, 1.0f, 1.0f};
+const engine::Color kGo{0.3f, 0.75f, 0.35f, 1.0f};
+const engine::Color kBack{0.9f, 0.45f, 0.3f, 1.0f};
+const engine::Color kOff{0.6f, 0.6f, 0.6f, 1.0f};
+const engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+
+constexpr engine::Vector3 kIngameCameraPos{0.0f, 4.0f, -10.0f};
+constexpr float kIngameCameraFovDeg = 55.0f;
+constexpr Vector2 kTopBarSize{1080.0f, 170.0f};
+constexpr Vector2 kCounterSize{300.0f, 96.0f};
+constexpr Vector2 kCashOffset{30.0f, -36.0f}, kHintOffset{350.0f, -36.0f};
+constexpr Vector2 kIconSize{80.0f, 80.0f};
+constexpr int kCounterFontPx = 52;
+constexpr Vector2 kSettingsButtonSize{260.0f, 96.0f}, kSettingsButtonOffset{-30.0f, -36.0f};
+constexpr Vector2 kTitleSize{1000.0f, 140.0f};
+constexpr int kTitleFontPx = 84;
+constexpr int kBodyFontPx = 52;
+constexpr int kButtonFontPx = 56;
+constexpr Vector2 kButtonSize{400.0f, 130.0f};
+constexpr Vector2 kBoxSize{900.0f, 1100.0f};
+constexpr Vector2 kRowSize{780.0f, 120.0f};
+constexpr float kRowStepPx = 150.0f;
+constexpr Vector2 kMarkSize{160.0f, 90.0f};
+constexpr Vector2 kScreenshotSize{400.0f, 400.0f};
+constexpr float kScreenshotWidth = 400.0f;  // between the title and the buttons
+constexpr Vector2 kStarSize{130.0f, 130.0f};
+constexpr float kStarStepPx = 150.0f;
+constexpr int kStarCount = 5;
+constexpr Vector2 kNoticeSize{900.0f, 160.0f};
+constexpr Vector2 kFpsSize{300.0f, 60.0f};
+constexpr float kSoundSeconds = 1.0f;
+constexpr float kMusicSeconds = 60.0f;
+
+// What the canvas holds that later objects are bound to.
+struct Screens {
+  SceneObject* canvas = nullptr;
+  SceneObject* menu = nullptr;
+  SceneObject* ingame = nullptr;
+  SceneObject* homeButton = nullptr;  // in-level: back to the menu
+  SceneObject* settingsButton = nullptr;
+  SceneObject* retryButton = nullptr;  // the no-network popup's
+  SceneObject* networkPopup = nullptr;
+  SceneObject* coinOffer = nullptr;
+  engine::Text* coinOfferText = nullptr;
+  SceneObject* shop = nullptr;
+  SceneObject* winHome = nullptr;
+  SceneObject* loseHome = nullptr;
+  SceneObject* settingsHome = nullptr;
+};
+
+void buildSave() {
+  SceneObject::create("SaveGame").addComponent<SaveGame>();
+}
+
+// A title line at a height of the parent's centre.
+void title(SceneObject& parent, const char* name, const char* text, float y,
+           const engine::Color& color = kInk) {
+  auto& o = child(name, parent, kTitleSize);
+  at(o, {0.0f, y});
+  label(o, text, kTitleFontPx, engine::TextAnchor::MiddleCenter, color);
+}
+
+// A dimmed full-screen panel, hidden, with a box in the middle; answers the box.
+SceneObject& popup(const char* name, SceneObject& parent, SceneObject*& root,
+                   const char* boxName = "Box") {
+  auto& p = panel(name, parent);
+  image(p, kDim);
+  root = &p;
+  auto& box = child(boxName, p, kBoxSize);
+  image(box, kBox);
+  return box;
+}
+
+CoreGameplay_Controller& buildLevelShell() {
+  auto& o = SceneObject::create("CoreGameplay_Controller");
+  auto& shell = o.addComponent<CoreGameplay_Controller>();
+  shell.characterPos = &build::node("CharacterPos", o).transform();
+  shell.draftPos = &build::node("DraftPos", o).transform();
+  auto& ingame = build::camera("Main Camera", &o, false, 0, true);
+  ingame.clearFlags = engine::CameraClearFlags::SolidColor;
+  ingame.backgroundColor = kSky;
+  ingame.fieldOfView = kIngameCameraFovDeg;
+  ingame.transform().localPosition = kIngameCameraPos;
+  auto& ui = build::camera("UICamera", &o, true, 1, false);
+  ui.clearFlags = engine::CameraClearFlags::Depth;
+  shell.cameraIngame = &ingame;
+  shell.cameraIngameTransform = &ingame.transform();
+  shell.cameraUI = &ui;
+  return shell;
+}
+
+// The currency counter: the coin label under cashPos, the hint label under cubeBlockPos.
+void buildCounter(SceneObject& bar) {
+  auto& counter = child("MoneyPos", bar, {0.0f, 0.0f});
+  stretch(counter);
+  auto& money = counter.addComponent<MoneyPosScript>();
+  auto anchorAt = [&](const char* name, Vector2 offset, const engine::Color& color) {
+    auto& pos = child(name, counter, kCounterSize);
+    anchor(pos, {0.0f, 1.0f}, offset);
+    image(pos, kBar).raycastTarget = false;
+    auto& text = child("Text", pos, {0.0f, 0.0f});
+    stretch(text);
+    rect(text).setAnchoredPosition({kIconSize.x / 2, 0.0f});
+    label(text, "0", kCounterFontPx);
+    auto& icon = child("Icon", pos, kIconSize);
+    anchor(icon, {0.0f, 0.5f}, {8.0f, 0.0f});
+    image(icon, color).raycastTarget = false;
+    return &pos.transform();
+  };
+  money.cashPos = anchorAt("CashPos", kCashOffset, kGold);
+  money.cubeBlockPos = anchorAt("CubeBlockPos", kHintOffset, kHint);
+}
+
+void buildMenu(SceneObject& canvas, Screens& s) {
+  auto& menu = child("MenuPanel", canvas, {0.0f, 0.0f});
+  stretch(menu);
+  s.menu = &menu;
+  auto& bar = child("TopBar", menu, kTopBarSize);
+  anchor(bar, {0.5f, 1.0f});
+  rect(bar).setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect(bar).setSizeDelta({0.0f, kTopBarSize.y});
+  image(bar, kBar).raycastTarget = false;
+  buildCounter(bar);
+  auto& settings = child("SettingsButton", bar, kSettingsButtonSize);
+  anchor(settings, {1.0f, 1.0f}, kSettingsButtonOffset);
+  s.settingsButton = &settings;
+  title(menu, "Title", "My Collection", 700.0f);
+}
+
+void buildIngame(SceneObject& canvas, Screens& s) {
+  auto& ingame = panel("IngamePanel", canvas);
+  s.ingame = &ingame;
+  auto& home = child("HomeButton", ingame, kSettingsButtonSize);
+  anchor(home, {0.0f, 1.0f}, {30.0f, -36.0f});
+  s.homeButton = &home;
+}
+
+void buildWin(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) {
+  SceneObject* root = nullptr;
+  auto& box = popup("WinPanel", canvas, root);
+  shell.winPanel = &root->transform();
+  title(box, "Title", "Level complete!", 440.0f, kGo);
+  auto& holder = child("ScreenshotPos", box, kScreenshotSize);
+  at(holder, {0.0f, 20.0f});
+  holder.setActive(false);
+  auto& shot = child("Screenshot", holder, kScreenshotSize);
+  auto& picture = image(shot, engine::Color::white());
+  picture.raycastTarget = false;
+  shell.screenshotPos = &holder;
+  shell.widthScreenshotImage = kScreenshotWidth;
+  shell.screenshotImage = &picture;
+  shell.screenshotRectTransform = &rect(shot);
+  auto& next = child("NextButton", box, kButtonSize);
+  at(next, {220.0f, -430.0f});
+  button(
+      next, kGo,
+      [shell = Ref<CoreGameplay_Controller>(shell)] {
+        if (shell) shell->nextLevel();
+      },
+      "Next", kButtonFontPx);
+  auto& home = child("HomeButton", box, kButtonSize);
+  at(home, {-220.0f, -430.0f});
+  s.winHome = &home;
+}
+
+void buildLose(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) {
+  SceneObject* root = nullptr;
+  auto& box = popup("LosePanel", canvas, root);
+  shell.losePanel = &root->transform();
+  title(box, "Title", "Try again!", 300.0f, kBack);
+  auto& body = child("Body", box, {800.0f, 200.0f});
+  label(body, "The egg got away this time.", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
+  auto& replay = child("ReplayButton", box, kButtonSize);
+  at(replay, {220.0f, -300.0f});
+  button(
+      replay, kGo,
+      [shell = Ref<CoreGameplay_Controller>(shell)] {
+        if (shell) shell->replayIngame(true);
+      },
+      "Replay", kButtonFontPx);
+  auto& home = child("HomeButton", box, kButtonSize);
+  at(home, {-220.0f, -300.0f});
+  s.loseHome = &home;
+}
+
+// Rows at child index 2, 3 and 4 of the box: sound, music, vibration; each with its label,
+// its "off" mark (child 1) and its "on" mark (child 2).
+void buildSettings(SceneObject& canvas, UIController& hub, Screens& s) {
+  SceneObject* root = nullptr;
+  auto& box = popup("SettingPanel", canvas, root);
+  hub.settingPanel = &root->transform();
+  // The rows' box is the panel's second child.
+  auto& backdrop = child("Backdrop", *root, {0.0f, 0.0f});
+  stretch(backdrop);
+  backdrop.transform().setAsFirstSibling();
+  title(box, "Title", "Settings", 440.0f);
+  auto& close = child("CloseButton", box, {120.0f, 120.0f});
+  anchor(close, {1.0f, 1.0f}, {-20.0f, -20.0f});
+  button(
+      close, kBack,
+      [hub = Ref<UIController>(hub)] {
+        if (!hub) return;
+        hub->buttonMusic();
+        if (hub->settingPanel) hub->settingPanel->gameObject().setActive(false);
+        if (CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get())
+          shell->onOffSettingPanel(false);
+      },
+      "X", kButtonFontPx);
+  struct Row {
+    const char* name;
+    const char* text;
+    void (UIController::*flip)();
+  };
+  const Row rows[] = {{"Sound", "Sound", &UIController::setSound},
+                      {"Music", "Music", &UIController::setMusic},
+                      {"Vibration", "Vibration", &UIController::setVibration}};
+  float y = 240.0f;
+  for (const Row& r : rows) {
+    auto& row = child(r.name, box, kRowSize);
+    at(row, {0.0f, y});
+    y -= kRowStepPx;
+    image(row, kClear);
+    auto& text = child("Label", row, {500.0f, kRowSize.y});
+    anchor(text, {0.0f, 0.5f});
+    label(text, r.text, kBodyFontPx, engine::TextAnchor::MiddleLeft, kInk);
+    for (bool on : {false, true}) {
+      auto& mark = child(on ? "On" : "Off", row, kMarkSize);
+      anchor(mark, {1.0f, 0.5f});
+      button(
+          mark, on ? kGo : kOff,
+          [hub = Ref<UIController>(hub), flip = r.flip] {
+            if (hub) ((*hub).*flip)();
+          },
+          on ? "ON" : "OFF", kBodyFontPx);
+      mark.setActive(on);
+    }
+  }
+  auto& home = child("HomeButton", box, kButtonSize);
+  at(home, {0.0f, -380.0f});
+  s.settingsHome = &home;
+}
+
+void buildRate(SceneObject& canvas, UIController& hub) {
+  auto& holder = child("RateController", canvas, {0.0f, 0.0f});
+  stretch(holder);
+  auto& rate = holder.addComponent<RatePanel>();
+  SceneObject* root = nullptr;
+  auto& box = popup("RatePanel", holder, root);
+  rate.ratePanel = &root->transform();
+  title(box, "Title", "Enjoying the game?", 300.0f);
+  auto& stars = child("StarPos", box, {kStarStepPx * kStarCount, kStarSize.y});
+  rate.starPos = &stars.transform();
+  for (int i = 0; i < kStarCount; ++i) {
+    auto& star = child("Star", stars, kStarSize);
+    at(star, {(static_cast<float>(i) - (kStarCount - 1) / 2.0f) * kStarStepPx, 0.0f});
+    image(star, kOff);
+    image(child("Lit", star, kStarSize), kGold).raycastTarget = false;
+  }
+  hub.ratePanel = &rate;
+}
+
+void buildNetworkPopup(SceneObject& canvas, Screens& s) {
+  SceneObject* root = nullptr;
+  auto& box = popup("CheckNetworkPopup", canvas, root, "Body");  // the animated body
+  s.networkPopup = root;
+  title(box, "Title", "No internet", 300.0f, kBack);
+  auto& body = child("Text", box, {800.0f, 200.0f});
+  label(body, "Check your connection.", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
+  auto& retry = child("RetryButton", box, kButtonSize);
+  at(retry, {0.0f, -300.0f});
+  s.retryButton = &retry;
+}
+
+void buildCoinOffer(SceneObject& canvas, Screens& s) {
+  SceneObject* root = nullptr;
+  auto& box = popup("CoinOfferPanel", canvas, root);
+  s.coinOffer = root;
+  title(box, "Title", "Free coins", 300.0f, kGold);
+  auto& amount = child("Amount", box, {600.0f, 160.0f});
+  s.coinOfferText = &label(amount, "+100", kTitleFontPx, engine::TextAnchor::MiddleCenter, kInk);
+}
+
+void buildShopPanel(SceneObject& canvas, Screens& s) {
+  SceneObject* root = nullptr;
+  auto& box = popup("ShopPanel", canvas, root);
+  s.shop = root;
+  title(box, "Title", "Shop", 440.0f);
+}
+
+// A hidden line of text in a dark strip, at a height of the screen's centre.
+SceneObject& notice(const char* name, SceneObject& parent, const char* text, float y) {
+  auto& o = child(name, parent, kNoticeSize);
+  at(o, {0.0f, y});
+  image(o, kDim).raycastTarget = false;
+  auto& line = child("Text", o, {0.0f, 0.0f});
+  stretch(line);
+  label(line, text, kBodyFontPx);
+  o.setActive(false);
+  return o;
+}
+
+// Earn popup: its first child holds the coin, second-currency and item rows, each with an
+// icon and a label; the pack popup's first child holds three such slots.
+void buildEarnPopups(SceneObject& canvas, UIController& hub) {
+  auto row = [](SceneObject& parent, const char* name, float x, const engine::Color& color) {
+    auto& r = child(name, parent, {240.0f, 240.0f});
+    at(r, {x, 0.0f});
+    auto& content = child("Content", r, {240.0f, 240.0f});
+    image(child("Icon", content, {140.0f, 140.0f}), color).raycastTarget = false;
+    auto& text = child("Text", content, {240.0f, 80.0f});
+    at(text, {0.0f, -110.0f});
+    label(text, "+0", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
+    r.setActive(false);
+    return &r;
+  };
+  SceneObject* root = nullptr;
+  auto& box = popup("PopupEarn", canvas, root);
+  hub.popupEarn = &root->transform();
+  // The rows sit under the popup's first child, the box.
+  row(box, "Coin", -280.0f, kGold);
+  row(box, "Gear", 0.0f, kHint);
+  row(box, "Item", 280.0f, engine::Color::white());
+  SceneObject* packRoot = nullptr;
+  auto& slots = popup("PopupEarnPack", canvas, packRoot);
+  hub.popupEarnPack = &packRoot->transform();
+  for (float x : {-280.0f, 0.0f, 280.0f}) {
+    auto& slot = child("Slot", slots, {240.0f, 240.0f});
+    at(slot, {x, 0.0f});
+    row(slot, "Coin", 0.0f, kGold);
+    row(slot, "Gear", 0.0f, kHint);
+    row(slot, "Item", 0.0f, engine::Color::white());
+    slot.setActive(false);
+  }
+}
+
+UIController& buildHub(CoreGameplay_Controller& shell, Screens& s, build::Required& required) {
+  auto& canvas = build::screenCanvas("CanvasUI", 0, shell.cameraUI);
+  s.canvas = &canvas;
+  auto& binder = canvas.addComponent<AddCameraCanvas>();
+  binder.isCameraUI = true;
+  binder.canvas = canvas.getComponent<engine::Canvas>();
+  binder.canvasScaler = canvas.getComponent<engine::CanvasScaler>();
+
+  auto& hubObject = SceneObject::create("UIController");
+  auto& hub = hubObject.addComponent<UIController>();
+  hub.canvas = {Ref<engine::Canvas>(canvas.getComponent<engine::Canvas>())};
+
+  buildMenu(canvas, s);
+  buildIngame(canvas, s);
+  buildWin(canvas, shell, s);
+  buildLose(canvas, shell, s);
+  buildCoinOffer(canvas, s);
+  buildShopPanel(canvas, s);
+  buildSettings(canvas, hub, s);
+  buildRate(canvas, hub);
+  buildNetworkPopup(canvas, s);
+  buildEarnPopups(canvas, hub);
+  auto& text = notice("NoticationTextPanel", canvas, "", 0.0f);
+  hub.noticationTextPanel = &text;
+  hub.noticationText = text.transform().child(0)->gameObject().getComponent<engine::Text>();
+  hub.noInternetNoticationObject = &notice("NoInternetNotice", canvas, "No internet", -700.0f);
+  hub.adsNotReadyNoticationObject =
+      &notice("AdsNotReadyNotice", canvas, "Video is not ready yet", -700.0f);
+  auto& loading = build::loadingPanel(canvas);
+  image(loading, kSky);
+  loading.setActive(false);
+  hub.loadingScenePanel = &loading.transform();
+  auto blocker = [&](const char* name) {
+    auto& o = panel(name, canvas);
+    image(o, kClear);
+    return Ref<SceneObject>(o);
+  };
+  hub.notRaycastItem = blocker("NotRaycastItem");
+  hub.notRaycast = blocker("NotRaycast");
+  auto& fps = child("FPSText", canvas, kFpsSize);
+  anchor(fps, {0.0f, 0.0f}, {20.0f, 20.0f});
+  hub.FPSText = &label(fps, "", 32, engine::TextAnchor::LowerLeft);
+
+  for (auto* field :
+       {&hub.settingPanel, &hub.popupEarn, &hub.popupEarnPack, &hub.loadingScenePanel})
+    required.need(*field, hubObject, "panel");
+  required.need(hub.ratePanel, hubObject, "ratePanel");
+  required.need(hub.notRaycast, hubObject, "notRaycast");
+  required.need(hub.notRaycastItem, hubObject, "notRaycastItem");
+  required.need(hub.noticationTextPanel, hubObject, "noticationTextPanel");
+  required.need(hub.noticationText, hubObject, "noticationText");
+  return hub;
+}
+
+// One group per sound and music key, named like the key, its source holding a clip of that
+// name; music loops.
+void buildSound() {
+  auto& o = SceneObject::create("SoundController");
+  auto& groups = SceneObject::create("Audio", &o);
+  auto group = [&](const std::string& name, float seconds, bool loop) {
+    auto& g = SceneObject::create(name, &groups);
+    auto& source = g.addComponent<engine::AudioSource>();
+    source.clip = std::make_shared<engine::AudioClip>(name, seconds);
+    source.loop = loop;
+  };
+  for (const auto& m : enumInfo(StaticVar::keySound{}).members())
+    group(m.name, kSoundSeconds, false);
+  for (const auto& m : enumInfo(StaticVar::keyMusic{}).members())
+    if (m.value != 0) group(m.name, kMusicSeconds, true);
+  o.addComponent<SoundController>();
+}
+
+GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIController& ui,
+                                     const Screens& s, build::Required& required) {
+  auto& o = SceneObject::create("GameplayController");
+  auto& gameplay = o.addComponent<GameplayController>();
+  gameplay.menuPanel = &s.menu->transform();
+  gameplay.ingamePanel = &s.ingame->transform();
+  gameplay.checkNetworkPopup = &s.networkPopup->transform();
+  gameplay.coinOfferPanel = &s.coinOffer->transform();
+  gameplay.coinOfferText = s.coinOfferText;
+  gameplay.mainCameraTransform = shell.cameraIngameTransform;
+  auto& points = build::node("CameraPointPos", o);
+  gameplay.cameraPointPos = &points.transform();
+  build::node("Cam_Default", points, engine::Vector3(kIngameCameraPos));
+  gameplay.keyMusicStageCurrent = StaticVar::keyMusic::BG_Home;
+
+  const Ref<GameplayController> hub(gameplay);
+  const Ref<UIController> uiRef(ui);
+  auto back = [hub] {
+    if (hub) hub->backToMenu();
+  };
+  button(*s.homeButton, kBack, back, "Home", kButtonFontPx);
+  button(*s.winHome, kBack, back, "Home", kButtonFontPx);
+  button(*s.loseHome, kBack, back, "Home", kButtonFontPx);
+  button(
+      *s.settingsHome, kBack,
+      [hub] {
+        if (hub) hub->backToMenuFromSetting();
+      },
+      "Home", kButtonFontPx);
+  button(
+      *s.retryButton, kGo,
+      [hub, uiRef] {
+        if (uiRef) uiRef->buttonMusic();
+        if (hub) hub->reconnectNetwork();
+      },
+      "Retry", kButtonFontPx);
+  button(
+      *s.settingsButton, kBar,
+      [uiRef] {
+        if (!uiRef || !uiRef->settingPanel) return;
+        uiRef->buttonMusic();
+        uiRef->settingPanel->gameObject().setActive(true);
+        if (CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get())
+          shell->onOffSettingPanel(true);
+      },
+      "Settings", kBodyFontPx);
+
+  required.need(gameplay.menuPanel, o, "menuPanel");
+  required.need(gameplay.ingamePanel, o, "ingamePanel");
+  required.need(gameplay.checkNetworkPopup, o, "checkNetworkPopup");
+  return gameplay;
+}
+
+void buildShop(const Screens& s) {
+  auto& shop = SceneObject::create("ShopController").addComponent<ShopController>();
+  shop.shopPanel = &s.shop->transform();
+}
+
+void buildClock() {
+  SceneObject::create("RealTime").addComponent<RealTime>();
+}
+
+}  // namespace
+
+void buildGameplay() {
+  build::Required required;
+  Screens screens;
+  buildSave();
+  auto& shell = buildLevelShell();
+  auto& hub = buildHub(shell, screens, required);
+  buildSound();
+  buildGameplayHub(shell, hub, screens, required);
+  buildShop(screens);
+  buildClock();
+  buildCollection(shell);
+  for (const auto* field : {&shell.winPanel, &shell.losePanel})
+    required.need(*field, shell.gameObject(), "win or lose panel");
+  required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame");
+  required.need(shell.cameraUI, shell.gameObject(), "cameraUI");
+  required.need(shell.screenshotImage, shell.gameObject(), "screenshotImage");
+  required.check();
+}
+
+}  // namespace game
