@@ -625,3 +625,38 @@ TEST_F(Offer, ARollPaidForAndNeverClaimedJoinsTheEggsOnHandAtTheNextStart) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Pass, WhileAPanelBlocksTheSceneTheDragsIgnoreTouches) {
+  auto& panel = SceneObject::create("CoinOfferPanel");
+  GameplayController::instance->get()->coinOfferPanel =
+      engine::Ref<engine::Transform>(panel.transform());
+  panel.setActive(false);
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  EggScript* egg = play->eggScriptCurrents[0].get();
+  const Vector2 circle = onScreen(play->eggChoosePos->position());
+  panel.setActive(true);
+  drag(onScreen(egg->transform().position()), circle, 20);
+  w.advance(0.5);
+  EXPECT_FALSE(play->eggScriptChoose);  // the egg stayed in the tray
+  panel.setActive(false);
+  chooseAnEgg();
+  w.advance(5.0);
+  ASSERT_EQ(play->processStepCurrent, 2);
+  PartDragScript* part = play->heroScriptCurrent->bodyPartTargets[0].get();
+  panel.setActive(true);
+  tap(onScreen(part->rootMeshTransform->position()));
+  w.advance(1.0);
+  EXPECT_FALSE(part->isMerging || part->isDoneDrag);  // the tap was not seen
+  panel.setActive(false);
+  tap(onScreen(part->rootMeshTransform->position()));
+  w.advance(1.0);
+  EXPECT_TRUE(part->isDoneDrag);
+}
+
+}  // namespace
+}  // namespace game
