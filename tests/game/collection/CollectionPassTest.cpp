@@ -44,12 +44,14 @@
 #include "game/persistence/EggHeroDataScriptable.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StickerData.h"
+#include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/scenes/GameplayCollection.h"
 #include "game/scenes/HeroTemplates.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
+#include "game/shell/UIController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
 #include "support/World.h"
 
@@ -346,6 +348,14 @@ TEST_F(Pass, TheSceneBuildsWithEveryReferenceSetAndStartsQuietly) {
 
 TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) {
   remote({{"coin_refund_normal", "20"}, {"coin_refund_epic", "50"}});
+  // The refund flies as coin sprites, each crediting its share as it lands.
+  w.engine().templates().define("Coin", [](SceneObject* parent) -> SceneObject& {
+    return SceneObject::create("Coin", parent);
+  });
+  auto& coins = SceneObject::create("CoinFly").addComponent<PoolingScript>();
+  coins.objectToPool = {"Coin"};
+  GameplayController::instance->get()->coinFlyPool = engine::Ref<PoolingScript>(coins);
+  SceneObject::create("UIController").addComponent<UIController>();  // the flights' curves
   // Every hero of the first theme built before, with a snapshot that is not an image.
   auto& store = w.engine().service<engine::KeyValueStore>();
   for (const char* theme : {"Zoos"}) {
@@ -371,6 +381,7 @@ TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) 
   EXPECT_EQ(play->duplicateHeroText->text, "+" + std::to_string(refund));
   w.advance(3.5);
   EXPECT_EQ(SaveGame::instance->get()->getCash(), cash + refund);
+  EXPECT_EQ(coins.pooledObjects.size(), 15u);  // 15 sprites carried the coins
   const auto events = sent();
   EXPECT_NE(std::find(events.begin(), events.end(), "earn_virtual_currency"), events.end());
 

@@ -451,3 +451,31 @@ TEST_F(Play, AStoredEggListThatIsNoListRestoresNothingAndStaysAsItIs) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(OpenMilestones, SentAfterTheirPassesOnly) {
+  std::vector<int> sent;
+  for (int n = 0; n <= 40; ++n)
+    if (DragPartController::isOpenMilestone(n)) sent.push_back(n);
+  EXPECT_EQ(sent, (std::vector<int>{1, 3, 5, 8, 10, 15, 20, 25, 30}));
+}
+
+TEST(InterstitialBreaks, DueOnceTheRemoteSecondsHavePassedSinceTheStamp) {
+  struct Row {
+    double now;
+    std::int32_t stamp;
+    int seconds;
+    bool due;
+  } rows[] = {{10.0, 10, 0, true},
+              {10.5, 10, 1, false},
+              {11.0, 10, 1, true},
+              {5.0, 2147473647, 0, false},  // no stamp yet
+              {5.0, 2147473647, -5, false}};
+  for (const Row& r : rows)
+    EXPECT_EQ(DragPartController::breakDue(r.now, r.stamp, r.seconds), r.due) << r.now;
+}
+
+}  // namespace
+}  // namespace game
