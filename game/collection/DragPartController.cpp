@@ -151,6 +151,7 @@ void DragPartController::initStart() {
 void DragPartController::goGachaBox() {
   music(StaticVar::keyMusic::None);
   setActive(buttonGoGachaBox, false);
+  setActive(hintHandFirstGacha, false);  // it points at the start button, now gone
   processStepCurrent = -1;
   setActive(processPos, false);
   GachaMachineScript* gacha = gachaMachineScript.get();
