@@ -39,7 +39,7 @@ struct BridgeRig : WiredRig {
     GDPRScript::instance->get()->pingUrl = server.url("/ok");
     ads = AdsController::instance->get();
   }
-  // The facade is started by the bridge, 1.5 s of game time after its start.
+  // Before the bridge starts the facade, 1.5 s of game time after its own start.
   void storeConsent() { w.engine().service<engine::KeyValueStore>().setInt("UserConsent", 1); }
 };
 
@@ -101,14 +101,14 @@ TEST(AdBridgeWired, WhenEveryNetworkFailsOrNeverAnswersEachRequestEndsOnce) {
 }
 
 std::string text(const Json& line, const char* name) {
-  for (const auto& p : line["params"])
+  for (const auto& p : line.value("params", Json::array()))
     if (p["name"] == name && p["value"].is_string()) return p["value"];
   return "";
 }
 
 // An integer parameter; -1 when absent or not an integer.
 std::int64_t integer(const Json& line, const char* name) {
-  for (const auto& p : line["params"])
+  for (const auto& p : line.value("params", Json::array()))
     if (p["name"] == name && p["type"] == "long") return p["value"];
   return -1;
 }
