@@ -528,8 +528,10 @@ void buildClock() {
 // advertiser, rating row and call to action. The panels show nothing while they have no
 // ad; their placeholder, off here, opens the store page.
 constexpr Vector2 kNativeWinSize{800.0f, 620.0f};
-constexpr Vector2 kNativeLoseSize{900.0f, 260.0f}, kNativeLosePos{0.0f, -700.0f};
-constexpr Vector2 kNativeMenuSize{1000.0f, 260.0f}, kNativeMenuOffset{0.0f, 180.0f};
+// The lose and home strips take one place, so the dimmed home strip hides under the lose one.
+constexpr Vector2 kNativeStripSize{1000.0f, 240.0f};
+constexpr Vector2 kNativeLosePos{0.0f, -690.0f};
+constexpr Vector2 kNativeMenuOffset{0.0f, 150.0f};  // from the bottom, above the banner
 constexpr float kNativeMarginPx = 20.0f;
 constexpr float kNativeCardRowPx = 140.0f;
 constexpr float kNativeIconMaxPx = 120.0f;
@@ -578,6 +580,7 @@ NativeAdPanel& buildNativePanel(SceneObject& parent, const char* name, const cha
   auto& container = child("Container", root, {0.0f, 0.0f});
   stretch(container);
   image(container, kBox);
+  container.setActive(false);  // shown while an ad shows
   panel.ContainerObj = &container;
   const float m = kNativeMarginPx;
   const bool card = size.y > size.x / 2;
@@ -634,10 +637,10 @@ void buildNativeAds(CoreGameplay_Controller& shell, const Screens& s, build::Req
   auto& win = buildNativePanel(*s.winBox, "NativeAdWin", "native_win", kNativeWinSize);
   win.gameObject().setActive(false);  // shown by the win flow when an ad is ready
   shell.nativeAd_PopupWin = &win;
-  auto& lose = buildNativePanel(*s.loseRoot, "NativeAdLose", "native_lose", kNativeLoseSize);
+  auto& lose = buildNativePanel(*s.loseRoot, "NativeAdLose", "native_lose", kNativeStripSize);
   at(lose.gameObject(), kNativeLosePos);
   shell.nativeAd_PopupLose = &lose;
-  auto& menu = buildNativePanel(*s.menu, "NativeAdMenu", "native_menu", kNativeMenuSize);
+  auto& menu = buildNativePanel(*s.menu, "NativeAdMenu", "native_menu", kNativeStripSize);
   anchor(menu.gameObject(), {0.5f, 0.0f}, kNativeMenuOffset);
   shell.nativeAd_Menu = &menu;
   const SceneObject& o = shell.gameObject();
