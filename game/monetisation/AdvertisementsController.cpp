@@ -219,6 +219,11 @@ void AdvertisementsController::ShowRewardedAd(std::string position, Continuation
       }));
 }
 
+void AdvertisementsController::activeSceneGameplay(std::string_view position) {
+  if (position != "open") return;
+  if (LoadingScene* loading = LoadingScene::instance->get()) loading->activeSceneGameplay();
+}
+
 void AdvertisementsController::callBackEventAds(Continuation callback, bool /*isRewardAds*/) {
   startSequence(answer(std::move(callback)));
 }

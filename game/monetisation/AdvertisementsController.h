@@ -51,6 +51,8 @@ class AdvertisementsController : public engine::Component {
   // The app-open ad "open" for the boot scene (only while it runs and gameplay does not), or
   // "resume" once the remote IntervalBetweenAppOpen has passed since start-up.
   void ShowAppOpenAd(bool isLoadingScene);
+  // For "open" while the boot scene runs: lets the held gameplay scene activate.
+  void activeSceneGameplay(std::string_view position);
   // One physics step, 0.05 s of game time, then the continuation.
   void callBackEventAds(Continuation callback, bool isRewardAds);
   static engine::Sequence answer(Continuation callback);  // that wait, on its owner

@@ -1,6 +1,8 @@
 // The gameplay scene: the save store, the level shell with its cameras and holding places,
 // the hub's canvas with the home view, the in-level view, the win and lose screens and the
-// shell's panels, then the sound controller, the gameplay hub, the shop and the clock.
+// shell's panels, the native ad panels, then the sound controller, the gameplay hub, the shop
+// and the clock.
+#include <algorithm>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -9,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "game/kit/ads/NativeAdPanel.h"
 #include "game/persistence/RealTime.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticVar.h"
@@ -84,6 +88,8 @@ struct Screens {
   SceneObject* canvas = nullptr;
   SceneObject* menu = nullptr;
   SceneObject* ingame = nullptr;
+  SceneObject* winBox = nullptr;
+  SceneObject* loseRoot = nullptr;
   SceneObject* homeButton = nullptr;  // in-level: back to the menu
   SceneObject* settingsButton = nullptr;
   SceneObject* retryButton = nullptr;  // the no-network popup's
@@ -187,6 +193,7 @@ void buildWin(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) {
   SceneObject* root = nullptr;
   auto& box = popup("WinPanel", canvas, root);
   shell.winPanel = &root->transform();
+  s.winBox = &box;
   title(box, "Title", "Level complete!", 440.0f, kGo);
   auto& holder = child("ScreenshotPos", box, kScreenshotSize);
   at(holder, {0.0f, 20.0f});
@@ -215,6 +222,7 @@ void buildLose(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) 
   SceneObject* root = nullptr;
   auto& box = popup("LosePanel", canvas, root);
   shell.losePanel = &root->transform();
+  s.loseRoot = root;
   title(box, "Title", "Try again!", 300.0f, kBack);
   auto& body = child("Body", box, {800.0f, 200.0f});
   label(body, "The egg got away this time.", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
@@ -515,6 +523,133 @@ void buildClock() {
   SceneObject::create("RealTime").addComponent<RealTime>();
 }
 
+// Native ad panels: the win screen's takes the screenshot's place, the lose screen's sits
+// under its box, the home view's above the banner. A card (taller than half its width)
+// has its main image on top, a strip on the left; beside it the info row: icon, headline,
+// advertiser, rating row and call to action. The panels show nothing while they have no
+// ad; their placeholder, off here, opens the store page.
+constexpr Vector2 kNativeWinSize{800.0f, 620.0f};
+// The lose and home strips take one place, so the dimmed home strip hides under the lose one.
+constexpr Vector2 kNativeStripSize{1000.0f, 240.0f};
+constexpr Vector2 kNativeLosePos{0.0f, -690.0f};
+constexpr Vector2 kNativeMenuOffset{0.0f, 150.0f};  // from the bottom, above the banner
+constexpr float kNativeMarginPx = 20.0f;
+constexpr float kNativeCardRowPx = 140.0f;
+constexpr float kNativeIconMaxPx = 120.0f;
+constexpr float kAdChoicesPx = 48.0f;
+constexpr Vector2 kNativeCtaSize{220.0f, 100.0f};
+constexpr int kNativeFontPx = 34;
+
+// The info row of `size`: icon, three lines of text and the call to action.
+void buildNativeInfo(SceneObject& row, Vector2 size, NativeAdPanel& panel) {
+  const float m = kNativeMarginPx;
+  const float icon = std::min(size.y, kNativeIconMaxPx);
+  auto& iconObject = child("Icon", row, {icon, icon});
+  anchor(iconObject, {0.0f, 0.5f});
+  auto& iconImage = iconObject.addComponent<engine::RawImage>();
+  iconImage.raycastTarget = false;
+  panel.IconLogoImage = &iconImage;
+  const Vector2 cta{kNativeCtaSize.x, std::min(size.y, kNativeCtaSize.y)};
+  auto& ctaObject = child("CallToAction", row, cta);
+  anchor(ctaObject, {1.0f, 0.5f});
+  image(ctaObject, kGo).raycastTarget = false;
+  auto& ctaText = child("Text", ctaObject, {0.0f, 0.0f});
+  stretch(ctaText);
+  panel.CallToActionText = &label(ctaText, NativeAdPanel::kDefaultCallToAction, kNativeFontPx);
+  const Vector2 line{size.x - icon - cta.x - 2 * m, size.y / 3};
+  auto text = [&](const char* name, SceneObject& parent, float y) -> SceneObject& {
+    auto& o = child(name, parent, line);
+    anchor(o, {0.0f, 1.0f}, {icon + m, y});
+    return o;
+  };
+  panel.HeadLineText =
+      &label(text("Headline", row, 0.0f), "", kNativeFontPx, engine::TextAnchor::MiddleLeft, kInk);
+  panel.AdvertiserText = &label(text("Advertiser", row, -line.y), "", kNativeFontPx,
+                                engine::TextAnchor::MiddleLeft, kInk);
+  auto& rating = child("Text", text("Rating", row, -2 * line.y), {0.0f, 0.0f});
+  stretch(rating);
+  panel.RatingText = &label(rating, "", kNativeFontPx, engine::TextAnchor::MiddleLeft, kGold);
+}
+
+NativeAdPanel& buildNativePanel(SceneObject& parent, const char* name, const char* placement,
+                                Vector2 size) {
+  auto& root = child(name, parent, size);
+  auto& panel = root.addComponent<NativeAdPanel>();
+  panel.AdsPosition = placement;
+  panel.showDefaultWhileNull = false;
+  panel.disableBannerWhileShow = false;
+  auto& container = child("Container", root, {0.0f, 0.0f});
+  stretch(container);
+  image(container, kBox);
+  container.setActive(false);  // shown while an ad shows
+  panel.ContainerObj = &container;
+  const float m = kNativeMarginPx;
+  const bool card = size.y > size.x / 2;
+  const float side = size.y - 2 * m;  // a strip's square image
+  const Vector2 picture =
+      card ? Vector2{size.x - 2 * m, size.y - kNativeCardRowPx - 3 * m} : Vector2{side, side};
+  auto& pictureObject = child("Image", container, picture);
+  anchor(pictureObject, card ? Vector2{0.5f, 1.0f} : Vector2{0.0f, 0.5f},
+         card ? Vector2{0.0f, -m} : Vector2{m, 0.0f});
+  auto& pictureImage = pictureObject.addComponent<engine::RawImage>();
+  pictureImage.raycastTarget = false;
+  panel.ContentImage = &pictureImage;
+  const Vector2 row =
+      card ? Vector2{size.x - 2 * m, kNativeCardRowPx} : Vector2{size.x - side - 3 * m, side};
+  auto& rowObject = child("Info", container, row);
+  anchor(rowObject, {1.0f, 0.0f}, {-m, m});
+  buildNativeInfo(rowObject, row, panel);
+  auto& choices = child("AdChoices", container, {kAdChoicesPx, kAdChoicesPx});
+  anchor(choices, {1.0f, 1.0f});
+  auto& choicesImage = choices.addComponent<engine::RawImage>();
+  choicesImage.raycastTarget = false;
+  panel.IconAdChoicesImage = &choicesImage;
+
+  auto& placeholder = child("Default", root, {0.0f, 0.0f});
+  stretch(placeholder);
+  button(
+      placeholder, kBar,
+      [ref = Ref<NativeAdPanel>(panel)] {
+        if (ref) ref->defaultInteract();
+      },
+      "Rate us!", kButtonFontPx);
+  placeholder.setActive(false);
+  panel.ContainerDefaultNull = &placeholder;
+  return panel;
+}
+
+void needNativePanel(const Ref<NativeAdPanel>& ref, const SceneObject& holder, const char* field,
+                     build::Required& required) {
+  required.need(ref, holder, field);
+  const NativeAdPanel* p = ref.get();
+  if (!p) return;
+  const SceneObject& o = p->gameObject();
+  if (p->AdsPosition.empty()) required.gap(o, "AdsPosition");
+  required.need(p->ContainerObj, o, "ContainerObj");
+  required.need(p->ContainerDefaultNull, o, "ContainerDefaultNull");
+  for (const auto* image : {&p->ContentImage, &p->IconLogoImage, &p->IconAdChoicesImage})
+    required.need(*image, o, "image view");
+  for (const auto* text :
+       {&p->HeadLineText, &p->CallToActionText, &p->AdvertiserText, &p->RatingText})
+    required.need(*text, o, "text view");
+}
+
+void buildNativeAds(CoreGameplay_Controller& shell, const Screens& s, build::Required& required) {
+  auto& win = buildNativePanel(*s.winBox, "NativeAdWin", "native_win", kNativeWinSize);
+  win.gameObject().setActive(false);  // shown by the win flow when an ad is ready
+  shell.nativeAd_PopupWin = &win;
+  auto& lose = buildNativePanel(*s.loseRoot, "NativeAdLose", "native_lose", kNativeStripSize);
+  at(lose.gameObject(), kNativeLosePos);
+  shell.nativeAd_PopupLose = &lose;
+  auto& menu = buildNativePanel(*s.menu, "NativeAdMenu", "native_menu", kNativeStripSize);
+  anchor(menu.gameObject(), {0.5f, 0.0f}, kNativeMenuOffset);
+  shell.nativeAd_Menu = &menu;
+  const SceneObject& o = shell.gameObject();
+  needNativePanel(shell.nativeAd_PopupWin, o, "nativeAd_PopupWin", required);
+  needNativePanel(shell.nativeAd_PopupLose, o, "nativeAd_PopupLose", required);
+  needNativePanel(shell.nativeAd_Menu, o, "nativeAd_Menu", required);
+}
+
 }  // namespace
 
 void buildGameplay() {
@@ -523,6 +658,7 @@ void buildGameplay() {
   buildSave();
   auto& shell = buildLevelShell();
   auto& hub = buildHub(shell, screens, required);
+  buildNativeAds(shell, screens, required);
   buildSound();
   buildGameplayHub(shell, hub, screens, required);
   buildShop(screens);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "AdBridge.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EventList.h"
+#include "engine/core/SceneManager.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/LoadingScene.h"
 
@@ -292,6 +294,19 @@ TEST_F(AdBridge, AppOpenForTheBootSceneAndOnResume) {
   w.frame();
   EXPECT_EQ(calls("Admob.ShowAppOpenAd").size(), 2u);
   EXPECT_EQ(facade.positionShowAppOpen, "resume");
+}
+
+TEST_F(AdBridge, OnlyTheOpenPlacementReleasesTheHeldGameplayScene) {
+  startBridge();
+  bridge->activeSceneGameplay("open");  // no boot scene: nothing to release
+  w.engine().scenes().registerScene("Gameplay", [] { engine::SceneObject::create("gameplay"); });
+  auto& boot = engine::SceneObject::create("LoadingScene").addComponent<LoadingScene>();
+  boot.async = w.engine().scenes().loadSceneAsync("Gameplay");
+  boot.async->allowSceneActivation = false;
+  bridge->activeSceneGameplay("resume");
+  EXPECT_FALSE(boot.async->allowSceneActivation);
+  bridge->activeSceneGameplay("open");
+  EXPECT_TRUE(boot.async->allowSceneActivation);
 }
 
 }  // namespace

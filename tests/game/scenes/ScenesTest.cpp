@@ -17,6 +17,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/kit/ads/NativeAdPanel.h"
+#include "game/monetisation/AdsController.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/RunBattleController.h"
@@ -29,6 +31,20 @@ namespace {
 
 using engine::LogLevel;
 using engine::testing::World;
+
+// Where a graphic lands on the screen, in pixels.
+engine::Rect onScreen(const engine::Graphic& g) {
+  const auto corners = static_cast<engine::RectTransform&>(g.transform()).worldCorners();
+  const engine::Canvas* canvas = g.canvas();
+  const engine::Camera* camera = canvas ? canvas->rootCanvas().worldCamera.get() : nullptr;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& c : corners) {
+    const engine::Vector3 p = camera ? camera->worldToScreenPoint(c) : c;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return engine::Rect::minMax(x0, y0, x1, y1);
+}
 
 struct Scenes : ::testing::Test {
   World w;
@@ -73,6 +89,66 @@ TEST_F(Scenes, GameplayOpensOnTheHomeViewWithItsSoundGroupsNamedOnce) {
   EXPECT_EQ(groups, 86 + 3);
 }
 
+// The win, lose and home screens each hold a native ad panel under their own placement,
+// its views inside its container, all hidden while there is no ad.
+TEST_F(Scenes, GameplayHoldsANativeAdPanelOnEachScreenThatShowsOne) {
+  open("Gameplay");
+  CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+  GameplayController* hub = GameplayController::instance->get();
+  ASSERT_TRUE(shell && hub);
+  struct Row {
+    const char* what;
+    NativeAdPanel* panel;
+    engine::Transform* screen;
+    bool enabled;  // the win flow shows its panel only when an ad is ready
+  };
+  const Row rows[] = {{"win", shell->nativeAd_PopupWin.get(), shell->winPanel.get(), false},
+                      {"lose", shell->nativeAd_PopupLose.get(), shell->losePanel.get(), true},
+                      {"menu", shell->nativeAd_Menu.get(), hub->menuPanel.get(), true}};
+  std::set<std::string> placements;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_NE(r.panel, nullptr);
+    EXPECT_TRUE(r.panel->transform().isChildOf(*r.screen));
+    EXPECT_EQ(r.panel->gameObject().activeSelf(), r.enabled);
+    placements.insert(r.panel->AdsPosition);
+    ASSERT_TRUE(r.panel->ContainerObj);
+    const engine::Transform& container = r.panel->ContainerObj->transform();
+    for (const engine::Component* view :
+         {static_cast<const engine::Component*>(r.panel->ContentImage.get()),
+          static_cast<const engine::Component*>(r.panel->IconLogoImage.get()),
+          static_cast<const engine::Component*>(r.panel->IconAdChoicesImage.get()),
+          static_cast<const engine::Component*>(r.panel->HeadLineText.get()),
+          static_cast<const engine::Component*>(r.panel->AdvertiserText.get()),
+          static_cast<const engine::Component*>(r.panel->CallToActionText.get())}) {
+      ASSERT_NE(view, nullptr);
+      EXPECT_TRUE(view->transform().isChildOf(container)) << view->gameObject().name();
+    }
+    // The rating sits in a row of its own, which a rating below 1 hides.
+    ASSERT_TRUE(r.panel->RatingText);
+    const engine::Transform* ratingRow = r.panel->RatingText->transform().parent();
+    EXPECT_TRUE(ratingRow != &container && ratingRow->isChildOf(container));
+    EXPECT_FALSE(r.panel->ContainerObj->activeSelf());
+    EXPECT_FALSE(r.panel->ContainerDefaultNull->activeSelf());
+  }
+  EXPECT_EQ(placements.size(), 3u);
+}
+
+// The placeholder, when a designer switches it on, opens the store page.
+TEST_F(Scenes, TheNativePlaceholderOpensTheStorePage) {
+  open("Gameplay");
+  engine::SceneObject::create("AdsController").addComponent<AdsController>();
+  NativeAdPanel* menu = CoreGameplay_Controller::instance->get()->nativeAd_Menu.get();
+  ASSERT_NE(menu, nullptr);
+  menu->showDefaultWhileNull = true;
+  menu->setContainerDefaultNull(true);
+  w.frames(2);
+  const engine::Rect r = onScreen(*menu->ContainerDefaultNull->getComponent<engine::Graphic>());
+  w.tap(r.x + r.width / 2, r.y + r.height / 2);
+  w.frames(2);
+  EXPECT_EQ(w.console().count("open url "), 1);
+}
+
 TEST_F(Scenes, RunBattleFitsItsCamerasThroughItsHub) {
   screen(1536, 2048);
   open("RunBattle", 3);
@@ -81,20 +157,6 @@ TEST_F(Scenes, RunBattleFitsItsCamerasThroughItsHub) {
   EXPECT_NEAR(controller->cameraUI->orthographicSize, 12.8f, 1e-3f);
   EXPECT_NEAR(controller->cameraIngame->orthographicSize, 12.8f, 1e-3f);
   EXPECT_FLOAT_EQ(UIController::instance->get()->matchWidthOrHeight, 1);
-}
-
-// Where a graphic lands on the screen, in pixels.
-engine::Rect onScreen(const engine::Graphic& g) {
-  const auto corners = static_cast<engine::RectTransform&>(g.transform()).worldCorners();
-  const engine::Canvas* canvas = g.canvas();
-  const engine::Camera* camera = canvas ? canvas->rootCanvas().worldCamera.get() : nullptr;
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto& c : corners) {
-    const engine::Vector3 p = camera ? camera->worldToScreenPoint(c) : c;
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
-  return engine::Rect::minMax(x0, y0, x1, y1);
 }
 
 // Every shown graphic lies on the screen (a pixel of slack for rounding).

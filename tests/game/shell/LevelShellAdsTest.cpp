@@ -31,10 +31,7 @@ struct LevelAds : ::testing::Test, testing::AdBridgeRig {
       buildGameplay();
     }
     shell = CoreGameplay_Controller::instance->get();
-    native = &SceneObject::create("NativeAdWin", &shell->winPanel->gameObject());
-    native->addComponent<NativeAdPanel>();
-    native->setActive(false);
-    shell->nativeAd_PopupWin = native->getComponent<NativeAdPanel>();
+    native = &shell->nativeAd_PopupWin->gameObject();
     w.advance(0.5);
   }
   void winThroughTheAd() {
@@ -112,7 +109,7 @@ TEST_F(LevelAds, PlacementsCarryTheLevelNumberAndTheHomePathsTheirOwn) {
 TEST_F(LevelAds, TheHubAllowsAppOpenOnResumeAndAsksForTheBannerAfterItStarts) {
   Advertisements& facade = Advertisements::Instance();
   EXPECT_TRUE(facade.isCanShowAppopenInGameplay);  // 0.15 s after the hub started
-  EXPECT_TRUE(ads->isInvoking("ShowBannerAd"));  // asked for 2 s after the hub started
+  EXPECT_TRUE(ads->isInvoking("ShowBannerAd"));    // asked for 2 s after the hub started
   w.advance(1.4);
   EXPECT_TRUE(ads->isInvoking("ShowBannerAd"));
   w.advance(0.2);

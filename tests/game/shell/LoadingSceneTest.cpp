@@ -11,11 +11,16 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/kit/core/OrvAnalytics.h"
 #include "game/kit/core/OrvCommonConst.h"
+#include "game/kit/core/OrvFirebase.h"
+#include "game/monetisation/AdsController.h"
+#include "game/monetisation/FirebaseAnalytist.h"
 #include "game/persistence/SaveGame.h"
 #include "game/scenes/Build.h"
 #include "game/shell/BuildVersionScript.h"
 #include "game/shell/DontDestroyOnload.h"
+#include "support/JsonLinesFile.h"
 #include "support/World.h"
 
 namespace game {
@@ -122,6 +127,38 @@ TEST_F(Boot, CameraFitAndTheDebugObjectAfterTheCommonCore) {
   EXPECT_FALSE(debug.activeSelf());  // 0.05 s after the start
   w.advance(0.1);
   EXPECT_EQ(debug.activeSelf(), !OrvCommonConst::DisableInGameDebug.get());
+}
+
+// What reached analytics.jsonl under that event name.
+std::vector<engine::Json> sent(World& w, const std::string& event) {
+  std::vector<engine::Json> out;
+  for (auto& line : engine::testing::readJsonLines(w.dataDir() / "analytics.jsonl"))
+    if (line.value("event", "") == event) out.push_back(line);
+  return out;
+}
+
+TEST_F(Boot, LogEventSendsTheNamedEventThroughTheBridgeAndWithoutItNothing) {
+  start();
+  boot->logEvent("boot_probe");  // no bridge yet
+  w.advance(0.5);
+  EXPECT_TRUE(sent(w, "boot_probe").empty());
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, ""), 0);
+
+  auto& services = SceneObject::create("OrvFirebase");
+  auto& firebase = services.addComponent<OrvFirebase>();
+  OrvFirebase::instance = engine::Ref<OrvFirebase>(&firebase);
+  auto& analytics = services.addComponent<OrvAnalytics>();
+  firebase.analytics = engine::Ref<OrvAnalytics>(&analytics);
+  firebase.IsFirebaseInitialized = analytics.IsFirebaseInitialized = true;
+  analytics.EnableAnalytics = true;
+  SceneObject::create("FirebaseAnalytist").addComponent<FirebaseAnalytist>();
+  SceneObject::create("AdsController").addComponent<AdsController>();
+  w.frame();
+  boot->logEvent("boot_probe");
+  w.advance(0.5);
+  const auto lines = sent(w, "boot_probe");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(engine::dump(lines[0]["params"]), "[]");  // sent without parameters
 }
 
 TEST(BootBar, WithoutAPanelOrDebugObjectTheBootStillGivesWay) {

@@ -26,6 +26,7 @@
 #include "game/shell/DontDestroyOnload.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/RatePanel.h"
+#include "game/shell/RunBattleController.h"
 #include "game/shell/ShopController.h"
 #include "game/shell/SoundController.h"
 #include "game/shell/UIController.h"
@@ -159,6 +160,27 @@ TEST_F(Shell, BackToMenuFromALevelAndFromTheSettings) {
   w.advance(0.5);
   EXPECT_FALSE(loose);
   EXPECT_TRUE(shown(hub->menuPanel));
+}
+
+TEST_F(Shell, RunBattleModeRaisesTheBlockerAndLoadingPanelThenItsSceneTakesOver) {
+  w.advance(0.5);
+  ASSERT_FALSE(ui->loadingScenePanel->gameObject().activeSelf());
+  const engine::Ref<UIController> gameplayHub(ui);
+  shell->goToRunBattleMode();
+  EXPECT_TRUE(ui->notRaycastItem->activeSelf());
+  EXPECT_TRUE(ui->loadingScenePanel->gameObject().activeSelf());
+  EXPECT_EQ(w.engine().scenes().activeSceneName(), "Gameplay");
+  for (int i = 0; i < 120 && w.engine().scenes().activeSceneName() != "RunBattle"; ++i) w.frame();
+  ASSERT_EQ(w.engine().scenes().activeSceneName(), "RunBattle");
+  w.frames(2);
+  EXPECT_FALSE(gameplayHub);
+  EXPECT_FALSE(GameplayController::instance->get());
+  RunBattleController* battle = RunBattleController::instance->get();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_TRUE(battle->cameraIngame && battle->cameraUI);
+  UIController* hub = UIController::instance->get();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_NEAR(battle->cameraUI->orthographicSize, hub->sizeOrthographic, 1e-4f);
 }
 
 TEST_F(Shell, MusicComesBackOnAsTheRecordedStage) {
