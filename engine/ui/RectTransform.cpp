@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -114,6 +115,19 @@ std::optional<Vector2> RectTransform::screenPointToLocal(Vector2 screen) const {
   std::optional<ScreenRay> ray = canvas->screenRay(screen);
   if (!ray) return std::nullopt;
   return localPointOnPlane(*ray);
+}
+
+std::optional<Vector2> RectTransform::screenPoint() const {
+  Canvas* canvas = gameObject().getComponentInParent<Canvas>();
+  if (!canvas) return std::nullopt;
+  const auto corners = worldCorners();
+  const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+  if (Camera* camera = canvas->eventCamera()) {
+    const Vector3 screen = camera->worldToScreenPoint(centre);
+    return Vector2(screen.x, screen.y);
+  }
+  if (canvas->rootCanvas().renderMode == RenderMode::WorldSpace) return std::nullopt;
+  return Vector2(centre.x, centre.y);  // an overlay's world unit is a screen pixel
 }
 
 bool RectTransform::containsScreenPoint(Vector2 screen) const {

@@ -45,6 +45,9 @@ class RectTransform : public Transform {
   // when the plane is edge-on or the object has no canvas above it.
   std::optional<Vector2> screenPointToLocal(Vector2 screen) const;
   bool containsScreenPoint(Vector2 screen) const;  // min edges inside, max edges outside
+  // The rectangle's centre in screen pixels (origin bottom-left), where a touch lands on
+  // it; none without a canvas above it or, in world space, a camera to see it.
+  std::optional<Vector2> screenPoint() const;
   // Where a ray meets the rectangle's plane, in local space; none when it runs along
   // the plane or (for a camera ray) meets it behind the camera.
   std::optional<Vector2> localPointOnPlane(const ScreenRay& ray) const;

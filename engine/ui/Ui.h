@@ -2,7 +2,8 @@
 // The user-interface module in one include.
 //
 // Layout
-//   RectTransform        anchors, pivot, anchoredPosition, sizeDelta, rect, world corners
+//   RectTransform        anchors, pivot, anchoredPosition, sizeDelta, rect, world corners,
+//                        screenPoint (its centre on the screen, where a touch lands)
 //   Canvas               render mode, sorting order; a root screen canvas covers the screen
 //   CanvasScaler         scale factor from a reference resolution and the width-or-height match
 //   CanvasGroup          alpha, interactable, blocksRaycasts for everything below

@@ -3,6 +3,7 @@
 // the counters, timers and stored egg list that egg opening and the shell read.
 // Its operations are spread over one source file per stage of the pass.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,15 +28,25 @@ namespace game {
 class EggScript;
 class GachaMachineScript;
 class HeroScript;
+class Joystick_DragPart;
+class Joystick_EggChoose;
+class Joystick_Sticker;
 class ShelvesSlotScript;
+struct StickerData;
+
+// The funnel checkpoints, stored and sent by name.
+NAMED_ENUM(CheckPointGameplay, home, setting, coinpack, first_layer, second_layer, third_layer,
+           build, sticker, collection, get_egg, epic)
 
 class DragPartController : public engine::Component {
-  ENGINE_TYPE(DragPartController, engine::Component)
+  ENGINE_TYPE_METHODS(DragPartController, engine::Component)
 
  public:
   static inline engine::PerEngine<engine::Ref<DragPartController>> instance;  // the first to wake
 
   // Fields
+  engine::Ref<Joystick_DragPart> joystick_DragPart;
+  engine::Ref<Joystick_Sticker> joystick_Sticker;
   CharacterModelData* characterModelData = nullptr;  // hero templates (a data asset)
   engine::Ref<HeroScript> heroScriptCurrent;         // the hero of this pass
   engine::Ref<engine::Transform> partListDragTransform;
@@ -59,6 +70,7 @@ class DragPartController : public engine::Component {
   EggModelData* eggModelDatas = nullptr;                  // egg templates (a data asset)
   std::vector<engine::Ref<EggScript>> eggScriptCurrents;  // eggs on hand in the scene
   engine::Ref<engine::SceneObject> buttonChooseEgg, textChooseEgg;
+  engine::Ref<Joystick_EggChoose> joystick_EggChoose;
   engine::Ref<engine::SceneObject> getNewEggPanel;
   std::vector<engine::Ref<engine::Transform>> eggElements;
   engine::Ref<engine::SceneObject> buttonGetNewEggIngame, buttonGetNewEgg, buttonRerollNewEgg,
@@ -107,6 +119,39 @@ class DragPartController : public engine::Component {
   engine::Ref<engine::SceneObject> sellEggPos;
   float timeCountAction_Start = 0, timeCountAction_End = 0;  // game seconds
 
+  // Start-up and the entry into a pass
+  void init();
+  void initStart();
+  void goGachaBox();
+  engine::Sequence moveOpenEgg(std::string heroId);
+  engine::Sequence startMerge(std::string heroId);
+  void openEgg(float startScale);
+  engine::Sequence openEggSequence(float startScale);
+
+  // Interstitial breaks, the funnel and events
+  void checkShowInterChooseEgg();
+  void checkShowInterOpenEgg();
+  void delayShowInterOpenEgg();
+  static bool breakDue(double realNow, std::int32_t stamp, int breakSeconds);
+  void setCheckpointGameplay(CheckPointGameplay checkpoint);
+  void setCheckPointGameplay(std::string_view checkpoint);
+  void logEvent(std::string_view eventName);
+  void logOpenSetting();
+  void levelEndLogEvent();  // the level record closed, then the "campaign_open_" milestones
+  static bool isOpenMilestone(int count);
+
+  // End of a pass
+  engine::Sequence doneMerge();
+  engine::Sequence afterDoneStickerSequence();
+  void moveHeroDoneShelves(bool withInterstitial);
+  engine::Sequence getHeroDoneIcon();
+  void removeHeroDone();
+  engine::Sequence removeHeroDoneSequence();
+  engine::Sequence endMergeHero(bool isFirstBuild);
+  engine::Sequence moveChooseNewEgg(float delay);
+  // Coins of a duplicate: remote refund by the hero's kind; 0 for a first build.
+  int refundFor(const HeroScript& hero);
+
   // Counters and the action timer
   int getEggOpenCount();
   int getGachaCount();
@@ -149,6 +194,9 @@ class DragPartController : public engine::Component {
   UnlockProgress addProcessUnlockEgg(EggType eggTypeProcess);
   // Unlocks the theme and starts its welcome batch and roll cadence from 0.
   void unlockProcessEgg(EggType eggTypeProcess);
+  void checkUnlockEgg();
+  engine::Sequence showProcessUnlockEgg(EggType eggTypeProcess);
+  void closeProcessEgg();
 
   // Stored egg list
   engine::Json getEggSave();  // the stored array; none (null) when missing
@@ -163,7 +211,37 @@ class DragPartController : public engine::Component {
   void checkButtonGetNewEggIngame();
   int getNewEggPrice();  // the remote "coin_get_more_egg"; a negative value counts 0
 
-  // Egg choice: the epic roll of the chosen egg.
+  // Get-more-eggs offer and selling
+  void openGetNewEgg();
+  void buyNewEgg();
+  void rerollNewEgg();
+  engine::Sequence getNewEggSequence(float timeDelay);
+  void claimNewEgg();
+  void closeGetNewEgg();
+  // A roll paid for and never claimed (the game was left): its eggs join the stored list.
+  void restorePendingRoll();
+  void sellEgg();
+  engine::Sequence sellEggSequence();
+
+  // Stickers
+  engine::Sequence setupStickerPanel();
+  void chooseSticker(engine::Transform* t);
+  void rewardUnlockSticker(engine::Transform* t);
+  void doneSticker();
+  void cancleSticker();
+  void checkDoneAllSticker();
+  void skipSticker();
+  engine::Sequence doneAllSticker();
+  StickerData* stickerAt(int index);  // the current hero's sticker of that slot, or none
+
+  // Egg choice
+  engine::Sequence activeChooseEgg();
+  void chooseEgg();
+  engine::Sequence chooseEggSequence();
+  void showEpicHeroOffer(const HeroScript& hero);
+  void rewardEpicHeroOffer();
+  void cancleEpicHeroOffer();
+  // The epic roll of the chosen egg.
   struct EpicRoll {
     bool isEpic = false;
     HeroScript* hero = nullptr;  // a template's; none without heroes
@@ -173,6 +251,21 @@ class DragPartController : public engine::Component {
 
   // Hooks
   void awake() override;
+  void start() override;      // the first frame: init, then initStart 0.1 s later
+  void onDisable() override;  // its own tweens and sequences stop
+
+ private:
+  // An interstitial whose continuation a button waits for: presses are ignored while
+  // one under the same guard is pending; the continuation clears the guard.
+  void interstitialOnce(const std::string& guard, const std::string& placement,
+                        std::function<void(DragPartController&)> then);
+  bool isPending(const std::string& guard) const;
+  bool coverPrice();  // the coins cover a roll
+  void openCoinOfferInstead();
+  bool payRoll();  // the price spent; the coin offer instead when it is not covered
+  void dispenseNewEggs();
+  bool epicOfferOpen_ = false;  // the offer shown and not yet handed off
+  std::vector<std::string> pendingAds_;
 };
 
 }  // namespace game

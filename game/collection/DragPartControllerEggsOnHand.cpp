@@ -7,10 +7,17 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Guid.h"
+#include "engine/tween/Tween.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/GachaMachineScript.h"
+#include "game/collection/PlayServices.h"
+#include "game/collection/ShelvesSlotScript.h"
 #include "game/egg/EggScript.h"
+#include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
+#include "game/scene/PoolingScript.h"
+#include "game/shell/GameplayController.h"
+#include "game/shell/UIController.h"
 
 namespace game {
 
@@ -143,6 +150,259 @@ void DragPartController::checkButtonGetNewEggIngame() {
   if (buttonGetNewEggIngame)
     buttonGetNewEggIngame->setActive(!eggScriptChoose &&
                                      eggScriptCurrents.size() < kMaxEggsForIngameButton);
+}
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kPendingRollKey = "PendingEggRoll";  // a bought roll not yet claimed
+
+void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
+  if (o) o->setActive(on);
+}
+void setActive(engine::Transform* t, bool on) {
+  if (t) t->gameObject().setActive(on);
+}
+void sound(StaticVar::keySound key) {
+  if (UIController* ui = UIController::instance->get()) ui->onSound(key, false);
+}
+engine::Transform* element(const std::vector<engine::Ref<engine::Transform>>& elements, int i,
+                           int child) {
+  engine::Transform* e = i < static_cast<int>(elements.size()) ? elements[i].get() : nullptr;
+  return e ? e->child(child) : nullptr;
+}
+engine::TweenSettings tween(float time, engine::Ease ease) {
+  engine::TweenSettings s;
+  s.time = time;
+  s.ease = ease;
+  return s;
+}
+
+}  // namespace
+
+bool DragPartController::coverPrice() {
+  SaveGame* save = SaveGame::instance->get();
+  return save && save->checkCash(getNewEggPrice());
+}
+
+void DragPartController::openCoinOfferInstead() {
+  if (GameplayController* hub = GameplayController::instance->get()) hub->openCoinOffer();
+}
+
+void DragPartController::openGetNewEgg() {
+  isGetEgg = false;
+  setActive(buttonCloseGetNewEgg, !eggScriptCurrents.empty());
+  const std::string price = std::to_string(getNewEggPrice());
+  if (costGetNewEggText) costGetNewEggText->text = "Get " + price;
+  if (costRerollNewEggText) costRerollNewEggText->text = "Reroll " + price;
+  if (costRerollNewEggGrayText) costRerollNewEggGrayText->text = "Reroll " + price;
+  if (!coverPrice()) {
+    openCoinOfferInstead();
+    return;
+  }
+  setActive(buttonGetNewEgg, true);
+  setActive(buttonRerollNewEgg, false);
+  setActive(buttonRerollNewEggGray, false);
+  setActive(buttonClaimNewEgg, false);
+  for (int i = 0; i < static_cast<int>(eggElements.size()); ++i) {
+    if (engine::Transform* cover = element(eggElements, i, 2)) {
+      engine::tween::stop(cover->gameObject());
+      cover->localScale = engine::Vector3(1.0f);
+      cover->gameObject().setActive(true);
+    }
+    setActive(element(eggElements, i, 4), false);
+  }
+  setActive(getNewEggPanel, true);
+  play::showBanner();
+}
+
+bool DragPartController::payRoll() {
+  SaveGame* save = SaveGame::instance->get();
+  if (!coverPrice()) {
+    openCoinOfferInstead();
+    return false;
+  }
+  return save->changeCash(-getNewEggPrice(), "", false);
+}
+
+void DragPartController::buyNewEgg() {
+  if (isPending("get_more_egg") || !payRoll()) return;
+  sound(StaticVar::keySound::Lost_Coin);
+  setActive(buttonGetNewEgg, false);
+  startSequence(getNewEggSequence(0.2f));
+  logEvent(engine::enumName(LogEventKey::more_egg_get));
+}
+
+void DragPartController::rerollNewEgg() {
+  if (isPending("get_more_egg") || !payRoll()) return;
+  sound(StaticVar::keySound::Lost_Coin);
+  for (auto* b :
+       {&buttonGetNewEgg, &buttonRerollNewEgg, &buttonRerollNewEggGray, &buttonClaimNewEgg})
+    setActive(*b, false);
+  for (int i = 0; i < static_cast<int>(eggElements.size()); ++i)
+    setActive(element(eggElements, i, 2), true);
+  startSequence(getNewEggSequence(0.3f));
+  logEvent(engine::enumName(LogEventKey::more_egg_reroll));
+}
+
+engine::Sequence DragPartController::getNewEggSequence(float timeDelay) {
+  for (int i = 0; i < static_cast<int>(eggElements.size()); ++i) {
+    if (engine::Transform* cover = element(eggElements, i, 2)) {
+      engine::tween::stop(cover->gameObject());
+      cover->localScale = engine::Vector3(1.0f);
+    }
+    setActive(element(eggElements, i, 4), false);
+  }
+  if (UIController* ui = UIController::instance->get()) ui->setActiveNotRaycastItem(true);
+  co_await engine::seconds(timeDelay);
+  co_await engine::physicsStep();
+  GachaMachineScript* gacha = gachaMachineScript.get();
+  listGetNewEgg = EggRollResult{true, {}, {}};
+  isGetEgg = true;
+  std::vector<EggType> themes;
+  if (gacha) {
+    const EggRollResult roll = gacha->getEggGacha(false, true);
+    for (int index : roll.activeIndexes)
+      if (index >= 0 && index < static_cast<int>(gacha->eggTypeActives.size()))
+        themes.push_back(gacha->eggTypeActives[index]);
+    if (!themes.empty()) themes = gacha->shuffleEggType(std::move(themes));
+  }
+  engine::Json pending = engine::Json::array();
+  for (int i = 0; i < static_cast<int>(themes.size()); ++i) {
+    const auto& actives = gacha->eggTypeActives;
+    listGetNewEgg.activeIndexes.push_back(
+        static_cast<int>(std::find(actives.begin(), actives.end(), themes[i]) - actives.begin()));
+    listGetNewEgg.fixedEpicFlags.push_back(false);
+    pending.push_back(std::string(engine::enumName(themes[i])));
+    if (engine::Transform* icon = element(eggElements, i, 1))
+      if (auto* image = icon->getComponent<engine::Image>()) image->sprite = getIconEgg(themes[i]);
+  }
+  // Paid for: kept until dispensed, so a restart before the claim still gives the eggs.
+  if (SaveGame* save = SaveGame::instance->get())
+    save->setKey(engine::dump(pending), kPendingRollKey);
+  co_await engine::physicsStep();
+  for (int i = 0; i < 3 && i < static_cast<int>(eggElements.size()); ++i) {
+    engine::Ref<engine::Transform> cover(element(eggElements, i, 2));
+    if (cover)
+      engine::tween::scaleTo(cover->gameObject(), engine::Vector3(0.9f),
+                             tween(0.15f, engine::Ease::Linear));
+    co_await engine::seconds(0.15f);
+    if (cover)
+      engine::tween::scaleTo(cover->gameObject(), engine::Vector3(1.1f),
+                             tween(0.2f, engine::Ease::OutBack));
+    co_await engine::seconds(0.1f);
+    setActive(element(eggElements, i, 3), true);
+    co_await engine::seconds(0.1f);
+    co_await engine::physicsStep();
+    if (cover) cover->gameObject().setActive(false);
+    sound(StaticVar::keySound::Show_Item_Random);
+    co_await engine::seconds(0.5f);
+    bool unbuilt = false;
+    if (i < static_cast<int>(themes.size()) && eggModelDatas && shelvesSlotScript)
+      if (auto model = eggModelDatas->getEggById(themes[i]))
+        if (auto* proto = engine::Engine::current().templates().prototype(model->name))
+          if (auto* egg = proto->getComponent<EggScript>(); egg && egg->eggHeroDataScriptable)
+            unbuilt =
+                !shelvesSlotScript->getListIdHeroLock(egg->eggHeroDataScriptable->heroNormalIds)
+                     .empty();
+    setActive(element(eggElements, i, 4), unbuilt);
+  }
+  co_await engine::physicsStep();
+  const bool covered = coverPrice();
+  setActive(buttonRerollNewEgg, covered);
+  setActive(buttonRerollNewEggGray, !covered);
+  setActive(buttonClaimNewEgg, true);
+  co_await engine::physicsStep();
+  if (UIController* ui = UIController::instance->get()) ui->setActiveNotRaycastItem(false);
+}
+
+void DragPartController::dispenseNewEggs() {
+  if (SaveGame* save = SaveGame::instance->get()) save->deleteKey(kPendingRollKey);
+  if (GachaMachineScript* gacha = gachaMachineScript.get())
+    gacha->startSequence(gacha->spawnEggByGachaMachine(listGetNewEgg, gacha->eggCountGacha));
+}
+
+void DragPartController::claimNewEgg() {
+  interstitialOnce("get_more_egg", "inter_get_more_egg", [](DragPartController& self) {
+    setActive(self.getNewEggPanel, false);
+    self.dispenseNewEggs();
+    self.logEvent(engine::enumName(LogEventKey::more_egg_done));
+  });
+}
+
+void DragPartController::closeGetNewEgg() {
+  const bool bought = isGetEgg;
+  interstitialOnce("get_more_egg", "inter_get_more_egg_close", [bought](DragPartController& self) {
+    setActive(self.getNewEggPanel, false);
+    self.logEvent(engine::enumName(LogEventKey::more_egg_close));
+    if (bought) self.dispenseNewEggs();
+  });
+}
+
+void DragPartController::restorePendingRoll() {
+  SaveGame* save = SaveGame::instance->get();
+  if (!save || !save->checkKey(kPendingRollKey)) return;
+  const std::string text = save->getKey(kPendingRollKey, std::string_view());
+  auto parsed = engine::parseJson(text, kPendingRollKey);
+  if (!parsed || !parsed->is_array()) {
+    engine::console::warning(describe() + ": the unclaimed egg roll is unreadable; it is kept");
+    return;
+  }
+  auto& templates = engine::Engine::current().templates();
+  for (const auto& item : *parsed) {
+    auto theme =
+        item.is_string() ? engine::enumFromName<EggType>(item.get<std::string>()) : std::nullopt;
+    if (!theme) continue;
+    int rate = 0;
+    if (auto model = eggModelDatas ? eggModelDatas->getEggById(*theme) : std::nullopt)
+      if (auto* proto = templates.prototype(model->name))
+        if (auto* egg = proto->getComponent<EggScript>(); egg && egg->eggHeroDataScriptable)
+          rate = egg->eggHeroDataScriptable->randomEpicRate();
+    addNewEggSave(*theme, getEggIndexId(*theme), rate, false);
+  }
+  save->deleteKey(kPendingRollKey);
+}
+
+void DragPartController::sellEgg() {
+  // The choice is being confirmed (its interstitial may be up): the egg is no longer for sale.
+  if (isPending("choose") || !eggScriptChoose) return;
+  startSequence(sellEggSequence());
+}
+
+engine::Sequence DragPartController::sellEggSequence() {
+  sound(StaticVar::keySound::Egg_Remove);
+  setActive(sellEggPos, false);
+  setActive(eggRateEpicPos, false);
+  setActive(buttonChooseEgg, false);
+  setActive(circleEggChoose, true);
+  co_await engine::physicsStep();
+  if (PoolingController* pools = PoolingController::instance->get())
+    if (PoolingScript* pool = pools->effectSmokeSellEgg.get())
+      if (engine::SceneObject* smoke = pool->getPoolObject()) {
+        if (circleEggChoose)
+          smoke->transform().setPosition(circleEggChoose->transform().position());
+        smoke->setActive(true);
+      }
+  co_await engine::seconds(0.1f);
+  engine::Ref<EggScript> egg = eggScriptChoose;
+  eggScriptChoose = {};
+  if (!egg) co_return;
+  std::erase(eggScriptCurrents, egg);
+  removeEggSave(egg->eggIndexId);
+  engine::tween::scaleTo(egg->gameObject(), engine::Vector3(0.0f),
+                         tween(0.1f, engine::Ease::OutSine));
+  co_await engine::seconds(0.1f);
+  if (egg) engine::destroy(egg->gameObject());
+  checkButtonGetNewEggIngame();
+  AdsController* ads = AdsController::instance->get();
+  if (eggScriptCurrents.empty() && ads &&
+      ads->getRemoteConfig(KeyRemoteConfig::gacha_free_while_egg_empty, false)) {
+    co_await engine::seconds(0.5f);
+    goGachaBox();
+  }
 }
 
 }  // namespace game

@@ -3,9 +3,14 @@
 #include <array>
 
 #include "engine/core/Console.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Rounding.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/GachaMachineScript.h"
+#include "game/collection/PlayServices.h"
+#include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
+#include "game/shell/UIController.h"
 
 namespace game {
 
@@ -91,6 +96,94 @@ void DragPartController::unlockProcessEgg(EggType eggTypeProcess) {
         engine::Json{{"EggType", static_cast<int>(at - order.begin())}, {"Count", 0}}, true);
   save->setValueNode("EggRollCountByType", 0, true);
   isUnlockNewEgg = true;
+}
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
+  if (o) o->setActive(on);
+}
+
+}  // namespace
+
+void DragPartController::checkUnlockEgg() {
+  GachaMachineScript* gacha = gachaMachineScript.get();
+  const EggType next = gacha ? gacha->getEggProcessUnlock() : EggType::None;
+  if (next != EggType::None)
+    startSequence(showProcessUnlockEgg(next));
+  else
+    startSequence(moveChooseNewEgg(0.7f));
+}
+
+engine::Sequence DragPartController::showProcessUnlockEgg(EggType eggTypeProcess) {
+  isUnlockNewEgg = false;
+  setTimeStartAction();
+  co_await engine::physicsStep();
+  const UnlockProgress p = addProcessUnlockEgg(eggTypeProcess);
+  auto show = [this](float v) {
+    if (processUnlockEggText)
+      processUnlockEggText->text = std::to_string(engine::roundToInt(v * 100.0f)) + "%";
+    if (iconEggProcessUnlock) iconEggProcessUnlock->setFillAmount(v);
+  };
+  const engine::Ref<engine::Sprite> icon = getIconEgg(eggTypeProcess);
+  if (icon) {
+    if (iconEggProcessUnlock) iconEggProcessUnlock->sprite = icon;
+    if (iconEggProcessUnlockBack) iconEggProcessUnlockBack->sprite = icon;
+    co_await engine::physicsStep();
+    setActive(buttonCloseUnlockEgg, false);
+    if (processUnlockEggText) processUnlockEggText->gameObject().setActive(true);
+    setActive(fxUnlockEgg, false);
+    co_await engine::physicsStep();
+    play::showBanner();
+    setActive(eggUnlockProcessPanel, true);
+    setCheckpointGameplay(CheckPointGameplay::get_egg);
+    show(p.start);
+    co_await engine::seconds(1.25f);
+    if (UIController* ui = UIController::instance->get())
+      ui->onSound(StaticVar::keySound::Increase_Percent, false);
+    for (int i = 0; i < 20; ++i) {
+      show(p.start + (p.end - p.start) * static_cast<float>(i) / 20.0f);
+      co_await engine::seconds(0.05f);
+    }
+    co_await engine::physicsStep();
+    show(p.end);
+  }
+  if (p.unlocks) {
+    unlockProcessEgg(eggTypeProcess);
+    isUnlockNewEgg = false;  // set once the popup shows it, below
+    co_await engine::seconds(0.5f);
+    if (processUnlockEggText) processUnlockEggText->gameObject().setActive(false);
+    if (UIController* ui = UIController::instance->get())
+      ui->onSound(StaticVar::keySound::Get_New_Egg, false);
+    setActive(fxUnlockEgg, true);
+    isUnlockNewEgg = true;
+    co_await engine::seconds(0.5f);
+  } else {
+    co_await engine::seconds(0.5f);
+  }
+  setActive(buttonCloseUnlockEgg, true);
+  // Without an icon nothing was shown: the popup is still closed through its button's flow.
+  if (!icon) setActive(eggUnlockProcessPanel, true);
+}
+
+void DragPartController::closeProcessEgg() {
+  interstitialOnce("unlock_close", "inter_egg_progress", [](DragPartController& self) {
+    setActive(self.eggUnlockProcessPanel, false);
+    self.setTimeEndAction();
+    if (AdsController* ads = AdsController::instance->get())
+      ads->logEvent(LogEventKey::collection_screen,
+                    {play::param(ParamGameplayEvent::play_time,
+                                 static_cast<std::int32_t>(self.getTimeCountAction())),
+                     play::param(ParamGameplayEvent::time_get,
+                                 static_cast<std::int32_t>(self.getGachaCount())),
+                     play::param(ParamGameplayEvent::egg_open,
+                                 static_cast<std::int32_t>(self.getEggOpenCount()))});
+    self.startSequence(self.moveChooseNewEgg(0.7f));
+  });
 }
 
 }  // namespace game

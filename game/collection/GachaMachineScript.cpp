@@ -6,12 +6,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rounding.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/egg/EggScript.h"
+#include "game/kit/core/OrvLevelTracking.h"
 #include "game/monetisation/AdsController.h"
 #include "game/persistence/NumberListController.h"
 #include "game/persistence/SaveGame.h"
+#include "game/shell/UIController.h"
 
 namespace game {
 
@@ -313,6 +316,98 @@ void GachaMachineScript::clearEgg() {
   for (auto& body : eggRigidbody)
     if (body) engine::destroy(body->gameObject());
   eggRigidbody.clear();
+}
+
+void GachaMachineScript::addForceEgg() {
+  auto& random = engine::Engine::current().random();
+  for (auto& body : eggRigidbody) {
+    if (!body) continue;
+    engine::Vector3 d(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f),
+                      random.range(-1.0f, 1.0f));
+    const float length = glm::length(d);
+    d = length <= 0.00001f ? engine::Vector3(0.0f) : d / length;
+    body->addForce(d * random.range(force.x, force.y), engine::ForceMode::Impulse);
+  }
+  if (UIController* ui = UIController::instance->get())
+    ui->onSoundWhileOff(StaticVar::keySound::Run_Machine);
+}
+
+void GachaMachineScript::blowEggGacha(float timeDelay) {
+  startSequence(blowEggSequence(1.0f, timeDelay, eggCountGacha));
+}
+
+engine::Sequence GachaMachineScript::blowEggSequence(float time, float timeDelay, int countEgg) {
+  co_await engine::seconds(timeDelay);
+  DragPartController* play = DragPartController::instance->get();
+  if (play) {
+    play->logEvent(engine::enumName(LogEventKey::home_get_egg));
+    if (play->boxChooseEgg) play->boxChooseEgg->setActive(false);
+  }
+  if (buttonBuyEgg) buttonBuyEgg->setActive(false);
+  co_await engine::physicsStep();
+  const int steps = engine::roundToInt(time / 0.02f);
+  for (int i = 0; i < steps; ++i) {
+    addForceEgg();
+    co_await engine::seconds(0.02f);
+  }
+  co_await engine::seconds(1.0f);
+  startSequence(spawnEggByGachaMachine(getEggGacha(false, false), countEgg));
+}
+
+engine::Sequence GachaMachineScript::spawnEggByGachaMachine(EggRollResult listEgg, int countEgg) {
+  engine::Ref<DragPartController> play(DragPartController::instance->get());
+  SaveGame* save = saveGame();
+  if (!play || !save) {
+    engine::console::error(describe() + ": no play controller or SaveGame; nothing dispensed");
+    co_return;
+  }
+  if (play->boxChooseEgg) play->boxChooseEgg->setActive(false);
+  OrvLevelTracking* levels = OrvLevelTracking::Instance();
+  if (levels)
+    levels->LogLevelStart(play->getEggOpenCount(), LevelTrackingMode::Normal, save->getCash(),
+                          save->getHintCount());
+  if (gachaMachineAnim) gachaMachineAnim->play("Open");
+  co_await engine::seconds(0.2f);
+  co_await engine::physicsStep();
+  if (UIController* ui = UIController::instance->get())
+    ui->onSoundWhileOff(StaticVar::keySound::Gacha_Fall);
+  auto& random = engine::Engine::current().random();
+  for (int i = 0; i < countEgg; ++i) {
+    if (!play) co_return;
+    const auto theme = pickDispenseTheme(listEgg, i);
+    auto model =
+        theme && play->eggModelDatas ? play->eggModelDatas->getEggById(*theme) : std::nullopt;
+    if (!model || !play->eggSpawnParent) continue;
+    engine::SceneObject* object = engine::Engine::current().templates().instantiate(
+        *model, &play->eggSpawnParent->gameObject());
+    EggScript* egg = object ? object->getComponent<EggScript>() : nullptr;
+    if (!egg) continue;
+    egg->eggIndexId = play->getEggIndexId(*theme);
+    if (egg->eggHeroDataScriptable)
+      egg->epicRateCurrent = egg->eggHeroDataScriptable->randomEpicRate();
+    if (i < static_cast<int>(listEgg.fixedEpicFlags.size()) && listEgg.fixedEpicFlags[i])
+      egg->isFixedEpic = true;
+    play->eggScriptCurrents.emplace_back(egg);
+    if (egg->eggRigidbody && eggSpawnPos) egg->eggRigidbody->setPosition(eggSpawnPos->position());
+    play->addNewEggSave(*theme, egg->eggIndexId, egg->epicRateCurrent, egg->isFixedEpic);
+    engine::Ref<engine::Rigidbody> body = egg->eggRigidbody;
+    co_await engine::physicsStep();
+    if (body) {
+      const engine::Vector3 d = glm::normalize(engine::Vector3(random.range(-0.5f, 0.5f), 0, -1));
+      body->addForce(d * random.range(5.0f, 10.0f), engine::ForceMode::Impulse);
+    }
+    co_await engine::seconds(0.05f);
+    co_await engine::seconds(0.1f);
+  }
+  save = saveGame();
+  if (save) save->setValueNode("EggGachaCount", 1, false);
+  co_await engine::seconds(0.2f);
+  co_await engine::physicsStep();
+  if (play) play->startSequence(play->activeChooseEgg());
+  co_await engine::seconds(0.1f);
+  if (gachaMachineAnim) gachaMachineAnim->play("Close");
+  co_await engine::seconds(0.1f);
+  if (play) play->endLevelRecord();
 }
 
 void GachaMachineScript::awake() {

@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Templates.h"
 #include "engine/json/Json.h"
 #include "engine/math/Vector.h"
@@ -74,6 +75,10 @@ class GachaMachineScript : public engine::Component {
   std::optional<EggType> pickDispenseTheme(const EggRollResult& listEgg, int i) const;
   void spawnEgg();
   void clearEgg();
+  void addForceEgg();
+  void blowEggGacha(float timeDelay);
+  engine::Sequence blowEggSequence(float time, float timeDelay, int countEgg);
+  engine::Sequence spawnEggByGachaMachine(EggRollResult listEgg, int countEgg);
 
   // Hooks
   void awake() override;

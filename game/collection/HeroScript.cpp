@@ -4,10 +4,45 @@
 #include "engine/core/SceneObject.h"
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
+#include "game/collection/DragPartController.h"
 #include "game/collection/PartDragScript.h"
 #include "game/shell/UIController.h"
 
 namespace game {
+
+engine::Sequence HeroScript::setupStartMerge(engine::Ref<engine::Transform> partListTransform,
+                                             engine::Ref<engine::Transform> spawnPartPoint) {
+  co_await engine::physicsStep();
+  co_await engine::physicsStep();
+  for (auto& part : bodyPartTargets) {
+    if (!part) continue;
+    part->heroScriptCurrent = engine::Ref<HeroScript>(this);
+    if (partListTransform) part->transform().setParent(partListTransform.get(), true);
+  }
+  co_await engine::physicsStep();
+  co_await engine::physicsStep();
+  setAnim(engine::enumName(HeroAnim::Idle), 0);
+  co_await engine::physicsStep();
+  for (auto& part : bodyPartTargets) {
+    if (!part || !part->dragTransform) continue;
+    if (spawnPartPoint) part->dragTransform->setPosition(spawnPartPoint->position());
+    part->dragTransform->localScale = engine::Vector3(0.0f);
+  }
+  if (partList_Transparent) partList_Transparent->gameObject().setActive(false);
+}
+
+void HeroScript::checkTargetMerge() {
+  for (auto& part : bodyPartTargets)
+    if (part && !part->isDoneDrag) return;
+  if (doneMergeStarted_) return;
+  DragPartController* play = DragPartController::instance->get();
+  if (!play) {
+    engine::console::error(describe() + ": no play controller to finish the hero");
+    return;
+  }
+  doneMergeStarted_ = true;
+  play->startSequence(play->doneMerge());
+}
 
 void HeroScript::initHero() {
   for (std::size_t i = 0; i < bodyPartTargets.size(); ++i) {
@@ -61,6 +96,11 @@ void HeroScript::freezeAnim(bool isFreeze) {
 void HeroScript::freezeHeroSlow(int step) {
   stopSequence(freezeSlow_);
   freezeSlow_ = startSequence(freezeHeroSlowSequence(step));
+}
+
+void HeroScript::stopFreezeSlow() {
+  stopSequence(freezeSlow_);
+  freezeSlow_ = {};
 }
 
 engine::Sequence HeroScript::freezeHeroSlowSequence(int step) {

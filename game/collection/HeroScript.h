@@ -52,11 +52,18 @@ class HeroScript : public engine::Component {
   std::vector<StickerData*> stickerDatas;  // data assets, in sticker-slot order
 
   // Operations
+  // Hands the parts over to the play area: under `partListTransform`, shrunk at the spawn point.
+  engine::Sequence setupStartMerge(engine::Ref<engine::Transform> partListTransform,
+                                   engine::Ref<engine::Transform> spawnPartPoint);
+  // Every part done: the play controller's completion starts, once per hero even when two
+  // attaches end in the same step.
+  void checkTargetMerge();
   void initHero();  // a material copy per part, given to the part's mesh renderers
   void activeColliderSticker();
   void setAnim(std::string_view animName, float crossFadeTime);
   void freezeAnim(bool isFreeze);
   void freezeHeroSlow(int step);
+  void stopFreezeSlow();  // the running slow-to-stop, if any
   engine::Sequence freezeHeroSlowSequence(int step);
   void soundEndMerge();  // the theme's completion sound, once
   static std::optional<StaticVar::keySound> endMergeSound(EggType theme);  // none: no sound
@@ -66,6 +73,7 @@ class HeroScript : public engine::Component {
 
  private:
   engine::SequenceHandle freezeSlow_;
+  bool doneMergeStarted_ = false;
 };
 
 }  // namespace game

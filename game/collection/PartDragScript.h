@@ -48,7 +48,10 @@ class PartDragScript : public engine::Component {
   bool isStartDragging = false;
   engine::SequenceHandle moveMergingHandle, moveEndMergingHandle, merggedHandle;
 
-  // Operations
+  // Operations: the caller starts each sequence on the part and keeps its handle.
+  engine::Sequence moveMerging();                        // the snap onto the attach point
+  engine::Sequence moveEndMerging(engine::Vector3 pos);  // the snap undone
+  engine::Sequence mergged();                            // fixed on the hero: done
   void enableCollider();
   void disableCollider();
   // Editor tools: the resting pose read from, or written back to, the pose nodes.

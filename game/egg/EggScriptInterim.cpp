@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/collection/DragPartController.h"
 #include "game/shell/CoreGameplay_Controller.h"
 
 namespace game {
@@ -14,6 +15,10 @@ void EggScriptInterim::declareMethods(engine::MethodTable& t) {
 void EggScriptInterim::startActionEgg() {
   if (rootCollider) rootCollider->setEnabled(false);
   if (eggRigidbody) eggRigidbody->isKinematic = true;
+  if (DragPartController* play = DragPartController::instance->get())
+    play->openEgg(kOpenStartScale);
+  else
+    engine::console::error(describe() + ": no play controller to reveal the hero");
   invoke("parkEgg", kParkSeconds);
 }
 

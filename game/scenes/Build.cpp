@@ -2,6 +2,8 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Shader.h"
@@ -120,6 +122,28 @@ engine::MeshRenderer& box(engine::SceneObject& o, const engine::Vector3& size,
   auto& renderer = o.addComponent<engine::MeshRenderer>();
   renderer.setSharedMaterial(m);
   return renderer;
+}
+
+engine::SceneObject& viewpoint(const char* name, engine::SceneObject& parent,
+                               engine::Vector3 localPosition, engine::Vector3 lookAtWorld) {
+  auto& o = node(name, parent, localPosition);
+  o.transform().setRotation(engine::lookRotation(lookAtWorld - o.transform().position()));
+  return o;
+}
+
+engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine::Vector3 position,
+                          engine::Vector3 size, int layer) {
+  auto& o = node(name, parent, position);
+  o.layer = layer;
+  auto& box = o.addComponent<engine::BoxCollider>();
+  box.size = size;
+  box.isTrigger = true;
+  return o;
+}
+
+engine::SceneObject& hidden(engine::SceneObject& o) {
+  o.setActive(false);
+  return o;
 }
 
 std::string pathOf(const engine::SceneObject& o) {

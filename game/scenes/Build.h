@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
@@ -17,8 +19,11 @@
 namespace game::build {
 
 // Layers the game's objects are put on.
-inline constexpr int kPartLayer = 8;  // hero parts: picked, painted and snapshotted
-inline constexpr int kEggLayer = 9;   // eggs: picked and dragged
+inline constexpr int kPartLayer = 8;       // hero parts: picked, painted and snapshotted
+inline constexpr int kEggLayer = 9;        // eggs: picked and dragged
+inline constexpr int kGroundLayer = 10;    // the ground parts and eggs are dragged over
+inline constexpr int kApproachLayer = 11;  // near the hero: the green highlight shows
+inline constexpr int kMergeLayer = 12;     // over the hero: a carried part snaps
 
 // The colour each theme's eggs and heroes are drawn in; white for None.
 engine::Color themeColor(EggType theme);
@@ -46,6 +51,15 @@ engine::Ref<engine::Material> material(const engine::Color& color);
 // A box-shaped mesh of `size` on the object, drawn with `m`.
 engine::MeshRenderer& box(engine::SceneObject& o, const engine::Vector3& size,
                           const engine::Ref<engine::Material>& m);
+// A child placed at a local position, turned to look at a world point.
+engine::SceneObject& viewpoint(const char* name, engine::SceneObject& parent,
+                               engine::Vector3 localPosition, engine::Vector3 lookAtWorld);
+// A trigger box of `size` on a layer: an area the casts look for.
+engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine::Vector3 position,
+                          engine::Vector3 size, int layer);
+
+engine::SceneObject& hidden(engine::SceneObject& o);  // starts hidden; returns it
+
 // "Root/Child/Grandchild": how the check names an object.
 std::string pathOf(const engine::SceneObject& o);
 

@@ -18,6 +18,7 @@
 #include "game/persistence/StaticVar.h"
 #include "game/scene/MoneyPosScript.h"
 #include "game/scenes/Build.h"
+#include "game/scenes/GameplayCollection.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
@@ -662,6 +663,7 @@ void buildGameplay() {
   buildGameplayHub(shell, hub, screens, required);
   buildShop(screens);
   buildClock();
+  buildCollection(shell);
   for (const auto* field : {&shell.winPanel, &shell.losePanel})
     required.need(*field, shell.gameObject(), "win or lose panel");
   required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame");

@@ -14,6 +14,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/collection/HeroScript.h"
 #include "game/collection/PartDragScript.h"
 #include "game/scenes/Build.h"
@@ -94,6 +95,15 @@ constexpr PartPlace kPartPlaces[] = {
 };
 constexpr PartPlace kUnknownPart = {"", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}};
 
+// Where the loose parts wait during assembly: a row on the ground in front of the hero.
+constexpr float kPartRowSpacingUnits = 1.3f;
+constexpr Vector3 kPartRowCentre{0.0f, 0.4f, -2.6f};
+
+Vector3 restingPlace(std::size_t index, std::size_t count) {
+  const float offset = static_cast<float>(index) - 0.5f * static_cast<float>(count - 1);
+  return kPartRowCentre + Vector3(offset * kPartRowSpacingUnits, 0.0f, 0.0f);
+}
+
 // Parts alternate between the theme colour and a lighter shade of it.
 constexpr float kLighterShade = 0.35f;  // of the way to white, every other part
 constexpr Color kSilhouetteNormal{0.15f, 0.15f, 0.2f, 1.0f};
@@ -101,6 +111,13 @@ constexpr Color kSilhouetteEpic{0.45f, 0.3f, 0.65f, 1.0f};
 constexpr Color kGhostColor{1.0f, 1.0f, 1.0f, 0.3f};
 constexpr Color kGreenColor{0.2f, 1.0f, 0.3f, 0.5f};
 constexpr int kPaintSidePx = 128;  // each part's paint texture
+
+engine::Ref<engine::Texture2D> colourTexture(const Color& color) {
+  auto texture = engine::Texture2D::create(1, 1);
+  texture->setPixel(0, 0, color);
+  texture->apply();
+  return texture;
+}
 
 const PartPlace& placeOf(const std::string& name) {
   for (const auto& p : kPartPlaces) {
@@ -126,11 +143,12 @@ std::shared_ptr<engine::AnimatorController> heroController() {
 // One draggable part: its own transform, the moving root with the three pose nodes, and
 // the mesh object that is picked, painted and drawn. Its ghost and green copies and its
 // attach point stand on the hero.
-PartDragScript& buildPart(const HeroPartModel& model, const Color& color, HeroScript& hero,
-                          SceneObject& parts, SceneObject& ghosts, SceneObject& greens,
-                          SceneObject& attachPoints, build::Required& required) {
+PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const Color& color,
+                          HeroScript& hero, SceneObject& parts, SceneObject& ghosts,
+                          SceneObject& greens, SceneObject& attachPoints,
+                          build::Required& required) {
   const PartPlace& place = placeOf(model.name);
-  auto& root = node(model.name.c_str(), parts, place.position);
+  auto& root = node(model.name.c_str(), parts, resting);
   auto& part = root.addComponent<PartDragScript>();
   part.partId = model.partId;
   auto& drag = node("Drag", root);
@@ -139,7 +157,9 @@ PartDragScript& buildPart(const HeroPartModel& model, const Color& color, HeroSc
   auto& rotate = node("Rotate", offset);
   auto& mesh = node("Mesh", rotate);
   mesh.layer = build::kPartLayer;
-  auto mat = build::material(color);
+  // The part's colour is its texture, not a tint, so stickers pasted on it keep theirs.
+  auto mat = build::material(Color::white());
+  mat->setMainTexture(colourTexture(color));
   mat->setName(model.name);
   auto& renderer = build::box(mesh, place.size, mat);
   auto& collider = mesh.addComponent<engine::BoxCollider>();
@@ -209,8 +229,9 @@ SceneObject& buildHero(SceneObject* parent, const HeroModel& model) {
   const Color base = build::themeColor(model.heroTheme);
   for (std::size_t i = 0; i < model.bodyParts.size(); ++i) {
     const Color color = i % 2 ? base + (Color::white() - base) * kLighterShade : base;
-    buildPart(model.bodyParts[i], Color(color.r, color.g, color.b, 1.0f), hero, parts, ghosts,
-              greens, attachPoints, required);
+    buildPart(model.bodyParts[i], restingPlace(i, model.bodyParts.size()),
+              Color(color.r, color.g, color.b, 1.0f), hero, parts, ghosts, greens, attachPoints,
+              required);
   }
   auto& resources = engine::Engine::current().service<engine::Resources>();
   for (const auto& id : model.stickers)

@@ -1,15 +1,18 @@
 #include "game/shell/GameplayController.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
 #include "engine/net/Reachability.h"
 #include "engine/tween/Tween.h"
+#include "game/collection/DragPartController.h"
 #include "game/kit/ads/Advertisements.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/kit/core/OrvFirebase.h"
@@ -18,6 +21,7 @@
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticKeyEnum.h"
 #include "game/persistence/StaticVar.h"
+#include "game/scene/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/UIController.h"
 
@@ -33,6 +37,7 @@ constexpr double kWatchdogSeconds = 1.0;
 
 void GameplayController::declareMethods(engine::MethodTable& t) {
   t.add("openCoinOffer", &GameplayController::openCoinOffer);
+  t.add("closeCoinOffer", &GameplayController::closeCoinOffer);
   t.add("callSaveDataGameplay", &GameplayController::callSaveDataGameplay);
   t.add("checkTapEffect", &GameplayController::checkTapEffect);
   t.add("addHintCountDebug", &GameplayController::addHintCountDebug);
@@ -302,6 +307,73 @@ void GameplayController::onMusicStage(StaticVar::keyMusic keyMusic) {
     else
       hub->offMusic(track);
   }
+}
+
+engine::Sequence GameplayController::cashFlyEffectSequence(CashFly fly) {
+  co_await engine::physicsStep();
+  co_await engine::seconds(fly.delay);
+  const int coins = std::max(0, fly.coins);
+  auto credit = [source = fly.source](int amount) {
+    if (SaveGame* save = SaveGame::instance->get()) save->changeCash(amount, source, true);
+  };
+  if (OrvAnalytics* analytics = OrvAnalytics::Instance())
+    analytics->EarnVirtualCurrency(coins, "coin", fly.source);
+  if (PoolingController* pools = PoolingController::instance->get())
+    if (engine::SceneObject* splash =
+            pools->coinSplash ? pools->coinSplash->getPoolObject() : nullptr) {
+      if (fly.target) splash->transform().setPosition(fly.target->position());
+      splash->setActive(true);
+    }
+  const int n = std::min(fly.sprites, coins);
+  UIController* ui = UIController::instance->get();
+  PoolingScript* pool = coinFlyPool.get();
+  if (n <= 0 || !pool || !ui || !fly.start || !fly.target) {
+    if (coins > 0) credit(coins);
+    co_return;
+  }
+  auto& random = engine::Engine::current().random();
+  auto draw = [&random](engine::Vector2 range) { return random.range(range.x, range.y); };
+  for (int i = 0; i < n; ++i) {
+    engine::SceneObject* coin = pool->getPoolObject();
+    const int share = coins / n + (i == n - 1 ? coins % n : 0);
+    if (!coin) {
+      credit(share);
+      continue;
+    }
+    coin->transform().setPosition(fly.start->position() + fly.startOffset +
+                                  engine::Vector3(draw(fly.xOffset), draw(fly.yOffset), 0.0f));
+    coin->setActive(true);
+    ui->CurveMove(
+        coin, fly.target.get(), draw(fly.curveOffset), draw(fly.flightSeconds), "Y",
+        [credit, share] { credit(share); }, draw(fly.startDelay), true, false, true);
+  }
+}
+
+void GameplayController::closeCoinOffer() {
+  engine::Ref<GameplayController> self(this);
+  engine::Callback<> closed = [self] {
+    if (!self) return;
+    if (self->coinOfferPanel) self->coinOfferPanel->gameObject().setActive(false);
+    DragPartController* play = DragPartController::instance->get();
+    if (!play || !play->eggScriptCurrents.empty()) return;
+    const bool offerOpen = play->getNewEggPanel && play->getNewEggPanel->activeSelf();
+    SaveGame* save = SaveGame::instance->get();
+    if (save && save->checkCash(play->getNewEggPrice()) && !offerOpen) {
+      play->openGetNewEgg();
+    } else if (!offerOpen) {
+      self->onMusicStage(StaticVar::keyMusic::BG_Home);
+      CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+      if (shell && shell->cameraIngameTransform && play->camViewShelves)
+        shell->changeCameraPos(&shell->cameraIngameTransform->gameObject(),
+                               play->camViewShelves.get(), 1.0f, 0.1f, engine::Ease::OutSine, true,
+                               true);
+      if (play->buttonGoGachaBox) play->buttonGoGachaBox->setActive(true);
+    }
+  };
+  if (AdsController* ads = AdsController::instance->get())
+    ads->ShowIntersitialAdWithCheck("inter_coin_pack", std::move(closed));
+  else
+    closed();
 }
 
 void GameplayController::openCoinOffer() {

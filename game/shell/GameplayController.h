@@ -7,13 +7,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/PerEngine.h"
+#include "engine/core/Sequence.h"
 #include "engine/math/Ease.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/persistence/StaticKeyEnum.h"
 #include "game/persistence/StaticVar.h"
 
 namespace game {
+
+class PoolingScript;
 
 class GameplayController : public engine::Component {
   ENGINE_TYPE_METHODS(GameplayController, engine::Component)
@@ -36,6 +40,7 @@ class GameplayController : public engine::Component {
   engine::Ref<engine::Transform> coinOfferPanel;
   engine::Ref<engine::Text> coinOfferText;
   engine::Ref<engine::SceneObject> debugToolSettingButton;  // shown in test builds only
+  engine::Ref<PoolingScript> coinFlyPool;  // optional: the coin sprites of a flight
   // The recorded music stage; the music switch replays it when music comes back on.
   StaticVar::keyMusic keyMusicStageCurrent = StaticVar::keyMusic::None;
   bool debugTool_IsSkipAllAds = false;  // rewarded requests reward at once, no ad
@@ -70,7 +75,23 @@ class GameplayController : public engine::Component {
   void loadLevelCampaignConfig();  // writes the campaign text, or the default list of 100
   void callSaveDataGameplay() {}   // every write is committed at once
   void checkTapEffect() {}
-  void openCoinOffer();                     // "+100" on the offer, then the panel shown
+  void openCoinOffer();  // "+100" on the offer, then the panel shown
+  // After the "inter_coin_pack" interstitial the offer hides; with no egg on hand play goes
+  // on to the get-more-eggs offer when the coins now cover it, else back to the shelves.
+  void closeCoinOffer();
+  // A coin flight: each sprite credits its share of the coins as it lands (all at once when
+  // no sprite can fly), with the coin sound, the splash and the earn event under `source`.
+  struct CashFly {
+    int coins = 0;
+    int sprites = 0;
+    engine::Ref<engine::Transform> start, target;
+    std::string source;
+    engine::Vector3 startOffset{0.0f};
+    engine::Vector2 curveOffset{-1.5f, 1.5f}, xOffset{-1.0f, 1.0f}, yOffset{-1.0f, 1.0f},
+        flightSeconds{0.7f, 1.0f}, startDelay{0.2f, 0.4f};
+    float delay = 0;
+  };
+  engine::Sequence cashFlyEffectSequence(CashFly fly);
   void addHintCountDebug();                 // test builds: 100 more hints
   void debugTool_PlusHintCount(int value);  // test builds: hints changed when it can be paid
 

@@ -74,6 +74,24 @@ TEST(RectTransform, ScreenPointToLocalFollowsRotationAndScale) {
   // Without a canvas above there is no screen mapping.
   auto& loose = SceneObject::createWith<RectTransform>("loose");
   EXPECT_FALSE(rectOf(loose).screenPointToLocal({0, 0}).has_value());
+  EXPECT_FALSE(rectOf(loose).screenPoint().has_value());
+}
+
+TEST(RectTransform, ScreenPointIsTheCentreATouchHits) {
+  World w;
+  w.engine().service<Device>().setScreenSize(540, 960);
+  auto& c = makeCanvas();
+  addScaler(c, {1080, 1920});  // scale 0.5
+  w.frame();
+  auto& box = makeRect("box", c, {100, 0}, {200, 100});
+  rectOf(box).setLocalEulerAngles({0, 0, 90});
+  const auto at = rectOf(box).screenPoint();
+  ASSERT_TRUE(at.has_value());
+  EXPECT_TRUE(rectOf(box).containsScreenPoint(*at));
+  const auto local = rectOf(box).screenPointToLocal(*at);
+  ASSERT_TRUE(local.has_value());
+  EXPECT_NEAR(local->x, rectOf(box).rect().center().x, 1e-3);
+  EXPECT_NEAR(local->y, rectOf(box).rect().center().y, 1e-3);
 }
 
 }  // namespace

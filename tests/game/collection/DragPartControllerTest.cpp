@@ -20,6 +20,7 @@
 #include "game/kit/core/OrvRemoteConfig.h"
 #include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
+#include "game/persistence/StickerData.h"
 #include "game/scenes/EggTemplates.h"
 #include "support/World.h"
 
@@ -280,8 +281,7 @@ TEST_F(Play, RelaunchRestoresTheStoredEggsOfUnlockedThemesHiddenInTheTray) {
     {"EggType":"SuperHero","EggIndexId":"no model"},
     {"EggType":"Dragon","EggIndexId":"b","RateEpic":250,"isFixedEpic":true}])");
   save->setValueNode("EggSave", list, true);
-  play->startSequence(play->spawnEggSave());
-  w.physicsSteps(8);
+  w.advance(0.5);  // the start-up restores them
 
   ASSERT_EQ(play->eggScriptCurrents.size(), 2u);
   struct Want {
@@ -398,6 +398,83 @@ TEST_F(Play, FirstLaunchCoinsAreGrantedOnceAndNegativeRemoteValuesCountZero) {
   play->grantFirstLaunchCoins();
   play->grantFirstLaunchCoins();  // once per install
   EXPECT_EQ(save->getCash(), before + 30);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Play, AStickerStageWithNothingToPasteShowsItsDoneButton) {
+  StickerData locked, open;
+  locked.stickerId = "Locked";
+  locked.isLockByAds = true;
+  open.stickerId = "Open";
+  auto& hero = engine::SceneObject::create("Hero").addComponent<HeroScript>();
+  play->heroScriptCurrent = engine::Ref<HeroScript>(hero);
+  auto& list = engine::SceneObject::create("StickerIconList");
+  for (int i = 0; i < 2; ++i) {
+    auto& slot = engine::SceneObject::create("Slot", &list);
+    auto& content = engine::SceneObject::create("Content", &slot);
+    for (const char* name : {"Picture", "Lock", "Unlocked"})
+      engine::SceneObject::create(name, &content);
+  }
+  play->stickerIconList = engine::Ref<engine::Transform>(list.transform());
+  auto& done = engine::SceneObject::create("ButtonDoneSticker");
+  play->buttonDoneSticker = engine::Ref<engine::SceneObject>(done);
+  struct Row {
+    std::vector<StickerData*> stickers;
+    bool doneShown;
+  } rows[] = {{{&locked}, true}, {{}, true}, {{&locked, &open}, false}};
+  for (const Row& r : rows) {
+    hero.stickerDatas = r.stickers;
+    done.setActive(false);
+    play->startSequence(play->setupStickerPanel());
+    w.advance(0.2);
+    EXPECT_EQ(done.activeSelf(), r.doneShown) << r.stickers.size();
+    EXPECT_EQ(list.transform().child(1)->gameObject().activeSelf(), r.stickers.size() > 1);
+  }
+}
+
+TEST_F(Play, AStoredEggListThatIsNoListRestoresNothingAndStaysAsItIs) {
+  for (const char* text : {"7", "\"eggs\"", "{\"EggType\":\"Zoos\"}"}) {
+    const Json stored = Json::parse(text);
+    save->setValueNode("EggSave", stored, true);
+    play->eggScriptCurrents.clear();
+    play->startSequence(play->spawnEggSave());
+    w.physicsSteps(4);
+    EXPECT_TRUE(play->eggScriptCurrents.empty()) << text;
+    EXPECT_EQ(this->stored("EggSave"), stored) << text;
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(OpenMilestones, SentAfterTheirPassesOnly) {
+  std::vector<int> sent;
+  for (int n = 0; n <= 40; ++n)
+    if (DragPartController::isOpenMilestone(n)) sent.push_back(n);
+  EXPECT_EQ(sent, (std::vector<int>{1, 3, 5, 8, 10, 15, 20, 25, 30}));
+}
+
+TEST(InterstitialBreaks, DueOnceTheRemoteSecondsHavePassedSinceTheStamp) {
+  struct Row {
+    double now;
+    std::int32_t stamp;
+    int seconds;
+    bool due;
+  } rows[] = {{10.0, 10, 0, true},
+              {10.5, 10, 1, false},
+              {11.0, 10, 1, true},
+              {5.0, 2147473647, 0, false},  // no stamp yet
+              {5.0, 2147473647, -5, false}};
+  for (const Row& r : rows)
+    EXPECT_EQ(DragPartController::breakDue(r.now, r.stamp, r.seconds), r.due) << r.now;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "game/collection/DragPartController.h"
+#include "game/collection/HeroScript.h"
 #include "game/egg/EggScriptInterim.h"
 #include "game/persistence/EggModelData.h"
 #include "game/scenes/Build.h"
@@ -31,6 +33,9 @@ TEST(EggTemplates, EveryThemeHasAnEggAtRestThatOpensAndIsParked) {
   auto& draft = SceneObject::create("DraftPos");
   level.draftPos = engine::Ref<engine::Transform>(draft.transform());
   auto& tray = SceneObject::create("Tray");
+  // The hero its opening reveals: one without parts.
+  auto& play = SceneObject::create("Play").addComponent<DragPartController>();
+  auto& hero = SceneObject::create("Hero").addComponent<HeroScript>();
 
   for (const auto& member : enumInfo(EggType{}).members()) {
     if (member.name == "None") continue;
@@ -62,6 +67,8 @@ TEST(EggTemplates, EveryThemeHasAnEggAtRestThatOpensAndIsParked) {
       ASSERT_TRUE(pivot);
     EXPECT_EQ(root->transform().localScale, egg->sizeStart);
 
+    play.heroScriptCurrent = engine::Ref<HeroScript>(hero);
+    play.processStepCurrent = 1;
     egg->startActionEgg();
     EXPECT_FALSE(egg->rootCollider->enabled());
     EXPECT_TRUE(egg->eggRigidbody->isKinematic);
@@ -70,6 +77,7 @@ TEST(EggTemplates, EveryThemeHasAnEggAtRestThatOpensAndIsParked) {
     w.advance(0.2);
     EXPECT_FALSE(root->activeSelf());
     EXPECT_EQ(root->transform().parent(), &draft.transform());
+    EXPECT_EQ(play.processStepCurrent, 2);  // revealed: the build stage is armed
   }
   std::string problems;
   for (const auto& line : w.console().lines())

@@ -9,7 +9,9 @@
 #include "engine/core/Templates.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/Collider.h"
+#include "game/collection/DragPartController.h"
 #include "game/collection/PartDragScript.h"
+#include "game/scene/PoolingScript.h"
 #include "game/scenes/HeroTemplates.h"
 #include "support/World.h"
 
@@ -71,6 +73,38 @@ TEST_F(Hero, PartsBecomePaintableAgainForStickersWithFreshPaint) {
           c->gameObject().getComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture() ==
           p->texture());
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Hero, TwoAttachesEndingInTheSameStepFinishTheHeroOnce) {
+  w.engine().templates().define("Puff", [](engine::SceneObject* parent) -> engine::SceneObject& {
+    return engine::SceneObject::create("Puff", parent);
+  });
+  auto& pools = engine::SceneObject::create("Pools");
+  auto& controller = pools.addComponent<PoolingController>();
+  auto& done = engine::SceneObject::create("EffectMergeDone", &pools).addComponent<PoolingScript>();
+  done.objectToPool = {"Puff"};
+  controller.effectMergeDone = engine::Ref<PoolingScript>(done);
+  auto& play = engine::SceneObject::create("Play").addComponent<DragPartController>();
+  play.heroScriptCurrent = engine::Ref<HeroScript>(hero);
+  ASSERT_GE(hero->bodyPartTargets.size(), 2u);
+  for (auto& part : hero->bodyPartTargets) {
+    part->heroScriptCurrent = engine::Ref<HeroScript>(hero);
+    part->isDoneDrag = true;
+  }
+  PartDragScript* a = hero->bodyPartTargets[0].get();
+  PartDragScript* b = hero->bodyPartTargets[1].get();
+  a->isDoneDrag = b->isDoneDrag = false;
+  a->merggedHandle = a->startSequence(a->mergged());
+  b->merggedHandle = b->startSequence(b->mergged());
+  w.advance(1.5);  // both attaches end, and the completion shows its effect
+  EXPECT_TRUE(a->isDoneDrag && b->isDoneDrag);
+  EXPECT_EQ(done.pooledObjects.size(), 1u);  // one completion, not two
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture2D.h"
+
 #include <set>
 #include <string>
 
@@ -123,7 +125,13 @@ TEST(HeroTemplates, EveryHeroOfTheCatalogueIsBuiltWithItsPartsReadyToDragAndPain
       EXPECT_TRUE(renderer->sharedMaterial()->mainTexture() == paint->texture());
     }
     // Neighbouring parts differ in colour, so a snapshot shows where each one sits.
-    EXPECT_NE(hero->defaultMaterials[0]->color(), hero->defaultMaterials[1]->color());
+    // Their colour is their texture (stickers are not tinted by it).
+    auto colourOf = [](const engine::Ref<engine::Material>& m) {
+      auto* t = dynamic_cast<engine::Texture2D*>(m->mainTexture().get());
+      return t ? t->getPixel(0, 0) : engine::Color::black();
+    };
+    EXPECT_NE(colourOf(hero->defaultMaterials[0]), colourOf(hero->defaultMaterials[1]));
+    EXPECT_EQ(hero->defaultMaterials[0]->color(), engine::Color::white());
   }
   w.frames(2);
   EXPECT_EQ(problems(w), "");

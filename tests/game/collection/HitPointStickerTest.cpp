@@ -8,8 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/paint/SpherePainter.h"
 #include "engine/render/Texture2D.h"
 #include "game/collection/HeroScript.h"
+#include "game/collection/HitPointPaintFromCode.h"
 #include "game/collection/PartDragScript.h"
 #include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
@@ -55,43 +57,75 @@ struct Sticker : ::testing::Test {
                 ->rootMeshTransform->gameObject()
                 .getComponent<engine::PaintableTexture>();
   }
+  Vector3 headAt() { return hero->bodyPartTargets[0]->rootMeshTransform->position(); }
+  Vector3 fromFront() { return headAt() + Vector3(0, 0, -10); }  // level with the head
   World w;
   HeroScript* hero = nullptr;
   engine::DecalPainter* painter = nullptr;
   HitPointSticker* sticker = nullptr;
 };
 
-const Vector3 kFromFront{0, 1.25f, -10};  // level with the head
 const Vector3 kForward{0, 0, 1};
 
 TEST_F(Sticker, APreviewShowsUntilTheNextRequestAndAPastePaintsForGoodWithItsEffect) {
-  EXPECT_TRUE(sticker->previewDecal(kFromFront, kForward));
+  EXPECT_TRUE(sticker->previewDecal(fromFront(), kForward));
   EXPECT_TRUE(head().previewShowing());
   EXPECT_EQ(head().stampCount(), 0);
   EXPECT_NEAR(glm::length(engine::rotate(sticker->rotation, Vector3(0, 0, 1)) - kForward), 0.0f,
               1e-5f);
 
-  EXPECT_TRUE(sticker->checkPaintDecal(kFromFront, kForward));
+  EXPECT_TRUE(sticker->checkPaintDecal(fromFront(), kForward));
   EXPECT_FALSE(head().previewShowing());
   EXPECT_EQ(head().stampCount(), 1);
   SceneObject* puff = PoolingController::instance->get()->effectMerge->pooledObjects.at(0).get();
   ASSERT_TRUE(puff);
   EXPECT_TRUE(puff->activeSelf());
-  EXPECT_NEAR(puff->transform().position().z, -0.45f, 1e-4f);  // on the head's front face
+  EXPECT_NEAR(puff->transform().position().z, headAt().z - 0.45f,
+              1e-4f);  // on the head's front face
 }
 
 TEST_F(Sticker, NothingIsRequestedWhenOffMissingOrWithoutAPainter) {
   sticker->isActiveHitDecal = false;
-  EXPECT_FALSE(sticker->checkPaintDecal(kFromFront, kForward));
+  EXPECT_FALSE(sticker->checkPaintDecal(fromFront(), kForward));
   sticker->isActiveHitDecal = true;
-  EXPECT_FALSE(sticker->checkPaintDecal({5, 5, -10}, kForward));  // beside the hero
-  sticker->Layers(1u << 3);                                       // not the part layer
-  EXPECT_FALSE(sticker->checkPaintDecal(kFromFront, kForward));
+  EXPECT_FALSE(
+      sticker->checkPaintDecal(headAt() + Vector3(5, 5, -10), kForward));  // beside the hero
+  sticker->Layers(1u << 3);                                                // not the part layer
+  EXPECT_FALSE(sticker->checkPaintDecal(fromFront(), kForward));
   sticker->Layers(1u << build::kPartLayer);
   sticker->decalPainter = {};
-  EXPECT_FALSE(sticker->checkPaintDecal(kFromFront, kForward));
+  EXPECT_FALSE(sticker->checkPaintDecal(fromFront(), kForward));
   EXPECT_EQ(head().stampCount(), 0);
   EXPECT_EQ(PoolingController::instance->get()->effectMerge->pooledObjects.size(), 0u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Sticker, PaintFromCodeFollowsItsPointerTransformWhileThePointerIsHeld) {
+  auto& o = engine::SceneObject::create("PaintFromCode");
+  auto& sphere = o.addComponent<engine::SpherePainter>();
+  auto& paint = o.addComponent<HitPointPaintFromCode>();
+  auto& pointer = engine::SceneObject::create("Pointer");
+  pointer.transform().setPosition(fromFront());  // forward is +z: towards the head
+  paint.targetPointPaint = engine::Ref<engine::Transform>(pointer.transform());
+  paint.Layers(1u << build::kPartLayer);
+  paint.spherePainter = engine::Ref<engine::SpherePainter>(sphere);
+  paint.isActiveHitPoint = true;
+  w.frame();
+  EXPECT_EQ(head().stampCount(), 0);  // the pointer is up
+  w.pointerDown(10, 10);
+  EXPECT_EQ(head().stampCount(), 1);
+  paint.spherePainter = {};
+  paint.decalPainter = engine::Ref<engine::DecalPainter>(*painter);
+  w.frame();
+  EXPECT_EQ(head().stampCount(), 2);  // the decal painter when there is no sphere painter
+  paint.isActiveHitPoint = false;
+  w.frame();
+  EXPECT_EQ(head().stampCount(), 2);
 }
 
 }  // namespace

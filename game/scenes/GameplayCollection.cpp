@@ -1,0 +1,712 @@
+#include "game/scenes/GameplayCollection.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/paint/DecalPainter.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventTrigger.h"
+#include "game/collection/DragPartController.h"
+#include "game/collection/GachaMachineScript.h"
+#include "game/collection/HitPointSticker.h"
+#include "game/collection/Joystick_DragPart.h"
+#include "game/collection/Joystick_EggChoose.h"
+#include "game/collection/Joystick_Sticker.h"
+#include "game/collection/ShelvesSlotScript.h"
+#include "game/scenes/Build.h"
+#include "game/scenes/EggTemplates.h"
+#include "game/scenes/HeroTemplates.h"
+#include "game/shell/CoreGameplay_Controller.h"
+
+namespace game {
+
+namespace {
+
+using build::node;
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// Places of the play areas, in world units. The assembly stands at the origin (the part
+// drag clamps ground points to |x| <= 5, z <= 0), the egg tray to its right, the shelves
+// to its left.
+constexpr Vector3 kHeroPos{0.0f, 0.0f, 0.6f};
+constexpr Vector3 kOpenEggPos{0.0f, 0.8f, 0.6f};
+constexpr Vector3 kMergeAreaPos{0.0f, 0.0f, 0.0f};
+constexpr Vector3 kMergeAreaSize{3.0f, 0.6f, 1.6f};
+constexpr Vector3 kApproachAreaPos{0.0f, 0.0f, -0.3f};
+constexpr Vector3 kApproachAreaSize{5.0f, 0.6f, 2.6f};
+constexpr Vector3 kGroundSize{200.0f, 0.1f, 200.0f};
+constexpr Vector3 kChoosePos{20.0f, 0.5f, 0.0f};
+constexpr Vector3 kUnchoosePos{20.0f, 1.0f, -3.0f};
+constexpr Vector3 kTrayCorner0{16.5f, 0.0f, -1.5f};  // lowest x, highest z
+constexpr Vector3 kTrayCorner1{23.5f, 0.0f, -5.0f};  // highest x, lowest z
+constexpr float kBorderDragZ = 0.3f;
+constexpr Vector3 kGachaPos{20.0f, 0.0f, 4.0f};
+constexpr Vector3 kGachaMouthLocal{0.0f, 1.0f, -2.0f};
+constexpr Vector3 kGachaGlassLocal{0.0f, 2.5f, 0.0f};
+constexpr float kGachaGlassHalfUnits = 1.0f;
+constexpr Vector3 kShelvesPos{-30.0f, 0.0f, 10.0f};
+constexpr int kShelfSlotsInRow = 4;
+constexpr float kShelfPivotUnits = 0.8f;
+constexpr float kShelfSlotSpacingUnits = 2.4f;
+constexpr float kShelfLevelSpacingUnits = 2.6f;
+constexpr int kSnapshotSidePx = 256;
+constexpr float kShelfViewDistanceUnits = 30.0f;  // the whole width of the shelves in view
+
+// The egg tray's walls keep dispensed eggs where the choice camera sees them.
+constexpr Vector3 kTrayWallSizes[] = {
+    {8.0f, 1.5f, 0.2f}, {0.2f, 1.5f, 8.4f}, {0.2f, 1.5f, 8.4f}, {8.0f, 1.5f, 0.2f}};
+constexpr Vector3 kTrayWallPositions[] = {
+    {20.0f, 0.75f, -5.6f}, {15.9f, 0.75f, -1.4f}, {24.1f, 0.75f, -1.4f}, {20.0f, 0.75f, 2.8f}};
+
+// Tuning of the drags.
+constexpr float kPartSpeedMove = 50.0f;
+constexpr Vector2 kGachaForce{0.5f, 1.5f};
+
+// Interface layout on the 1080 x 1920 reference screen, from the centre.
+constexpr Vector2 kReference = build::kReferenceResolution;
+constexpr int kCanvasSortingOrder = -1;  // under the shell's panels and popups
+constexpr Vector2 kBigButton{400.0f, 150.0f};
+constexpr Vector2 kSmallButton{220.0f, 120.0f};
+constexpr int kProgressDots = 5;
+constexpr int kStickerSlots = 4;
+constexpr float kStickerSlotPx = 200.0f;
+constexpr int kTextDoneMerges = 3;
+const char* const kPraise[kTextDoneMerges] = {"Great!", "Awesome!", "Perfect!"};
+
+const Color kButtonColor{0.25f, 0.6f, 0.95f, 1.0f};
+const Color kPanelColor{0.1f, 0.1f, 0.18f, 0.92f};
+const Color kDotNext{0.6f, 0.6f, 0.6f, 1.0f}, kDotCurrent{1.0f, 0.85f, 0.2f, 1.0f},
+    kDotDone{0.3f, 0.85f, 0.35f, 1.0f};
+
+constexpr EggType kIconOrder[] = {EggType::SuperHero, EggType::Dinosaurs, EggType::Princess,
+                                  EggType::Trans,     EggType::Zoos,      EggType::Halloween,
+                                  EggType::Dragon,    EggType::Monster};
+
+std::uint32_t maskOf(int layer) {
+  return 1u << layer;
+}
+
+Ref<engine::Transform> refOf(SceneObject& o) {
+  return Ref<engine::Transform>(o.transform());
+}
+
+engine::Ref<engine::Sprite> sprite(const std::string& path) {
+  return engine::Sprite::load(path);
+}
+
+std::shared_ptr<engine::AnimatorController> gachaController() {
+  std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+  for (const char* state : {"Close", "Open"}) {
+    auto clip = std::make_shared<engine::AnimationClip>(state, 0.3f);
+    clip->wrapMode = engine::WrapMode::Once;
+    clips.push_back(clip);
+  }
+  return std::make_shared<engine::AnimatorController>("GachaMachine", std::move(clips), "Close");
+}
+
+// A white pixel, for the fade overlay's sprite.
+engine::Ref<engine::Sprite> whiteSprite() {
+  auto texture = engine::Texture2D::create(1, 1);
+  texture->setPixel(0, 0, Color::white());
+  texture->apply();
+  return engine::Sprite::create(texture, {0.0f, 0.0f, 1.0f, 1.0f}, {0.5f, 0.5f}, 1.0f);
+}
+
+SceneObject& buildDecorativeEgg(SceneObject* parent, EggType theme) {
+  auto& egg = SceneObject::create("GachaEgg_" + std::string(engine::enumName(theme)), parent);
+  build::box(egg, Vector3(0.35f), build::material(build::themeColor(theme)));
+  egg.addComponent<engine::SphereCollider>().radius = 0.18f;
+  egg.addComponent<engine::Rigidbody>();
+  return egg;
+}
+
+SceneObject& buildShelfSlot(SceneObject* parent) {
+  auto& slot = SceneObject::create("ShelvesSlot", parent);
+  node("Silhouette", slot).addComponent<engine::SpriteRenderer>();
+  node("Done", slot).addComponent<engine::SpriteRenderer>();
+  return slot;
+}
+
+// A child rect of `size` at `anchoredPosition` from its parent's centre.
+SceneObject& place(const char* name, SceneObject& parent, Vector2 anchoredPosition, Vector2 size) {
+  return engine::build::at(engine::build::child(name, parent, size), anchoredPosition);
+}
+
+// Everything the builders share while they fill the controller.
+struct Ctx {
+  SceneObject& root;
+  Ref<engine::Camera> camera;
+  DragPartController& play;
+  build::Required required;
+  Ref<engine::Transform> heroParent;  // the shell's, when it has one
+  Ref<engine::Camera> uiCamera;       // the shell's; none: an overlay canvas
+};
+
+void buildCameraPoints(Ctx& c) {
+  auto& list = node("CamPosList", c.root);
+  auto& p = c.play;
+  p.camPosListTransform = refOf(list);
+  p.camGachaMachinePos =
+      refOf(build::viewpoint("CamGacha", list, {20.0f, 3.0f, -3.0f}, {20.0f, 2.0f, 4.0f}));
+  p.camEggPos =
+      refOf(build::viewpoint("CamEgg", list, {20.0f, 7.0f, -11.0f}, {20.0f, 0.0f, -1.5f}));
+  p.camOpenEggPos = refOf(build::viewpoint("CamOpenEgg", list, {0.0f, 2.5f, -4.0f}, kOpenEggPos));
+  p.camMergePos =
+      refOf(build::viewpoint("CamMerge", list, {0.0f, 6.0f, -9.5f}, {0.0f, 0.0f, -1.0f}));
+  p.camStickerPos =
+      refOf(build::viewpoint("CamSticker", list, {0.0f, 1.6f, -3.6f}, {0.0f, 1.0f, 0.6f}));
+  p.camDoneStickerPos =
+      refOf(build::viewpoint("CamDoneSticker", list, {0.0f, 1.8f, -5.0f}, {0.0f, 1.0f, 0.6f}));
+  const Vector3 shelfCentre = kShelvesPos + Vector3(0.0f, 7.5f, 0.0f);
+  p.camViewShelves = refOf(
+      build::viewpoint("CamShelves", list,
+                       shelfCentre + Vector3(0.0f, 0.0f, -kShelfViewDistanceUnits), shelfCentre));
+  auto& focus = node("CamFocusHeroPos", list);
+  p.camFocusHeroPos = refOf(focus);
+  p.camFocusHeroPoint = refOf(node("CamFocusHeroPoint", focus, {0.0f, 0.0f, -6.0f}));
+}
+
+void buildGround(Ctx& c) {
+  auto& ground = node("Ground", c.root, {0.0f, -0.05f, 0.0f});
+  ground.layer = build::kGroundLayer;
+  ground.addComponent<engine::BoxCollider>().size = kGroundSize;
+}
+
+void buildGachaMachine(Ctx& c) {
+  auto& machine = node("GachaMachine", c.root, kGachaPos);
+  build::box(machine, {2.4f, 1.6f, 2.4f}, build::material({0.85f, 0.3f, 0.35f, 1.0f}));
+  auto& gacha = machine.addComponent<GachaMachineScript>();
+  auto& animator = machine.addComponent<engine::Animator>();
+  animator.controller = gachaController();
+  gacha.gachaMachineAnim = Ref<engine::Animator>(animator);
+  gacha.force = kGachaForce;
+  gacha.eggSpawnPos = refOf(node("EggSpawnPos", machine, kGachaMouthLocal));
+  gacha.buttonBuyEgg = Ref<SceneObject>(build::hidden(node("ButtonBuyEgg", machine)));
+  auto& glass = node("EggIdle", machine, kGachaGlassLocal);
+  // The glass: five walls and a lid hold the tumbling eggs.
+  const float h = kGachaGlassHalfUnits;
+  const Vector3 walls[] = {{0, -h, 0}, {0, h, 0}, {-h, 0, 0}, {h, 0, 0}, {0, 0, -h}, {0, 0, h}};
+  for (const Vector3& at : walls) {
+    auto& wall = node("Glass", glass, at);
+    const Vector3 size = at.x != 0   ? Vector3(0.1f, 2 * h, 2 * h)
+                         : at.y != 0 ? Vector3(2 * h, 0.1f, 2 * h)
+                                     : Vector3(2 * h, 2 * h, 0.1f);
+    wall.addComponent<engine::BoxCollider>().size = size;
+  }
+  gacha.eggIdle = Ref<SceneObject>(glass);
+  auto& decoration = node("EggGacha", machine, {0.0f, 1.0f, -1.3f});
+  build::box(decoration, Vector3(0.5f), build::material(Color::white()));
+  gacha.eggGacha = Ref<SceneObject>(decoration);
+  auto decorative = [](EggType t) {
+    return engine::Template{"GachaEgg_" + std::string(engine::enumName(t))};
+  };
+  gacha.eggSuperHero = decorative(EggType::SuperHero);
+  gacha.eggDinosaurs = decorative(EggType::Dinosaurs);
+  gacha.eggPrincess = decorative(EggType::Princess);
+  gacha.eggTrans = decorative(EggType::Trans);
+  gacha.eggZoos = decorative(EggType::Zoos);
+  gacha.eggHalloween = decorative(EggType::Halloween);
+  gacha.eggDragon = decorative(EggType::Dragon);
+  gacha.eggMonster = decorative(EggType::Monster);
+  // The scene's unlock order: the remote "order_egg" replaces it.
+  gacha.unlockOrderEggType = {EggType::Zoos,      EggType::Dinosaurs, EggType::Princess,
+                              EggType::SuperHero, EggType::Trans,     EggType::Dragon,
+                              EggType::Halloween, EggType::Monster};
+  c.play.gachaMachineScript = Ref<GachaMachineScript>(gacha);
+  c.play.gachaMachineTransform = refOf(machine);
+  machine.setActive(false);
+}
+
+void buildTray(Ctx& c) {
+  auto& p = c.play;
+  auto& tray = node("BoxChooseEgg", c.root);
+  for (std::size_t i = 0; i < std::size(kTrayWallSizes); ++i)
+    node("Wall", tray, kTrayWallPositions[i]).addComponent<engine::BoxCollider>().size =
+        kTrayWallSizes[i];
+  p.boxChooseEgg = Ref<SceneObject>(tray);
+  auto& eggs = node("EggSpawnParent", c.root);
+  p.eggSpawnParent = refOf(eggs);
+  p.eggUnchoosePoints = {refOf(node("TrayCorner0", tray, kTrayCorner0)),
+                         refOf(node("TrayCorner1", tray, kTrayCorner1))};
+  auto& choose = node("EggChoosePos", c.root, kChoosePos);
+  p.eggChoosePos = refOf(choose);
+  auto& circle = node("CircleEggChoose", c.root, kChoosePos - Vector3(0.0f, 0.45f, 0.0f));
+  build::box(circle, {2.0f, 0.02f, 2.0f}, build::material({1.0f, 1.0f, 1.0f, 0.6f}));
+  p.circleEggChoose = Ref<SceneObject>(build::hidden(circle));
+  p.eggUnchoosePoint = refOf(node("EggUnchoosePoint", c.root, kUnchoosePos));
+  tray.setActive(false);
+}
+
+void buildOpeningAndAssembly(Ctx& c) {
+  auto& p = c.play;
+  p.eggOpenPoint = refOf(node("EggOpenPoint", c.root, kOpenEggPos));
+  p.spawnPartPoint = refOf(node("SpawnPartPoint", c.root, kOpenEggPos));
+  // The hero stands in the level shell's holding place, which the end of a pass clears.
+  p.characterParentTransform =
+      c.heroParent ? c.heroParent : refOf(node("CharacterPos", c.root, kHeroPos));
+  p.partListDragTransform = refOf(node("PartListDrag", c.root));
+  auto& merge =
+      build::area("PartMergePos", c.root, kMergeAreaPos, kMergeAreaSize, build::kMergeLayer);
+  build::box(merge, {kMergeAreaSize.x, 0.02f, kMergeAreaSize.z},
+             build::material({0.3f, 1.0f, 0.4f, 0.35f}));
+  p.partMergePos = refOf(build::hidden(merge));
+  // The approach area stays up whatever the merge marker does.
+  build::area("ApproachArea", c.root, kApproachAreaPos, kApproachAreaSize, build::kApproachLayer);
+  auto& backdrop = node("BG_MergeHero", c.root, {10.0f, 5.0f, 25.0f});
+  build::box(backdrop, {90.0f, 40.0f, 0.1f}, build::material({0.55f, 0.8f, 0.95f, 1.0f}));
+  p.bg_MergeHero = Ref<SceneObject>(build::hidden(backdrop));
+  auto& fade =
+      build::viewpoint("BG_MergeHeroFade", c.root, {0.0f, 1.8f, -4.0f}, {0.0f, 1.8f, 0.0f});
+  fade.transform().localScale = Vector3(12.0f);
+  auto& fadeSprite = fade.addComponent<engine::SpriteRenderer>();
+  fadeSprite.sprite = whiteSprite();
+  fadeSprite.color = Color::white().withAlpha(0.0f);
+  p.bg_MergeHeroFade = Ref<SceneObject>(build::hidden(fade));
+}
+
+void buildSnapshotCamera(Ctx& c) {
+  auto& shot = build::viewpoint("CameraShotHero", c.root, {0.0f, 1.0f, -4.5f}, {0.0f, 0.6f, 0.6f});
+  auto& camera = shot.addComponent<engine::Camera>();
+  camera.fieldOfView = 45.0f;
+  camera.cullingMask = static_cast<int>(maskOf(build::kPartLayer));
+  camera.clearFlags = engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+  camera.targetTexture = engine::RenderTexture::create(kSnapshotSidePx, kSnapshotSidePx);
+  c.play.cameraShotHero = Ref<SceneObject>(build::hidden(shot));
+  c.play.renderTextureShotHero = camera.targetTexture;
+}
+
+void buildShelves(Ctx& c) {
+  auto& holder = node("Shelves", c.root, kShelvesPos);
+  auto& shelves = holder.addComponent<ShelvesSlotScript>();
+  shelves.slotShelvesModel = engine::Template{"ShelvesSlot"};
+  shelves.shelvesSlotTransform = refOf(holder);
+  shelves.dragPartController = Ref<DragPartController>(c.play);
+  shelves.slotInRow = kShelfSlotsInRow;
+  shelves.pivotLeft = -kShelfPivotUnits;
+  shelves.pivotRight = kShelfPivotUnits;
+  shelves.horizontalSpacing = kShelfSlotSpacingUnits;
+  shelves.verticalSpacing = kShelfLevelSpacingUnits;
+  c.play.shelvesSlotScript = Ref<ShelvesSlotScript>(shelves);
+  shelves.spawnShelvesSlot();  // one slot per hero template, laid out in rows
+}
+
+// The sticker being dragged: a small world-space picture in front of the camera.
+void buildStickerDrag(Ctx& c) {
+  auto& holder = build::hidden(node("StickerDragPos", c.root));
+  auto& picture = SceneObject::createWith<engine::RectTransform>("StickerDragIcon", &holder);
+  auto& canvas = picture.addComponent<engine::Canvas>();
+  canvas.renderMode = engine::RenderMode::WorldSpace;
+  canvas.worldCamera = c.camera;
+  engine::build::rect(picture).setSizeDelta({100.0f, 100.0f});
+  picture.transform().localScale = Vector3(0.004f);
+  auto& icon = engine::build::image(picture, Color::white());
+  icon.raycastTarget = false;
+  c.play.stickerDragPos = refOf(holder);
+  c.play.stickerDragIcon = Ref<engine::Image>(icon);
+  c.play.stickerDragPointHit = refOf(node("StickerDragPointHit", holder));
+}
+
+void buildDragControllers(Ctx& c) {
+  auto& o = node("DragControllers", c.root);
+  auto& parts = o.addComponent<Joystick_DragPart>();
+  parts.cameraTouch = c.camera;
+  parts.speedMove = kPartSpeedMove;
+  parts.layerMaskDrag = maskOf(build::kPartLayer);
+  parts.layerMaskInsideArea = maskOf(build::kApproachLayer);
+  parts.layerMaskAreaMerge = maskOf(build::kMergeLayer);
+  parts.layerMaskGround = maskOf(build::kGroundLayer);
+  auto& eggs = o.addComponent<Joystick_EggChoose>();
+  eggs.cameraTouch = c.camera;
+  eggs.layerMaskDrag = maskOf(build::kEggLayer);
+  eggs.layerMaskGround = maskOf(build::kGroundLayer);
+  eggs.borderDragEgg_Z = refOf(node("BorderDragEgg_Z", c.root, {20.0f, 0.0f, kBorderDragZ}));
+  auto& paint = node("StickerPaint", o);
+  auto& painter = paint.addComponent<engine::DecalPainter>();
+  auto& hit = paint.addComponent<HitPointSticker>();
+  hit.decalPainter = Ref<engine::DecalPainter>(painter);
+  hit.layers = maskOf(build::kPartLayer);
+  hit.preview = true;
+  hit.cameraHit = c.camera;
+  auto& stickers = o.addComponent<Joystick_Sticker>();
+  stickers.cameraTouch = c.camera;
+  stickers.hitPointSticker = Ref<HitPointSticker>(hit);
+  stickers.decalPainter = Ref<engine::DecalPainter>(painter);
+  c.play.joystick_DragPart = Ref<Joystick_DragPart>(parts);
+  c.play.joystick_EggChoose = Ref<Joystick_EggChoose>(eggs);
+  c.play.joystick_Sticker = Ref<Joystick_Sticker>(stickers);
+}
+
+// A button that runs one operation of the play controller.
+template <class F>
+SceneObject& playButton(Ctx& c, const char* name, SceneObject& parent, Vector2 at, Vector2 size,
+                        const char* text, F operation) {
+  auto& o = place(name, parent, at, size);
+  Ref<DragPartController> play(c.play);
+  engine::build::button(
+      o, kButtonColor,
+      [play, operation] {
+        if (DragPartController* p = play.get()) operation(*p);
+      },
+      text);
+  return o;
+}
+
+Ref<engine::Text> textOf(SceneObject& button) {
+  return Ref<engine::Text>(button.transform().child(0)->gameObject().getComponent<engine::Text>());
+}
+
+SceneObject& panel(const char* name, SceneObject& parent, Vector2 at, Vector2 size) {
+  auto& o = place(name, parent, at, size);
+  engine::build::image(o, kPanelColor);
+  return build::hidden(o);
+}
+
+void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
+  auto& p = c.play;
+  p.buttonGoGachaBox = Ref<SceneObject>(build::hidden(playButton(
+      c, "ButtonGoGachaBox", ui, {0, -700}, kBigButton, "Play", [](auto& d) { d.goGachaBox(); })));
+  auto& hint = place("HintHandFirstGacha", ui, {230, -800}, {100, 100});
+  engine::build::image(hint, Color::white()).raycastTarget = false;
+  p.hintHandFirstGacha = Ref<SceneObject>(build::hidden(hint));
+  p.buttonChooseEgg = Ref<SceneObject>(build::hidden(playButton(
+      c, "ButtonChooseEgg", ui, {0, -750}, kBigButton, "Choose", [](auto& d) { d.chooseEgg(); })));
+  auto& prompt = place("TextChooseEgg", ui, {0, 600}, {900, 100});
+  engine::build::label(prompt, "Drag an egg into the circle", 48);
+  p.textChooseEgg = Ref<SceneObject>(build::hidden(prompt));
+  auto& rate = place("EggRateEpicPos", ui, {330, 420}, {220, 90});
+  engine::build::image(rate, kPanelColor).raycastTarget = false;
+  p.eggRateEpicText = Ref<engine::Text>(
+      engine::build::label(engine::build::child("Text", rate, {220, 90}), "", 40));
+  p.eggRateEpicPos = Ref<SceneObject>(build::hidden(rate));
+  p.sellEggPos = Ref<SceneObject>(build::hidden(playButton(
+      c, "SellEggPos", ui, {-360, -750}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); })));
+  p.buttonGetNewEggIngame = Ref<SceneObject>(
+      build::hidden(playButton(c, "ButtonGetNewEggIngame", ui, {400, -600}, kSmallButton, "More",
+                               [](auto& d) { d.openGetNewEgg(); })));
+  auto& progress = place("ProcessPos", ui, {0, 850}, {700, 80});
+  for (int i = 0; i < kProgressDots; ++i) {
+    const Vector2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
+    for (auto [list, color] :
+         {std::pair{&p.dotNexts, kDotNext}, std::pair{&p.dotCurrents, kDotCurrent},
+          std::pair{&p.dotDone, kDotDone}}) {
+      auto& dot = place("Dot", progress, at, {60, 60});
+      engine::build::image(dot, color).raycastTarget = false;
+      list->emplace_back(dot);
+    }
+  }
+  p.processPos = Ref<SceneObject>(build::hidden(progress));
+}
+
+void buildGetNewEgg(Ctx& c, SceneObject& ui) {
+  auto& p = c.play;
+  auto& offer = panel("GetNewEggPanel", ui, {0, 0}, {960, 1200});
+  for (int i = 0; i < 3; ++i) {
+    auto& e =
+        place("EggElement", offer, {-300.0f + 300.0f * static_cast<float>(i), 150}, {260, 320});
+    node("Unused", e);
+    engine::build::image(place("Icon", e, {0, 0}, {200, 200}), Color::white()).raycastTarget =
+        false;
+    engine::build::image(place("Cover", e, {0, 0}, {240, 300}), {0.9f, 0.75f, 0.3f, 1.0f})
+        .raycastTarget = false;
+    engine::build::image(build::hidden(place("Reveal", e, {0, 0}, {260, 320})),
+                         Color::white().withAlpha(0.5f))
+        .raycastTarget = false;
+    engine::build::image(build::hidden(place("Badge", e, {90, 130}, {60, 60})), kDotCurrent)
+        .raycastTarget = false;
+    p.eggElements.push_back(refOf(e));
+  }
+  auto& buy = playButton(c, "ButtonGetNewEgg", offer, {0, -350}, kBigButton, "Get",
+                         [](auto& d) { d.buyNewEgg(); });
+  auto& reroll = playButton(c, "ButtonRerollNewEgg", offer, {-220, -350}, kBigButton, "Reroll",
+                            [](auto& d) { d.rerollNewEgg(); });
+  auto& gray = playButton(c, "ButtonRerollNewEggGray", offer, {-220, -350}, kBigButton, "Reroll",
+                          [](auto&) {});
+  gray.getComponent<engine::Image>()->color = kDotNext;
+  auto& claim = playButton(c, "ButtonClaimNewEgg", offer, {220, -350}, kBigButton, "Claim",
+                           [](auto& d) { d.claimNewEgg(); });
+  auto& close = playButton(c, "ButtonCloseGetNewEgg", offer, {400, 520}, {120, 120}, "X",
+                           [](auto& d) { d.closeGetNewEgg(); });
+  p.getNewEggPanel = Ref<SceneObject>(offer);
+  p.buttonGetNewEgg = Ref<SceneObject>(buy);
+  p.buttonRerollNewEgg = Ref<SceneObject>(build::hidden(reroll));
+  p.buttonRerollNewEggGray = Ref<SceneObject>(build::hidden(gray));
+  p.buttonClaimNewEgg = Ref<SceneObject>(build::hidden(claim));
+  p.buttonCloseGetNewEgg = Ref<SceneObject>(close);
+  p.costGetNewEggText = textOf(buy);
+  p.costRerollNewEggText = textOf(reroll);
+  p.costRerollNewEggGrayText = textOf(gray);
+}
+
+void buildEpicOffer(Ctx& c, SceneObject& ui) {
+  auto& p = c.play;
+  auto& offer = panel("EpicHeroOfferPanel", ui, {0, 0}, {900, 1000});
+  auto& icon = engine::build::image(place("Icon", offer, {0, 120}, {400, 400}), Color::white());
+  icon.raycastTarget = false;
+  playButton(c, "ButtonRewardEpic", offer, {0, -300}, kBigButton, "Watch",
+             [](auto& d) { d.rewardEpicHeroOffer(); });
+  playButton(c, "ButtonCloseEpic", offer, {380, 430}, {120, 120}, "X",
+             [](auto& d) { d.cancleEpicHeroOffer(); });
+  p.epicHeroOfferPanel = Ref<SceneObject>(offer);
+  p.epicHeroOfferIcon = Ref<engine::Image>(icon);
+}
+
+void buildFinishPanels(Ctx& c, SceneObject& ui) {
+  auto& p = c.play;
+  auto& backdrop = place("BG_OpenEgg", ui, {0, 0}, kReference);
+  engine::build::image(backdrop, {0.05f, 0.05f, 0.1f, 0.5f}).raycastTarget = false;
+  p.bg_OpenEgg = Ref<SceneObject>(build::hidden(backdrop));
+  auto& praise = place("TextDoneMergePos", ui, {0, 600}, {900, 140});
+  for (const char* text : kPraise) {
+    auto& caption = engine::build::child(text, praise, {900, 140});
+    engine::build::label(caption, text, 72);
+    p.textDoneMerges.emplace_back(caption);
+  }
+  p.textDoneMergePos = Ref<SceneObject>(build::hidden(praise));
+  auto& duplicate = place("DuplicateHeroPos", ui, {0, 300}, {300, 120});
+  p.duplicateHeroText = Ref<engine::Text>(
+      engine::build::label(engine::build::child("Text", duplicate, {300, 120}), "", 60));
+  p.duplicateHeroPos = Ref<SceneObject>(build::hidden(duplicate));
+  auto& after = place("AfterDoneStickerPanel", ui, {0, 0}, kReference);
+  auto& picture = engine::build::image(place("TextImageAfterDone", after, {0, 600}, {600, 200}),
+                                       Color::white());
+  picture.raycastTarget = false;
+  p.textImageAfterDone = Ref<engine::Image>(picture);
+  for (int i = 1; i <= 3; ++i)
+    p.listTextImageAfterDone.push_back(sprite("sprites/afterdone/AfterDone_" + std::to_string(i)));
+  p.buttonRemoveAfterDone = Ref<SceneObject>(
+      build::hidden(playButton(c, "ButtonRemoveAfterDone", after, {-250, -700}, kBigButton,
+                               "Remove", [](auto& d) { d.removeHeroDone(); })));
+  p.buttonShelvesAfterDone = Ref<SceneObject>(
+      build::hidden(playButton(c, "ButtonShelvesAfterDone", after, {250, -700}, kBigButton,
+                               "Shelve", [](auto& d) { d.moveHeroDoneShelves(true); })));
+  p.afterDoneStickerPanel = Ref<SceneObject>(build::hidden(after));
+}
+
+void buildStickerPanel(Ctx& c, SceneObject& ui) {
+  auto& p = c.play;
+  auto& stage = place("StickerIconPanel", ui, {0, -720}, {1000, 260});
+  engine::build::image(stage, kPanelColor).raycastTarget = false;
+  auto& list = place("StickerIconList", stage, {0, 0}, {1000, 260});
+  Ref<DragPartController> play(p);
+  for (int i = 0; i < kStickerSlots; ++i) {
+    const Vector2 at{-360.0f + 240.0f * static_cast<float>(i), 0.0f};
+    auto& slot = place("StickerSlot", list, at, {kStickerSlotPx, kStickerSlotPx});
+    engine::build::image(slot, Color::white().withAlpha(0.25f));
+    Ref<engine::Transform> slotRef = refOf(slot);
+    // A press on the slot chooses its sticker; the same press starts its drag.
+    slot.addComponent<engine::EventTrigger>().add(engine::EventTriggerType::PointerDown,
+                                                  [play, slotRef](engine::PointerEventData&) {
+                                                    if (play && slotRef)
+                                                      play->chooseSticker(slotRef.get());
+                                                  });
+    auto& content = engine::build::child("Content", slot, {kStickerSlotPx, kStickerSlotPx});
+    engine::build::image(engine::build::child("Picture", content, {160, 160}), Color::white())
+        .raycastTarget = false;
+    auto& lock = place("Lock", content, {0, 0}, {kStickerSlotPx, kStickerSlotPx});
+    engine::build::button(lock, Color::black().withAlpha(0.6f), [play, slotRef] {
+      if (play && slotRef) play->rewardUnlockSticker(slotRef.get());
+    });
+    engine::build::image(place("Unlocked", content, {70, 70}, {40, 40}), kDotDone).raycastTarget =
+        false;
+  }
+  p.stickerIconPanel = refOf(build::hidden(stage));
+  p.stickerIconList = refOf(list);
+  p.buttonDoneSticker = Ref<SceneObject>(
+      build::hidden(playButton(c, "ButtonDoneSticker", ui, {380, -480}, kSmallButton, "Done",
+                               [](auto& d) { d.skipSticker(); })));
+}
+
+void buildUnlockPanel(Ctx& c, SceneObject& ui) {
+  auto& p = c.play;
+  auto& popup = panel("EggUnlockProcessPanel", ui, {0, 0}, {900, 1000});
+  auto& back = engine::build::image(place("IconBack", popup, {0, 120}, {320, 320}),
+                                    Color::white().withAlpha(0.3f));
+  back.raycastTarget = false;
+  auto& icon = engine::build::image(place("Icon", popup, {0, 120}, {320, 320}), Color::white());
+  icon.raycastTarget = false;
+  icon.type = engine::Image::Type::Filled;
+  icon.fillMethod = engine::Image::FillMethod::Vertical;
+  auto& fx = place("FxUnlockEgg", popup, {0, 120}, {420, 420});
+  engine::build::image(fx, kDotCurrent.withAlpha(0.4f)).raycastTarget = false;
+  auto& percent = place("ProcessText", popup, {0, -140}, {400, 100});
+  p.processUnlockEggText = Ref<engine::Text>(engine::build::label(percent, "0%", 64));
+  p.buttonCloseUnlockEgg = Ref<SceneObject>(
+      build::hidden(playButton(c, "ButtonCloseUnlockEgg", popup, {0, -360}, kBigButton, "OK",
+                               [](auto& d) { d.closeProcessEgg(); })));
+  p.eggUnlockProcessPanel = Ref<SceneObject>(popup);
+  p.iconEggProcessUnlock = Ref<engine::Image>(icon);
+  p.iconEggProcessUnlockBack = Ref<engine::Image>(back);
+  p.fxUnlockEgg = Ref<SceneObject>(build::hidden(fx));
+  for (EggType theme : kIconOrder)
+    p.iconEggs.push_back(sprite("sprites/eggs/Icon_" + std::string(engine::enumName(theme))));
+}
+
+void buildCanvas(Ctx& c) {
+  auto& ui = build::screenCanvas("CollectionCanvas", kCanvasSortingOrder, c.uiCamera);
+  ui.transform().setParent(&c.root.transform(), false);
+  buildFinishPanels(c, ui);
+  buildHomeAndChoice(c, ui);
+  buildStickerPanel(c, ui);
+  buildGetNewEgg(c, ui);
+  buildEpicOffer(c, ui);
+  buildUnlockPanel(c, ui);
+}
+
+void checkRequired(Ctx& c) {
+  auto& p = c.play;
+  auto& o = p.gameObject();
+  auto& r = c.required;
+#define NEED(field) r.need(p.field, o, #field)
+  NEED(joystick_DragPart);
+  NEED(joystick_Sticker);
+  NEED(joystick_EggChoose);
+  NEED(partListDragTransform);
+  NEED(characterParentTransform);
+  NEED(gachaMachineTransform);
+  NEED(camPosListTransform);
+  NEED(camGachaMachinePos);
+  NEED(camEggPos);
+  NEED(camOpenEggPos);
+  NEED(camMergePos);
+  NEED(camStickerPos);
+  NEED(camDoneStickerPos);
+  NEED(camViewShelves);
+  NEED(camFocusHeroPos);
+  NEED(camFocusHeroPoint);
+  NEED(buttonGoGachaBox);
+  NEED(gachaMachineScript);
+  NEED(boxChooseEgg);
+  NEED(circleEggChoose);
+  NEED(eggSpawnParent);
+  NEED(eggChoosePos);
+  NEED(eggUnchoosePoint);
+  NEED(eggRateEpicPos);
+  NEED(eggRateEpicText);
+  NEED(buttonChooseEgg);
+  NEED(textChooseEgg);
+  NEED(getNewEggPanel);
+  NEED(buttonGetNewEggIngame);
+  NEED(buttonGetNewEgg);
+  NEED(buttonRerollNewEgg);
+  NEED(buttonRerollNewEggGray);
+  NEED(buttonClaimNewEgg);
+  NEED(costGetNewEggText);
+  NEED(costRerollNewEggText);
+  NEED(costRerollNewEggGrayText);
+  NEED(buttonCloseGetNewEgg);
+  NEED(epicHeroOfferPanel);
+  NEED(epicHeroOfferIcon);
+  NEED(eggOpenPoint);
+  NEED(spawnPartPoint);
+  NEED(bg_OpenEgg);
+  NEED(partMergePos);
+  NEED(bg_MergeHero);
+  NEED(bg_MergeHeroFade);
+  NEED(textDoneMergePos);
+  NEED(duplicateHeroPos);
+  NEED(duplicateHeroText);
+  NEED(stickerIconPanel);
+  NEED(stickerIconList);
+  NEED(stickerDragPos);
+  NEED(stickerDragPointHit);
+  NEED(stickerDragIcon);
+  NEED(buttonDoneSticker);
+  NEED(afterDoneStickerPanel);
+  NEED(buttonRemoveAfterDone);
+  NEED(buttonShelvesAfterDone);
+  NEED(textImageAfterDone);
+  NEED(cameraShotHero);
+  NEED(renderTextureShotHero);
+  NEED(shelvesSlotScript);
+  NEED(eggUnlockProcessPanel);
+  NEED(buttonCloseUnlockEgg);
+  NEED(processUnlockEggText);
+  NEED(iconEggProcessUnlock);
+  NEED(iconEggProcessUnlockBack);
+  NEED(fxUnlockEgg);
+  NEED(processPos);
+  NEED(sellEggPos);
+#undef NEED
+  r.needAll(p.eggUnchoosePoints, o, "eggUnchoosePoints");
+  r.needAll(p.eggElements, o, "eggElements");
+  r.needAll(p.textDoneMerges, o, "textDoneMerges");
+  r.needAll(p.listTextImageAfterDone, o, "listTextImageAfterDone");
+  r.needAll(p.iconEggs, o, "iconEggs");
+  r.needAll(p.dotNexts, o, "dotNexts");
+  r.needAll(p.dotCurrents, o, "dotCurrents");
+  r.needAll(p.dotDone, o, "dotDone");
+  if (!p.characterModelData) r.gap(o, "characterModelData");
+  if (!p.eggModelDatas) r.gap(o, "eggModelDatas");
+  r.check();
+}
+
+}  // namespace
+
+void defineCollectionTemplates(engine::Templates& templates) {
+  for (EggType theme : kIconOrder)
+    templates.define(
+        "GachaEgg_" + std::string(engine::enumName(theme)),
+        [theme](SceneObject* parent) -> SceneObject& { return buildDecorativeEgg(parent, theme); });
+  templates.define("ShelvesSlot",
+                   [](SceneObject* parent) -> SceneObject& { return buildShelfSlot(parent); });
+}
+
+DragPartController* buildCollection(CoreGameplay_Controller& shell) {
+  auto& resources = engine::Engine::current().service<engine::Resources>();
+  auto* characters = resources.dataAsset<CharacterModelData>("CharacterModelData");
+  auto* eggs = resources.dataAsset<EggModelData>("EggModelData");
+  if (!characters || !eggs) {
+    engine::console::warning("Collection: no hero or egg catalogue; the collection is not built");
+    return nullptr;
+  }
+  auto& templates = engine::Engine::current().templates();
+  if (!templates.has("ShelvesSlot")) {
+    defineHeroTemplates(templates);
+    defineEggTemplates(templates);
+    defineCollectionTemplates(templates);
+  }
+  auto& root = SceneObject::create("Collection");
+  auto& holder = node("DragPartController", root);
+  auto& play = holder.addComponent<DragPartController>();
+  play.characterModelData = characters;
+  play.eggModelDatas = eggs;
+  Ctx c{root, shell.cameraIngame, play, {}, shell.characterPos, shell.cameraUI};
+  c.required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame (the touch camera)");
+  buildCameraPoints(c);
+  buildGround(c);
+  buildGachaMachine(c);
+  buildTray(c);
+  buildOpeningAndAssembly(c);
+  buildSnapshotCamera(c);
+  buildShelves(c);
+  buildStickerDrag(c);
+  buildDragControllers(c);
+  buildCanvas(c);
+  checkRequired(c);
+  return &play;
+}
+
+}  // namespace game
