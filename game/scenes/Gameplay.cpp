@@ -96,6 +96,7 @@ struct Screens {
   SceneObject* networkPopup = nullptr;
   SceneObject* coinOffer = nullptr;
   engine::Text* coinOfferText = nullptr;
+  SceneObject* coinOfferClose = nullptr;
   SceneObject* shop = nullptr;
   SceneObject* winHome = nullptr;
   SceneObject* loseHome = nullptr;
@@ -334,6 +335,9 @@ void buildCoinOffer(SceneObject& canvas, Screens& s) {
   title(box, "Title", "Free coins", 300.0f, kGold);
   auto& amount = child("Amount", box, {600.0f, 160.0f});
   s.coinOfferText = &label(amount, "+100", kTitleFontPx, engine::TextAnchor::MiddleCenter, kInk);
+  auto& close = child("CloseButton", box, {120.0f, 120.0f});
+  anchor(close, {1.0f, 1.0f}, {-20.0f, -20.0f});
+  s.coinOfferClose = &close;
 }
 
 void buildShopPanel(SceneObject& canvas, Screens& s) {
@@ -497,6 +501,12 @@ GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIControlle
         if (hub) hub->reconnectNetwork();
       },
       "Retry", kButtonFontPx);
+  button(
+      *s.coinOfferClose, kBack,
+      [hub] {
+        if (hub) hub->closeCoinOffer();
+      },
+      "X", kButtonFontPx);
   button(
       *s.settingsButton, kBar,
       [uiRef] {

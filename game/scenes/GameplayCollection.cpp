@@ -68,11 +68,12 @@ constexpr Vector3 kGachaGlassLocal{0.0f, 2.5f, 0.0f};
 constexpr float kGachaGlassHalfUnits = 1.0f;
 constexpr Vector3 kShelvesPos{-30.0f, 0.0f, 10.0f};
 constexpr int kShelfSlotsInRow = 4;
-constexpr float kShelfPivotUnits = 0.8f;
+constexpr float kShelfPivotUnits = 1.2f;  // half a spacing: the two rows of a level meet evenly
 constexpr float kShelfSlotSpacingUnits = 2.4f;
 constexpr float kShelfLevelSpacingUnits = 2.6f;
 constexpr int kSnapshotSidePx = 256;
-constexpr float kShelfViewDistanceUnits = 30.0f;  // the whole width of the shelves in view
+// The whole width of the shelves in view on a tall screen, with a margin.
+constexpr float kShelfViewDistanceUnits = 36.0f;
 
 // The egg tray's walls keep dispensed eggs where the choice camera sees them.
 constexpr Vector3 kTrayWallSizes[] = {

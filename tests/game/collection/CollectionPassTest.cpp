@@ -671,3 +671,25 @@ TEST_F(Pass, WhileAPanelBlocksTheSceneTheDragsIgnoreTouches) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// With no praise captions and no after-done pictures the pass shows none and goes on.
+TEST_F(Pass, EmptyCaptionAndPictureListsPickNoneAndThePassGoesOn) {
+  for (auto& caption : play->textDoneMerges)
+    if (caption) caption->setActive(false);
+  play->textDoneMerges.clear();
+  play->listTextImageAfterDone.clear();
+  w.advance(0.5);
+  const std::string heroId = runPass();
+  ASSERT_FALSE(heroId.empty());
+  EXPECT_FALSE(snapshotOf(heroId).empty());  // shelved
+  EXPECT_FALSE(play->textImageAfterDone->sprite);
+  for (engine::Transform* caption : play->textDoneMergePos->transform().children())
+    EXPECT_FALSE(caption->gameObject().activeSelf()) << caption->gameObject().name();
+  EXPECT_TRUE(problems().empty());
+}
+
+}  // namespace
+}  // namespace game

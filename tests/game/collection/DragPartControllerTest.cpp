@@ -34,7 +34,8 @@ class TestEgg : public EggScript {
   ENGINE_TYPE(TestEgg, EggScript)
 
  public:
-  void startActionEgg() override {}
+  void startActionEgg() override { ++opened; }
+  int opened = 0;
 };
 
 // A play controller with its shelves over hero templates that carry only their id.
@@ -475,6 +476,64 @@ TEST(InterstitialBreaks, DueOnceTheRemoteSecondsHavePassedSinceTheStamp) {
               {5.0, 2147473647, -5, false}};
   for (const Row& r : rows)
     EXPECT_EQ(DragPartController::breakDue(r.now, r.stamp, r.seconds), r.due) << r.now;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// However the opening hand-off ends, the choice that follows starts a new one.
+TEST_F(Play, TheHandOffGuardIsClearedOnEveryExitOfItsSequence) {
+  heroes.heroNormalIds = {"N1", "N2"};
+  struct Row {
+    const char* what;
+    void (*before)(Play&);            // before the hand-off starts
+    void (*midway)(Play&, TestEgg&);  // 0.3 s into it
+  } rows[] = {
+      {"a hero already there",
+       [](Play& t) {
+         t.play->heroScriptCurrent =
+             engine::Ref<HeroScript>(engine::SceneObject::create("Old").addComponent<HeroScript>());
+       },
+       [](Play&, TestEgg&) {}},
+      {"no chosen egg", [](Play& t) { t.play->eggScriptChoose = {}; }, [](Play&, TestEgg&) {}},
+      {"the egg gone midway", [](Play&) {},
+       [](Play&, TestEgg& e) { engine::destroy(e.gameObject()); }},
+      {"the controller disabled midway", [](Play&) {},
+       [](Play& t, TestEgg&) {
+         t.play->setEnabled(false);  // stops its sequences
+         t.play->setEnabled(true);
+       }},
+      {"run to its end", [](Play&) {}, [](Play&, TestEgg&) {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto fresh = [&] {
+      auto& e = engine::SceneObject::create("egg").addComponent<TestEgg>();
+      e.eggHeroDataScriptable = &heroes;
+      play->eggScriptCurrents.emplace_back(e);
+      play->eggScriptChoose = engine::Ref<EggScript>(e);
+      return &e;
+    };
+    TestEgg* first = fresh();
+    row.before(*this);
+    play->moveOpenEggSequence = play->startSequence(play->moveOpenEgg("N1"));  // as the choice does
+    w.advance(0.3);
+    row.midway(*this, *first);
+    w.advance(3.0);
+    ASSERT_TRUE(play->moveOpenEggSequence.isDone());
+    play->processStepCurrent = 0;
+    TestEgg* next = fresh();
+    play->chooseEgg();
+    w.advance(3.0);
+    EXPECT_EQ(next->opened, 1);  // the new hand-off reached the opening
+    EXPECT_EQ(play->processStepCurrent, 1);
+    EXPECT_TRUE(play->moveOpenEggSequence.isDone());
+    if (HeroScript* hero = play->heroScriptCurrent.get()) engine::destroy(hero->gameObject());
+    w.frame();
+  }
 }
 
 }  // namespace
