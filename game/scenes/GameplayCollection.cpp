@@ -388,8 +388,8 @@ SceneObject& panel(const char* name, SceneObject& parent, Vector2 at, Vector2 si
 void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
   p.buttonGoGachaBox = Ref<SceneObject>(build::hidden(playButton(
-      c, "ButtonGoGachaBox", ui, {0, -700}, kBigButton, "Play", [](auto& d) { d.goGachaBox(); })));
-  auto& hint = place("HintHandFirstGacha", ui, {230, -800}, {100, 100});
+      c, "ButtonGoGachaBox", ui, {0, -470}, kBigButton, "Play", [](auto& d) { d.goGachaBox(); })));
+  auto& hint = place("HintHandFirstGacha", ui, {230, -520}, {100, 100});
   engine::build::image(hint, Color::white()).raycastTarget = false;
   p.hintHandFirstGacha = Ref<SceneObject>(build::hidden(hint));
   p.buttonChooseEgg = Ref<SceneObject>(build::hidden(playButton(
