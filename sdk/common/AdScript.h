@@ -146,6 +146,10 @@ class AdScript {
     shows_[at(format)].push_back(std::move(outcome));
   }
   Profile& profile(Format format) { return profiles_[at(format)]; }
+  template <class F>
+  void everyProfile(F&& change) {  // each format's profile, in format order
+    for (Profile& p : profiles_) change(p);
+  }
   void setSources(std::vector<std::string> names) {  // default sources; at least one
     if (!names.empty()) sources_ = std::move(names);
   }

@@ -179,22 +179,15 @@ struct AdapterRig {
     host = &o.addComponent<ScriptedHost>();
     ads = &o.addComponent<A>();
     OrvCommonConfig::EnableNetworkReachable = true;
-    for (int i = 0; i < sdk::admob::kFormatCount; ++i) {
-      auto& p = admob().profile(static_cast<sdk::admob::AdFormat>(i));
+    auto rates = [](sdk::AdRates& p) {
       p.fillRate = 1;
       p.latencyMin = p.latencyMax = 0.5;
       p.onScreenMin = p.onScreenMax = 5;
       p.showFailRate = p.clickRate = 0;
       p.rewardRate = 1;
-    }
-    for (int i = 0; i < sdk::max::kFormatCount; ++i) {
-      auto& p = max().profile(static_cast<sdk::max::AdFormat>(i));
-      p.fillRate = 1;
-      p.latencyMin = p.latencyMax = 0.5;
-      p.onScreenMin = p.onScreenMax = 5;
-      p.showFailRate = p.clickRate = 0;
-      p.rewardRate = 1;
-    }
+    };
+    admob().everyProfile(rates);
+    max().everyProfile(rates);
     admob().setInitLatency(0.1);
     max().setInitLatency(0.1);
   }

@@ -29,9 +29,7 @@ struct AdmobNet {
       r.admob().profile(f).showFailRate = 1;
   }
   static void neverAnswer(AdapterRig<Adapter>& r) {
-    for (int i = 0; i < sdk::admob::kFormatCount; ++i)
-      r.admob().profile(static_cast<sdk::admob::AdFormat>(i)).latencyMin =
-          r.admob().profile(static_cast<sdk::admob::AdFormat>(i)).latencyMax = 1e9;
+    r.admob().everyProfile([](auto& p) { p.latencyMin = p.latencyMax = 1e9; });
     r.admob().setInitLatency(1e9);
   }
   static int interRetries(const Adapter& a) { return a.currentRetryInterstitial; }
@@ -52,9 +50,7 @@ struct MaxNet {
       r.max().profile(f).showFailRate = 1;
   }
   static void neverAnswer(AdapterRig<Adapter>& r) {
-    for (int i = 0; i < sdk::max::kFormatCount; ++i)
-      r.max().profile(static_cast<sdk::max::AdFormat>(i)).latencyMin =
-          r.max().profile(static_cast<sdk::max::AdFormat>(i)).latencyMax = 1e9;
+    r.max().everyProfile([](auto& p) { p.latencyMin = p.latencyMax = 1e9; });
     r.max().setInitLatency(1e9);
   }
   static int interRetries(const Adapter& a) { return a.retryNumberInterstitial; }

@@ -56,10 +56,8 @@ struct WiredRig {
   sdk::max::MaxSimulator& max() { return sdk::max::simulator(); }
   // Both stand-ins' formats at once.
   void everyFormat(const std::function<void(sdk::AdRates&)>& change) {
-    for (int i = 0; i < sdk::admob::kFormatCount; ++i)
-      change(admob().profile(static_cast<sdk::admob::AdFormat>(i)));
-    for (int i = 0; i < sdk::max::kFormatCount; ++i)
-      change(max().profile(static_cast<sdk::max::AdFormat>(i)));
+    admob().everyProfile(change);
+    max().everyProfile(change);
   }
   void online(bool on) {
     w.engine().service<engine::Reachability>().setReachable(on);
