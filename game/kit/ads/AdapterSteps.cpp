@@ -34,4 +34,10 @@ std::string testDeviceId(bool enableTestAllDevice) {
   return enableTestAllDevice ? DeviceUtility::GetTestDeviceId() : std::string();
 }
 
+const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms) {
+  for (const PlatformSettings& p : platforms)
+    if (p.platform == SupportedPlatforms::Android) return &p;
+  return nullptr;
+}
+
 }  // namespace game::adapter

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guard.h"
+#include "game/kit/ads/AdSettings.h"
 #include "game/kit/core/AdEventData.h"
 
 namespace game::adapter {
@@ -21,6 +23,8 @@ AdEventData step(const char* network, std::string action, const std::string& uni
                  std::optional<std::string> source = std::nullopt);
 bool online();                                       // the kit's common core reports connectivity
 std::string testDeviceId(bool enableTestAllDevice);  // the kit's id, or ""
+// The Android entry of a network's platform settings, or none.
+const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms);
 
 // Takes a caller's callback and runs it once; a failing one is logged, the caller goes on.
 template <class... Args>

@@ -115,10 +115,8 @@ void CustomAdmob::InitializeAds(UserConsent consentValue, UserConsent ccpaValue,
   }
   if (initialized) return;
   logDebug("Admob Start Initialization");
-  auto android = std::find_if(
-      platformSettings.begin(), platformSettings.end(),
-      [](const PlatformSettings& p) { return p.platform == SupportedPlatforms::Android; });
-  if (android == platformSettings.end()) {
+  const PlatformSettings* android = adapter::androidSettings(platformSettings);
+  if (!android) {
     engine::console::error("Admob has no Android platform settings; not started");
     return;
   }

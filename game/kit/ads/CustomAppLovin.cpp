@@ -59,13 +59,10 @@ void CustomAppLovin::InitializeAds(UserConsent consentValue, UserConsent ccpaVal
   ccpaConsent = ccpaValue;
   if (initialized) return;
   if (debug) max::MaxSdk::setVerboseLogging(true);
-  auto android = std::find_if(
-      platformSettings.begin(), platformSettings.end(),
-      [](const PlatformSettings& p) { return p.platform == SupportedPlatforms::Android; });
-  if (android == platformSettings.end() || android->appId.id.empty()) {
-    engine::console::error(android == platformSettings.end()
-                               ? "AppLovin has no Android platform settings; not started"
-                               : "AppLovin has no SDK key; not started");
+  const PlatformSettings* android = adapter::androidSettings(platformSettings);
+  if (!android || android->appId.id.empty()) {
+    engine::console::error(!android ? "AppLovin has no Android platform settings; not started"
+                                    : "AppLovin has no SDK key; not started");
     return;
   }
   // The key is a secret: only its start is shown.
