@@ -1,5 +1,6 @@
 #pragma once
 // Splitting and trimming of small texts (dates, lists, stored flags).
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,13 @@ inline std::string_view trimText(std::string_view s) {
   while (!s.empty() && space(s.front())) s.remove_prefix(1);
   while (!s.empty() && space(s.back())) s.remove_suffix(1);
   return s;
+}
+
+// A secret as log lines and records show it: its first four characters, then one '*' per
+// further character; four or fewer are all '*'.
+inline std::string maskSecret(std::string_view secret) {
+  if (secret.size() <= 4) return std::string(secret.size(), '*');
+  return std::string(secret.substr(0, 4)) + std::string(secret.size() - 4, '*');
 }
 
 }  // namespace engine

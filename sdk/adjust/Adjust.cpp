@@ -1,6 +1,7 @@
 #include "sdk/adjust/Adjust.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/TextParts.h"
 #include "sdk/adjust/AdjustSimulator.h"
 
 namespace sdk::adjust {
@@ -9,15 +10,10 @@ const char* environmentName(Environment environment) {
   return environment == Environment::Production ? "production" : "sandbox";
 }
 
-std::string Adjust::maskToken(std::string_view token) {
-  if (token.size() <= 4) return std::string(token.size(), '*');
-  return std::string(token.substr(0, 4)) + std::string(token.size() - 4, '*');
-}
-
 Adjust::Adjust(engine::Engine& engine) : engine_(engine), sim_(engine.service<AdjustSimulator>()) {}
 
 void Adjust::initSdk(AdjustConfig config) {
-  sim_.recorder().record("initSdk", {{"appToken", maskToken(config.appToken)},
+  sim_.recorder().record("initSdk", {{"appToken", engine::maskSecret(config.appToken)},
                                      {"environment", environmentName(config.environment)}});
   if (initialised_) {
     engine::console::warning("sdk: adjust: initSdk called again; ignored");

@@ -11,7 +11,7 @@
 // "time" is the engine's real time in seconds; a revenue never set is null.
 // The backend's answer to a tracked event comes later (AdjustSimulator) to the config's
 // success or failure callback. The app token is never shown in full: console lines and
-// the record carry maskToken(token).
+// the record carry engine::maskSecret(token).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,9 +57,6 @@ class Adjust {
   // Not tracked (recorded, one warning): before initSdk, or without an event token / source.
   void trackEvent(const AdjustEvent& event);
   void trackAdRevenue(const AdjustAdRevenue& adRevenue);
-
-  // The first 4 characters, then '*' for each further one; all '*' when 4 or fewer.
-  static std::string maskToken(std::string_view token);
 
  private:
   bool ready(const char* operation);

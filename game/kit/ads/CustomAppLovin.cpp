@@ -5,11 +5,11 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/TextParts.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
-#include "sdk/adjust/Adjust.h"
 #include "sdk/max/MaxSdk.h"
 
 namespace game {
@@ -67,7 +67,7 @@ void CustomAppLovin::InitializeAds(UserConsent consentValue, UserConsent ccpaVal
   }
   // The key is a secret: only its start is shown.
   const std::string& key = android->appId.id;
-  engine::console::info("APPID: " + sdk::adjust::Adjust::maskToken(key));
+  engine::console::info("APPID: " + engine::maskSecret(key));
   directedForChildren = android->directedForChildren;
   bannerId = android->idBanner.id;
   interstitialId = android->idInterstitial.id;
@@ -91,7 +91,7 @@ void CustomAppLovin::InitializeAds(UserConsent consentValue, UserConsent ccpaVal
   max::MaxSdk::initializeSdk();
   if (h && h->enableAppLovinMediationsDebug) max::MaxSdk::setCreativeDebuggerEnabled(true);
   logDebug(adapterText() + " Start Initialization");
-  logDebug(adapterText() + " SDK key: " + sdk::adjust::Adjust::maskToken(key));
+  logDebug(adapterText() + " SDK key: " + engine::maskSecret(key));
   logDebug("Applovin Banner ID: " + bannerId);
   logDebug("Admob Interstitial ID: " + interstitialId);
   logDebug("Applovin Rewarded Video ID: " + rewardedVideoId);

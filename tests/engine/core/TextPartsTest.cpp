@@ -20,4 +20,11 @@ TEST(TextParts, SplitKeepsEmptyPartsAndTrimTakesAsciiWhiteSpaceOnly) {
   EXPECT_EQ(engine::trimText("   "), "");
 }
 
+TEST(TextParts, SecretsAreMaskedBeyondTheirFirstFourCharacters) {
+  EXPECT_EQ(engine::maskSecret("abcd12345678"), "abcd********");
+  EXPECT_EQ(engine::maskSecret("abcde"), "abcd*");
+  EXPECT_EQ(engine::maskSecret("abcd"), "****");
+  EXPECT_EQ(engine::maskSecret(""), "");
+}
+
 }  // namespace

@@ -108,12 +108,5 @@ TEST(Adjust, NothingIsTrackedBeforeAStartOrWithoutAToken) {
   EXPECT_FALSE(std::filesystem::exists(w.dataDir() / "attribution.jsonl"));
 }
 
-TEST(Adjust, TokensAreMaskedBeyondTheirFirstFourCharacters) {
-  EXPECT_EQ(Adjust::maskToken("abcd12345678"), "abcd********");
-  EXPECT_EQ(Adjust::maskToken("abcde"), "abcd*");
-  EXPECT_EQ(Adjust::maskToken("abcd"), "****");
-  EXPECT_EQ(Adjust::maskToken(""), "");
-}
-
 }  // namespace
 }  // namespace sdk::adjust
