@@ -14,7 +14,6 @@
 // the record carry engine::maskSecret(token).
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "sdk/adjust/AdjustAdRevenue.h"
 #include "sdk/adjust/AdjustEvent.h"
