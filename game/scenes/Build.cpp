@@ -1,6 +1,8 @@
 #include "game/scenes/Build.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,7 +30,27 @@ engine::Camera& camera(const char* name, engine::SceneObject* parent, bool ortho
   auto& c = o.addComponent<engine::Camera>();
   c.orthographic = orthographic;
   c.depth = depth;
+  c.cullingMask = kWorldMask;
   return c;
+}
+
+engine::Camera& uiCamera(const char* name, engine::SceneObject* parent, float depth) {
+  auto& c = camera(name, parent, true, depth, false);
+  c.clearFlags = engine::CameraClearFlags::Depth;
+  c.cullingMask = kUIMask;
+  return c;
+}
+
+void onLayer(engine::SceneObject& o, int layer) {
+  o.layer = layer;
+  for (engine::Transform* t : o.transform().children()) onLayer(t->gameObject(), layer);
+}
+
+void screenCanvasesOnUiLayer() {
+  for (engine::Canvas* c :
+       engine::Engine::current().scenes().findObjectsOfType<engine::Canvas>())
+    if (c->isRootCanvas() && c->renderMode != engine::RenderMode::WorldSpace)
+      onLayer(c->gameObject(), kUILayer);
 }
 
 engine::SceneObject& screenCanvas(const char* name, int sortingOrder,

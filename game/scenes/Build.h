@@ -24,6 +24,10 @@ inline constexpr int kEggLayer = 9;        // eggs: picked and dragged
 inline constexpr int kGroundLayer = 10;    // the ground parts and eggs are dragged over
 inline constexpr int kApproachLayer = 11;  // near the hero: the green highlight shows
 inline constexpr int kMergeLayer = 12;     // over the hero: a carried part snaps
+inline constexpr int kUILayer = 5;         // screen canvases and all they hold
+// What cameras draw: the UI camera only the UI layer, the world cameras all the rest.
+inline constexpr int kUIMask = 1 << kUILayer;
+inline constexpr int kWorldMask = ~kUIMask;
 
 // The colour each theme's eggs and heroes are drawn in; white for None.
 engine::Color themeColor(EggType theme);
@@ -34,9 +38,15 @@ engine::SceneObject& node(const char* name, engine::SceneObject& parent,
 // The screen the user interfaces are laid out for.
 inline constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
 
-// A camera object; `main` tags it "MainCamera".
+// A camera object drawing the world (every layer but the UI); `main` tags it "MainCamera".
 engine::Camera& camera(const char* name, engine::SceneObject* parent, bool orthographic,
                        float depth, bool main);
+// The orthographic UI camera: over what the cameras before it drew, only the UI layer.
+engine::Camera& uiCamera(const char* name, engine::SceneObject* parent, float depth);
+// Puts every screen canvas of the loaded scenes, with all it holds, on the UI layer; a
+// builder calls it once its canvases are filled. World-space canvases keep their layer.
+void screenCanvasesOnUiLayer();
+void onLayer(engine::SceneObject& o, int layer);  // the object and everything under it
 // A screen canvas over kReferenceResolution with its scaler (match height at first; the
 // camera fits set it). With a camera it is drawn in front of that camera.
 engine::SceneObject& screenCanvas(const char* name, int sortingOrder,

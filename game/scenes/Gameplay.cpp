@@ -7,16 +7,21 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "game/collection/DragPartController.h"
 #include "game/kit/ads/NativeAdPanel.h"
 #include "game/persistence/RealTime.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticVar.h"
+#include "game/scene/InvokeEventByTime.h"
 #include "game/scene/MoneyPosScript.h"
+#include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/GameplayCollection.h"
 #include "game/scenes/Scenes.h"
@@ -66,6 +71,7 @@ constexpr int kCounterFontPx = 52;
 constexpr Vector2 kSettingsButtonSize{260.0f, 96.0f}, kSettingsButtonOffset{-30.0f, -36.0f};
 constexpr Vector2 kTitleSize{1000.0f, 140.0f};
 constexpr int kTitleFontPx = 84;
+constexpr float kTitleGapPx = 30.0f;  // between the top bar and the collection's title
 constexpr int kBodyFontPx = 52;
 constexpr int kButtonFontPx = 56;
 constexpr Vector2 kButtonSize{400.0f, 130.0f};
@@ -80,6 +86,8 @@ constexpr float kStarStepPx = 150.0f;
 constexpr int kStarCount = 5;
 constexpr Vector2 kNoticeSize{900.0f, 160.0f};
 constexpr Vector2 kFpsSize{300.0f, 60.0f};
+constexpr Vector2 kFlyCoinSize{64.0f, 64.0f};
+const char* const kFlyCoin = "FlyCoin";
 constexpr float kSoundSeconds = 1.0f;
 constexpr float kMusicSeconds = 60.0f;
 
@@ -101,6 +109,9 @@ struct Screens {
   SceneObject* winHome = nullptr;
   SceneObject* loseHome = nullptr;
   SceneObject* settingsHome = nullptr;
+  SceneObject* title = nullptr;           // the collection's, on the home view
+  engine::Transform* cashPos = nullptr;  // the counters flights head for
+  engine::Transform* hintPos = nullptr;
 };
 
 void buildSave() {
@@ -136,8 +147,7 @@ CoreGameplay_Controller& buildLevelShell() {
   ingame.backgroundColor = kSky;
   ingame.fieldOfView = kIngameCameraFovDeg;
   ingame.transform().localPosition = kIngameCameraPos;
-  auto& ui = build::camera("UICamera", &o, true, 1, false);
-  ui.clearFlags = engine::CameraClearFlags::Depth;
+  auto& ui = build::uiCamera("UICamera", &o, 1);
   shell.cameraIngame = &ingame;
   shell.cameraIngameTransform = &ingame.transform();
   shell.cameraUI = &ui;
@@ -145,7 +155,7 @@ CoreGameplay_Controller& buildLevelShell() {
 }
 
 // The currency counter: the coin label under cashPos, the hint label under cubeBlockPos.
-void buildCounter(SceneObject& bar) {
+void buildCounter(SceneObject& bar, Screens& s) {
   auto& counter = child("MoneyPos", bar, {0.0f, 0.0f});
   stretch(counter);
   auto& money = counter.addComponent<MoneyPosScript>();
@@ -164,6 +174,8 @@ void buildCounter(SceneObject& bar) {
   };
   money.cashPos = anchorAt("CashPos", kCashOffset, kGold);
   money.cubeBlockPos = anchorAt("CubeBlockPos", kHintOffset, kHint);
+  s.cashPos = money.cashPos.get();
+  s.hintPos = money.cubeBlockPos.get();
 }
 
 void buildMenu(SceneObject& canvas, Screens& s) {
@@ -175,11 +187,14 @@ void buildMenu(SceneObject& canvas, Screens& s) {
   rect(bar).setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   rect(bar).setSizeDelta({0.0f, kTopBarSize.y});
   image(bar, kBar).raycastTarget = false;
-  buildCounter(bar);
+  buildCounter(bar, s);
   auto& settings = child("SettingsButton", bar, kSettingsButtonSize);
   anchor(settings, {1.0f, 1.0f}, kSettingsButtonOffset);
   s.settingsButton = &settings;
-  title(menu, "Title", "My Collection", 700.0f);
+  auto& heading = child("Title", menu, kTitleSize);
+  anchor(heading, {0.5f, 1.0f}, {0.0f, -(kTopBarSize.y + kTitleGapPx)});
+  label(heading, "My Collection", kTitleFontPx, engine::TextAnchor::MiddleCenter, kInk);
+  s.title = &build::hidden(heading);  // shown with the home view's start button
 }
 
 void buildIngame(SceneObject& canvas, Screens& s) {
@@ -229,9 +244,11 @@ void buildLose(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) 
   label(body, "The egg got away this time.", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
   auto& replay = child("ReplayButton", box, kButtonSize);
   at(replay, {220.0f, -300.0f});
+  // The screen goes as the level starts again.
   button(
       replay, kGo,
-      [shell = Ref<CoreGameplay_Controller>(shell)] {
+      [shell = Ref<CoreGameplay_Controller>(shell), screen = Ref<SceneObject>(*root)] {
+        if (screen) screen->setActive(false);
         if (shell) shell->replayIngame(true);
       },
       "Replay", kButtonFontPx);
@@ -465,6 +482,15 @@ void buildSound() {
   o.addComponent<SoundController>();
 }
 
+// A coin icon that flights carry from where coins are won to the counter.
+SceneObject& buildFlyCoin(SceneObject* parent) {
+  auto& coin = SceneObject::createWith<engine::RectTransform>(kFlyCoin, parent);
+  rect(coin).setSizeDelta(kFlyCoinSize);
+  image(coin, kGold).raycastTarget = false;
+  coin.layer = build::kUILayer;
+  return coin;
+}
+
 GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIController& ui,
                                      const Screens& s, build::Required& required) {
   auto& o = SceneObject::create("GameplayController");
@@ -475,6 +501,15 @@ GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIControlle
   gameplay.coinOfferPanel = &s.coinOffer->transform();
   gameplay.coinOfferText = s.coinOfferText;
   gameplay.mainCameraTransform = shell.cameraIngameTransform;
+  gameplay.coinPosFly = s.cashPos;
+  gameplay.hintPosFly = s.hintPos;
+  // The flying coins: over every panel of the canvas.
+  auto& templates = engine::Engine::current().templates();
+  if (!templates.has(kFlyCoin)) templates.define(kFlyCoin, buildFlyCoin);
+  auto& flights = child("CoinFly", *s.canvas, {0.0f, 0.0f});
+  auto& pool = flights.addComponent<PoolingScript>();
+  pool.objectToPool = {kFlyCoin};
+  gameplay.coinFlyPool = &pool;
   auto& points = build::node("CameraPointPos", o);
   gameplay.cameraPointPos = &points.transform();
   build::node("Cam_Default", points, engine::Vector3(kIngameCameraPos));
@@ -488,10 +523,12 @@ GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIControlle
   button(*s.homeButton, kBack, back, "Home", kButtonFontPx);
   button(*s.winHome, kBack, back, "Home", kButtonFontPx);
   button(*s.loseHome, kBack, back, "Home", kButtonFontPx);
+  // Leaving the settings: the native ads they held back come again.
   button(
       *s.settingsHome, kBack,
-      [hub] {
+      [hub, shell = Ref<CoreGameplay_Controller>(shell)] {
         if (hub) hub->backToMenuFromSetting();
+        if (shell) shell->onOffSettingPanel(false);
       },
       "Home", kButtonFontPx);
   button(
@@ -521,12 +558,29 @@ GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIControlle
   required.need(gameplay.menuPanel, o, "menuPanel");
   required.need(gameplay.ingamePanel, o, "ingamePanel");
   required.need(gameplay.checkNetworkPopup, o, "checkNetworkPopup");
+  required.need(gameplay.coinPosFly, o, "coinPosFly");
+  required.need(gameplay.hintPosFly, o, "hintPosFly");
+  required.need(gameplay.coinFlyPool, o, "coinFlyPool");
   return gameplay;
 }
 
 void buildShop(const Screens& s) {
   auto& shop = SceneObject::create("ShopController").addComponent<ShopController>();
   shop.shopPanel = &s.shop->transform();
+}
+
+// The collection's title belongs to the home view: it shows while the start button does and
+// goes with it when a pass begins.
+void bindHomeTitle(DragPartController& play, const Screens& s) {
+  if (!play.buttonGoGachaBox || !s.title) return;
+  auto& relay = play.buttonGoGachaBox->addComponent<ObjectActivePassive>();
+  const Ref<SceneObject> title(*s.title);
+  relay.OnActive.add([title] {
+    if (title) title->setActive(true);
+  });
+  relay.OnDeactive.add([title] {
+    if (title) title->setActive(false);
+  });
 }
 
 void buildClock() {
@@ -673,12 +727,13 @@ void buildGameplay() {
   buildGameplayHub(shell, hub, screens, required);
   buildShop(screens);
   buildClock();
-  buildCollection(shell);
+  if (DragPartController* play = buildCollection(shell)) bindHomeTitle(*play, screens);
   for (const auto* field : {&shell.winPanel, &shell.losePanel})
     required.need(*field, shell.gameObject(), "win or lose panel");
   required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame");
   required.need(shell.cameraUI, shell.gameObject(), "cameraUI");
   required.need(shell.screenshotImage, shell.gameObject(), "screenshotImage");
+  build::screenCanvasesOnUiLayer();
   required.check();
 }
 

@@ -31,6 +31,7 @@
 #include "game/collection/Joystick_EggChoose.h"
 #include "game/collection/Joystick_Sticker.h"
 #include "game/collection/ShelvesSlotScript.h"
+#include "game/scene/MoneyPosScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/scenes/HeroTemplates.h"
@@ -59,8 +60,8 @@ constexpr Vector3 kApproachAreaSize{5.0f, 0.6f, 2.6f};
 constexpr Vector3 kGroundSize{200.0f, 0.1f, 200.0f};
 constexpr Vector3 kChoosePos{20.0f, 0.5f, 0.0f};
 constexpr Vector3 kUnchoosePos{20.0f, 1.0f, -3.0f};
-constexpr Vector3 kTrayCorner0{16.5f, 0.0f, -1.5f};  // lowest x, highest z
-constexpr Vector3 kTrayCorner1{23.5f, 0.0f, -5.0f};  // highest x, lowest z
+constexpr Vector3 kTrayCorner0{17.6f, 0.0f, -1.5f};  // lowest x, highest z
+constexpr Vector3 kTrayCorner1{22.4f, 0.0f, -4.5f};  // highest x, lowest z
 constexpr float kBorderDragZ = 0.3f;
 constexpr Vector3 kGachaPos{20.0f, 0.0f, 4.0f};
 constexpr Vector3 kGachaMouthLocal{0.0f, 1.0f, -2.0f};
@@ -75,20 +76,30 @@ constexpr int kSnapshotSidePx = 256;
 // The whole width of the shelves in view on a tall screen, with a margin.
 constexpr float kShelfViewDistanceUnits = 36.0f;
 
-// The egg tray's walls keep dispensed eggs where the choice camera sees them.
+// The egg tray's walls keep dispensed eggs where the choice camera sees them, at every
+// screen shape (a tall screen keeps the camera's horizontal view).
 constexpr Vector3 kTrayWallSizes[] = {
-    {8.0f, 1.5f, 0.2f}, {0.2f, 1.5f, 8.4f}, {0.2f, 1.5f, 8.4f}, {8.0f, 1.5f, 0.2f}};
+    {6.2f, 1.5f, 0.2f}, {0.2f, 1.5f, 8.2f}, {0.2f, 1.5f, 8.2f}, {6.2f, 1.5f, 0.2f}};
 constexpr Vector3 kTrayWallPositions[] = {
-    {20.0f, 0.75f, -5.6f}, {15.9f, 0.75f, -1.4f}, {24.1f, 0.75f, -1.4f}, {20.0f, 0.75f, 2.8f}};
+    {20.0f, 0.75f, -5.2f}, {17.0f, 0.75f, -1.2f}, {23.0f, 0.75f, -1.2f}, {20.0f, 0.75f, 2.8f}};
 
 // Tuning of the drags.
 constexpr float kPartSpeedMove = 50.0f;
 constexpr Vector2 kGachaForce{0.5f, 1.5f};
 
 // Interface layout on the 1080 x 1920 reference screen, from the centre.
-constexpr Vector2 kReference = build::kReferenceResolution;
 constexpr int kCanvasSortingOrder = -1;  // under the shell's panels and popups
 constexpr Vector2 kBigButton{400.0f, 150.0f};
+// Edges kept clear at every screen shape. The home view's native ad strip stays up through a
+// pass, above the banner (its top 390 over the screen's bottom): the pass's buttons and the
+// sticker panel stand above it. The top bar is 170 high: the progress dots and the prompts
+// hang under it.
+constexpr float kAboveNativeAd = 420.0f;    // bottom edge of the lowest controls
+constexpr float kAboveStickers = 700.0f;    // over the sticker panel (260 high)
+constexpr float kUnderTopBar = 200.0f;      // top edge of the progress dots
+constexpr float kUnderProgress = 320.0f;    // top edge of the prompts and captions
+constexpr float kHintX = 270.0f;            // beside Play, pointing at it
+constexpr float kHintLift = 25.0f;          // its middle level with Play's
 constexpr Vector2 kSmallButton{220.0f, 120.0f};
 constexpr int kProgressDots = 5;
 constexpr int kStickerSlots = 4;
@@ -155,6 +166,16 @@ SceneObject& place(const char* name, SceneObject& parent, Vector2 anchoredPositi
   return engine::build::at(engine::build::child(name, parent, size), anchoredPosition);
 }
 
+// Anchors a rect to the screen's bottom (top) edge: `x` from the middle, `edge` from it.
+SceneObject& onBottom(SceneObject& o, float x, float edge) {
+  engine::build::anchor(o, {0.5f, 0.0f}, {x, edge});
+  return o;
+}
+SceneObject& onTop(SceneObject& o, float x, float edge) {
+  engine::build::anchor(o, {0.5f, 1.0f}, {x, -edge});
+  return o;
+}
+
 // Everything the builders share while they fill the controller.
 struct Ctx {
   SceneObject& root;
@@ -172,7 +193,7 @@ void buildCameraPoints(Ctx& c) {
   p.camGachaMachinePos =
       refOf(build::viewpoint("CamGacha", list, {20.0f, 3.0f, -3.0f}, {20.0f, 2.0f, 4.0f}));
   p.camEggPos =
-      refOf(build::viewpoint("CamEgg", list, {20.0f, 7.0f, -11.0f}, {20.0f, 0.0f, -1.5f}));
+      refOf(build::viewpoint("CamEgg", list, {20.0f, 9.0f, -14.0f}, {20.0f, 0.0f, -1.5f}));
   p.camOpenEggPos = refOf(build::viewpoint("CamOpenEgg", list, {0.0f, 2.5f, -4.0f}, kOpenEggPos));
   p.camMergePos =
       refOf(build::viewpoint("CamMerge", list, {0.0f, 6.0f, -9.5f}, {0.0f, 0.0f, -1.0f}));
@@ -387,14 +408,19 @@ SceneObject& panel(const char* name, SceneObject& parent, Vector2 at, Vector2 si
 
 void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  p.buttonGoGachaBox = Ref<SceneObject>(build::hidden(playButton(
-      c, "ButtonGoGachaBox", ui, {0, -470}, kBigButton, "Play", [](auto& d) { d.goGachaBox(); })));
-  auto& hint = place("HintHandFirstGacha", ui, {230, -520}, {100, 100});
+  p.buttonGoGachaBox = Ref<SceneObject>(build::hidden(
+      onBottom(playButton(c, "ButtonGoGachaBox", ui, {}, kBigButton, "Play",
+                          [](auto& d) { d.goGachaBox(); }),
+               0, kAboveNativeAd)));
+  auto& hint = onBottom(place("HintHandFirstGacha", ui, {}, {100, 100}), kHintX,
+                        kAboveNativeAd + kHintLift);
   engine::build::image(hint, Color::white()).raycastTarget = false;
   p.hintHandFirstGacha = Ref<SceneObject>(build::hidden(hint));
-  p.buttonChooseEgg = Ref<SceneObject>(build::hidden(playButton(
-      c, "ButtonChooseEgg", ui, {0, -750}, kBigButton, "Choose", [](auto& d) { d.chooseEgg(); })));
-  auto& prompt = place("TextChooseEgg", ui, {0, 600}, {900, 100});
+  p.buttonChooseEgg = Ref<SceneObject>(build::hidden(
+      onBottom(playButton(c, "ButtonChooseEgg", ui, {}, kBigButton, "Choose",
+                          [](auto& d) { d.chooseEgg(); }),
+               0, kAboveNativeAd)));
+  auto& prompt = onTop(place("TextChooseEgg", ui, {}, {900, 100}), 0, kUnderProgress);
   engine::build::label(prompt, "Drag an egg into the circle", 48);
   p.textChooseEgg = Ref<SceneObject>(build::hidden(prompt));
   auto& rate = place("EggRateEpicPos", ui, {330, 420}, {220, 90});
@@ -402,12 +428,15 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
   p.eggRateEpicText = Ref<engine::Text>(
       engine::build::label(engine::build::child("Text", rate, {220, 90}), "", 40));
   p.eggRateEpicPos = Ref<SceneObject>(build::hidden(rate));
-  p.sellEggPos = Ref<SceneObject>(build::hidden(playButton(
-      c, "SellEggPos", ui, {-360, -750}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); })));
+  p.sellEggPos = Ref<SceneObject>(build::hidden(
+      onBottom(playButton(c, "SellEggPos", ui, {}, kSmallButton, "Sell",
+                          [](auto& d) { d.sellEgg(); }),
+               -360, kAboveNativeAd)));
   p.buttonGetNewEggIngame = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonGetNewEggIngame", ui, {400, -600}, kSmallButton, "More",
-                               [](auto& d) { d.openGetNewEgg(); })));
-  auto& progress = place("ProcessPos", ui, {0, 850}, {700, 80});
+      build::hidden(onBottom(playButton(c, "ButtonGetNewEggIngame", ui, {}, kSmallButton, "More",
+                                        [](auto& d) { d.openGetNewEgg(); }),
+                             400, kAboveNativeAd)));
+  auto& progress = onTop(place("ProcessPos", ui, {}, {700, 80}), 0, kUnderTopBar);
   for (int i = 0; i < kProgressDots; ++i) {
     const Vector2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
     for (auto [list, color] :
@@ -476,10 +505,11 @@ void buildEpicOffer(Ctx& c, SceneObject& ui) {
 
 void buildFinishPanels(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& backdrop = place("BG_OpenEgg", ui, {0, 0}, kReference);
+  auto& backdrop = place("BG_OpenEgg", ui, {0, 0}, {});
+  engine::build::stretch(backdrop);
   engine::build::image(backdrop, {0.05f, 0.05f, 0.1f, 0.5f}).raycastTarget = false;
   p.bg_OpenEgg = Ref<SceneObject>(build::hidden(backdrop));
-  auto& praise = place("TextDoneMergePos", ui, {0, 600}, {900, 140});
+  auto& praise = onTop(place("TextDoneMergePos", ui, {}, {900, 140}), 0, kUnderProgress);
   for (const char* text : kPraise) {
     auto& caption = engine::build::child(text, praise, {900, 140});
     engine::build::label(caption, text, 72);
@@ -490,25 +520,29 @@ void buildFinishPanels(Ctx& c, SceneObject& ui) {
   p.duplicateHeroText = Ref<engine::Text>(
       engine::build::label(engine::build::child("Text", duplicate, {300, 120}), "", 60));
   p.duplicateHeroPos = Ref<SceneObject>(build::hidden(duplicate));
-  auto& after = place("AfterDoneStickerPanel", ui, {0, 0}, kReference);
-  auto& picture = engine::build::image(place("TextImageAfterDone", after, {0, 600}, {600, 200}),
+  auto& after = place("AfterDoneStickerPanel", ui, {0, 0}, {});
+  engine::build::stretch(after);
+  auto& picture = engine::build::image(
+      onTop(place("TextImageAfterDone", after, {}, {600, 200}), 0, kUnderProgress),
                                        Color::white());
   picture.raycastTarget = false;
   p.textImageAfterDone = Ref<engine::Image>(picture);
   for (int i = 1; i <= 3; ++i)
     p.listTextImageAfterDone.push_back(sprite("sprites/afterdone/AfterDone_" + std::to_string(i)));
   p.buttonRemoveAfterDone = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonRemoveAfterDone", after, {-250, -700}, kBigButton,
-                               "Remove", [](auto& d) { d.removeHeroDone(); })));
+      build::hidden(onBottom(playButton(c, "ButtonRemoveAfterDone", after, {}, kBigButton,
+                                        "Remove", [](auto& d) { d.removeHeroDone(); }),
+                             -250, kAboveNativeAd)));
   p.buttonShelvesAfterDone = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonShelvesAfterDone", after, {250, -700}, kBigButton,
-                               "Shelve", [](auto& d) { d.moveHeroDoneShelves(true); })));
+      build::hidden(onBottom(playButton(c, "ButtonShelvesAfterDone", after, {}, kBigButton,
+                                        "Shelve", [](auto& d) { d.moveHeroDoneShelves(true); }),
+                             250, kAboveNativeAd)));
   p.afterDoneStickerPanel = Ref<SceneObject>(build::hidden(after));
 }
 
 void buildStickerPanel(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& stage = place("StickerIconPanel", ui, {0, -720}, {1000, 260});
+  auto& stage = onBottom(place("StickerIconPanel", ui, {}, {1000, 260}), 0, kAboveNativeAd);
   engine::build::image(stage, kPanelColor).raycastTarget = false;
   auto& list = place("StickerIconList", stage, {0, 0}, {1000, 260});
   Ref<DragPartController> play(p);
@@ -536,8 +570,9 @@ void buildStickerPanel(Ctx& c, SceneObject& ui) {
   p.stickerIconPanel = refOf(build::hidden(stage));
   p.stickerIconList = refOf(list);
   p.buttonDoneSticker = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonDoneSticker", ui, {380, -480}, kSmallButton, "Done",
-                               [](auto& d) { d.skipSticker(); })));
+      build::hidden(onBottom(playButton(c, "ButtonDoneSticker", ui, {}, kSmallButton, "Done",
+                                        [](auto& d) { d.skipSticker(); }),
+                             380, kAboveStickers)));
 }
 
 void buildUnlockPanel(Ctx& c, SceneObject& ui) {
@@ -568,6 +603,11 @@ void buildUnlockPanel(Ctx& c, SceneObject& ui) {
 void buildCanvas(Ctx& c) {
   auto& ui = build::screenCanvas("CollectionCanvas", kCanvasSortingOrder, c.uiCamera);
   ui.transform().setParent(&c.root.transform(), false);
+  // Laid out as the shell's canvas is: the camera fit's match applies to both.
+  auto& binder = ui.addComponent<AddCameraCanvas>();
+  binder.isCameraUI = true;
+  binder.canvas = ui.getComponent<engine::Canvas>();
+  binder.canvasScaler = ui.getComponent<engine::CanvasScaler>();
   buildFinishPanels(c, ui);
   buildHomeAndChoice(c, ui);
   buildStickerPanel(c, ui);

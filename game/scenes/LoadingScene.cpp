@@ -90,6 +90,7 @@ void buildLoadingScene() {
   buildSave();
   buildBootScreen(required);
   buildClock();
+  build::screenCanvasesOnUiLayer();
   required.check();
 }
 

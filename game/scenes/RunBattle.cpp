@@ -30,8 +30,7 @@ Cameras buildCameras() {
   ingame.clearFlags = engine::CameraClearFlags::SolidColor;
   ingame.backgroundColor = kGround;
   ingame.transform().localPosition = kCameraPos;
-  auto& ui = build::camera("UICamera", nullptr, true, 1, false);
-  ui.clearFlags = engine::CameraClearFlags::Depth;
+  auto& ui = build::uiCamera("UICamera", nullptr, 1);
   return {&ingame, &ui};
 }
 
@@ -61,6 +60,7 @@ void buildRunBattle() {
   const Cameras cameras = buildCameras();
   buildHub(cameras);
   buildController(cameras, required);
+  build::screenCanvasesOnUiLayer();
   required.check();
 }
 

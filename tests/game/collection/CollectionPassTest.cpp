@@ -5,17 +5,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/Network.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Device.h"
@@ -25,6 +28,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/HeroScript.h"
@@ -35,23 +40,14 @@
 #include "game/collection/PartDragScript.h"
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/egg/EggScript.h"
-#include "game/kit/core/OrvAnalytics.h"
-#include "game/kit/core/OrvFirebase.h"
-#include "game/kit/core/OrvLevelTracking.h"
-#include "game/kit/core/OrvRemoteConfig.h"
-#include "game/monetisation/AdsController.h"
-#include "game/monetisation/FirebaseAnalytist.h"
 #include "game/persistence/EggHeroDataScriptable.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StickerData.h"
 #include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
-#include "game/scenes/EggTemplates.h"
-#include "game/scenes/GameplayCollection.h"
-#include "game/scenes/HeroTemplates.h"
+#include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
-#include "game/shell/UIController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
 #include "support/World.h"
 
@@ -62,6 +58,9 @@ using engine::Json;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
+
+constexpr double kBootSeconds = 30.0;  // the boot gives way within it, ads and consent included
+constexpr double kWaitSeconds = 30.0;  // a step of play comes within it, a full-screen ad first
 
 engine::Color mostFrequentOpaque(const engine::Texture2D& texture) {
   std::vector<std::pair<engine::Color, int>> counts;
@@ -89,59 +88,57 @@ int pixelsNear(const engine::PngImage& image, const engine::Color& c) {
   return n;
 }
 
-// The collection part of the gameplay scene with the kit's analytics, the bridge's event
-// relay and the level shell's camera and holding place around it.
+// The program's start as it ships: its local network, then the boot scene giving way to
+// "Gameplay" as its builder makes it; collection play is then driven by touches alone. The
+// remote values a test asks for are the Firebase stand-in's server values, set before the
+// boot fetches them.
 struct Pass : ::testing::Test {
   engine::testing::World w;
-  OrvRemoteConfig* rc = nullptr;
+  std::optional<app::Network> network;
+  std::vector<std::pair<std::string, std::string>> serverValues;
   DragPartController* play = nullptr;
   engine::Camera* camera = nullptr;
+  std::size_t sentBeforeGameplay = 0;  // analytics calls of the boot scene
 
-  Pass() { build(); }
-  void build() {
-    auto& hubObject = SceneObject::create("OrvFirebase");
-    auto& hub = hubObject.addComponent<OrvFirebase>();
-    auto& analytics = hubObject.addComponent<OrvAnalytics>();
-    hubObject.addComponent<OrvLevelTracking>();
-    rc = &hubObject.addComponent<OrvRemoteConfig>();
-    OrvFirebase::instance = engine::Ref<OrvFirebase>(&hub);
-    hub.analytics = engine::Ref<OrvAnalytics>(&analytics);
-    hub.remoteConfig = engine::Ref<OrvRemoteConfig>(rc);
-    hub.IsFirebaseInitialized = analytics.IsFirebaseInitialized = true;
-    analytics.EnableAnalytics = true;
-    auto& templates = w.engine().templates();
-    defineHeroTemplates(templates);
-    defineEggTemplates(templates);
-    defineCollectionTemplates(templates);
-    auto& root = SceneObject::create("Gameplay");
-    SceneObject::create("SaveGame", &root).addComponent<SaveGame>();
-    SceneObject::create("FirebaseAnalytist", &root).addComponent<FirebaseAnalytist>();
-    SceneObject::create("AdsController", &root).addComponent<AdsController>();
-    auto& level =
-        SceneObject::create("CoreGameplay", &root).addComponent<CoreGameplay_Controller>();
-    auto& cam = SceneObject::create("CameraIngame", &root);
-    camera = &cam.addComponent<engine::Camera>();
-    level.cameraIngame = engine::Ref<engine::Camera>(camera);
-    level.cameraIngameTransform = engine::Ref<engine::Transform>(cam.transform());
-    level.draftPos =
-        engine::Ref<engine::Transform>(SceneObject::create("DraftPos", &root).transform());
-    auto& hubG =
-        SceneObject::create("GameplayController", &root).addComponent<GameplayController>();
-    hubG.coinPosFly =
-        engine::Ref<engine::Transform>(SceneObject::create("CoinPos", &root).transform());
-    play = buildCollection(level);
+  void SetUp() override { boot(); }
+  void boot() {
+    network.reset();
+    network.emplace(w.engine(), app::NetworkMode::Local, true);
+    auto& firebase = w.engine().service<sdk::firebase::FirebaseSimulator>();
+    Json values = Json::object();
+    for (const auto& [key, value] : firebase.serverValues()) values[key] = value;
+    for (const auto& [key, value] : serverValues) values[key] = value;
+    firebase.setServerValues(values);
+    auto& scenes = w.engine().scenes();
+    registerScenes(scenes);
+    scenes.loadSceneNow("LoadingScene");
+    while (scenes.activeSceneName() != "Gameplay" && w.time().realTime < kBootSeconds) w.frame();
+    ASSERT_EQ(scenes.activeSceneName(), "Gameplay");
+    sentBeforeGameplay = firebaseEvents().size();
+    play = DragPartController::instance->get();
     ASSERT_TRUE(play);
+    CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+    ASSERT_TRUE(shell && shell->cameraIngame);
+    camera = shell->cameraIngame.get();
   }
-  // Kills the process (uncommitted writes are lost) and starts the scene again.
+  // Frames until `done` holds, at most `seconds`: whether it came. A full-screen ad may
+  // come first; the stand-ins close theirs within seconds, as a person would.
+  bool until(const std::function<bool()>& done, double seconds = kWaitSeconds) {
+    const double end = w.time().realTime + seconds;
+    while (!done()) {
+      if (w.time().realTime >= end) return false;
+      w.frame();
+    }
+    return true;
+  }
+  // Kills the process (uncommitted writes are lost) and starts the program again.
   void relaunch() {
     w.relaunch();
-    build();
+    boot();
   }
-  void remote(std::vector<std::pair<const char*, const char*>> values) {
-    OrvRemoteConfig::Entries entries;
-    for (auto [key, value] : values)
-      entries.push_back(std::make_shared<CustomRemoteConfig>(CustomRemoteConfig{key, value}));
-    rc->customRemoteConfigs = entries;
+  std::vector<sdk::RecordedCall> firebaseEvents() {
+    return w.engine().service<sdk::firebase::FirebaseSimulator>().recorder().calls(
+        "analytics.logEvent");
   }
   SaveGame& save() { return *SaveGame::instance->get(); }
   std::vector<std::string> problems() {
@@ -160,15 +157,14 @@ struct Pass : ::testing::Test {
         w.advance(9.0);
       }
       chooseAnEgg();
-      w.advance(5.0);
-      ASSERT_EQ(play->processStepCurrent, 2);
+      toAssembly();
       heroId = play->heroScriptCurrent->heroId;
       assemble();
-      w.advance(5.0);
+      toStickers();
       pasteSticker();
       w.advance(0.3);
       tap(play->buttonDoneSticker);
-      w.advance(14.0);
+      toShelf();
       if (closeUnlock && play->buttonCloseUnlockEgg->activeInHierarchy()) {
         tap(play->buttonCloseUnlockEgg);
         w.advance(4.0);
@@ -177,17 +173,25 @@ struct Pass : ::testing::Test {
     return heroId;
   }
 
+  // The game's events sent since "Gameplay" became active (the ad events of the bridge's
+  // relay left out: their number depends on the ads the stand-ins serve).
   std::vector<std::string> sent() {
     std::vector<std::string> names;
-    for (const auto& call : w.engine().service<sdk::firebase::FirebaseSimulator>().recorder().calls(
-             "analytics.logEvent")) {
+    const auto calls = firebaseEvents();
+    for (std::size_t i = sentBeforeGameplay; i < calls.size(); ++i) {
+      const auto& call = calls[i];
       std::string name = call.args["event"].get<std::string>();
+      if (name.rfind("ad_", 0) == 0) continue;
       if (name == "funnel_user")
         for (const auto& p : call.args["params"])
           if (p["name"] == "checkpoint") name += ":" + p["value"].get<std::string>();
       names.push_back(name);
     }
     return names;
+  }
+  float screenWidth() { return static_cast<float>(w.engine().service<engine::Device>().screenWidth()); }
+  float screenHeight() {
+    return static_cast<float>(w.engine().service<engine::Device>().screenHeight());
   }
   Vector2 onScreen(Vector3 world) {
     const Vector3 s = camera->worldToScreenPoint(world);
@@ -199,14 +203,33 @@ struct Pass : ::testing::Test {
     EXPECT_TRUE(at) << ui->name();
     return at.value_or(Vector2(0.0f));
   }
+  // What a press at `at` lands on first: the topmost graphic there; none over the world.
+  engine::Graphic* topAt(Vector2 at) {
+    const auto hits = w.engine().service<engine::EventSystem>().raycastAll(at);
+    return hits.empty() ? nullptr : hits.front();
+  }
+  // Waits, as a person does, until a press at `at` reaches `ui` (none: the world): a
+  // full-screen ad and the kit's overlay before it go first. Whatever still covers it fails.
+  void waitUncovered(Vector2 at, const SceneObject* ui = nullptr) {
+    const bool clear = until([&] {
+      const engine::Graphic* g = topAt(at);
+      return ui ? g && g->transform().isChildOf(ui->transform()) : !g;
+    });
+    const engine::Graphic* g = topAt(at);
+    ASSERT_TRUE(clear) << (ui ? ui->name() : std::string("the world")) << " is covered by "
+                       << (g ? build::pathOf(g->gameObject()) : std::string("nothing"));
+  }
   void tap(Vector2 at) { w.tap(at.x, at.y); }
   void tap(const engine::Ref<SceneObject>& ui) {
     ASSERT_TRUE(ui && ui->activeInHierarchy()) << (ui ? ui->name() : "none");
-    tap(onScreen(ui));
+    const Vector2 at = onScreen(ui);
+    waitUncovered(at, ui.get());
+    tap(at);
   }
   // Two presses in a row: the second comes while the first one's effect is pending.
   void tapTwice(const engine::Ref<SceneObject>& ui) {
     const Vector2 at = onScreen(ui);
+    waitUncovered(at, ui.get());
     tap(at);
     tap(at);
   }
@@ -223,16 +246,34 @@ struct Pass : ::testing::Test {
   void chooseAnEgg() {
     ASSERT_FALSE(play->eggScriptCurrents.empty());
     EggScript* egg = play->eggScriptCurrents[0].get();
+    waitUncovered(onScreen(egg->transform().position()));
     drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
     w.advance(0.5);
     ASSERT_EQ(play->eggScriptChoose.get(), egg);
     tapTwice(play->buttonChooseEgg);
-    w.advance(1.0);
+    ASSERT_TRUE(
+        until([&] { return play->epicHeroOfferPanel->activeSelf() || play->heroScriptCurrent; }));
+    w.advance(0.5);
     if (play->epicHeroOfferPanel->activeSelf()) {  // an epic roll: decline it
       tap(onScreen(engine::Ref<SceneObject>(
           play->epicHeroOfferPanel->transform().find("ButtonCloseEpic")->gameObject())));
       w.advance(0.5);
     }
+  }
+  // From the choice to the reveal: the egg opens and the hero's parts lie ready.
+  void toAssembly() { ASSERT_TRUE(until([&] { return play->processStepCurrent == 2; })); }
+  // From the last part to the sticker stage.
+  void toStickers() {
+    ASSERT_TRUE(until([&] { return play->stickerIconPanel->gameObject().activeSelf(); }));
+    w.advance(1.0);  // the panel comes in
+  }
+  // From the done button to the shelf: the snapshot, the flight and the unlock popup (or the
+  // next pass at once).
+  void toShelf() {
+    ASSERT_TRUE(until([&] {
+      return play->buttonCloseUnlockEgg->activeInHierarchy() || play->processStepCurrent == 0;
+    }));
+    w.advance(1.0);
   }
   // Taps the first part onto the hero and carries every other one into the merge area.
   void assemble() {
@@ -242,6 +283,7 @@ struct Pass : ::testing::Test {
     for (std::size_t i = 0; i < hero->bodyPartTargets.size(); ++i) {
       PartDragScript* part = hero->bodyPartTargets[i].get();
       const Vector2 at = onScreen(part->rootMeshTransform->position());
+      waitUncovered(at);
       if (i == 0) {
         tap(at);
       } else {
@@ -265,6 +307,7 @@ struct Pass : ::testing::Test {
       if (!slot->gameObject().activeSelf() || lock->gameObject().activeSelf()) continue;
       const Vector2 from = *static_cast<engine::RectTransform*>(slot)->screenPoint();
       const Vector2 to = onScreen(hero->bodyPartTargets[0]->rootMeshTransform->position());
+      waitUncovered(from, &slot->gameObject());
       drag(from, to, 12);
       return;
     }
@@ -284,12 +327,10 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
   EXPECT_EQ(play->getGachaCount(), 1);
 
   chooseAnEgg();
-  w.advance(5.0);  // hand-off, opening and reveal
-  ASSERT_EQ(play->processStepCurrent, 2);
+  toAssembly();  // hand-off, opening and reveal
   const std::string heroId = play->heroScriptCurrent->heroId;
   assemble();
-  w.advance(5.0);  // completion and the sticker stage opening
-  ASSERT_TRUE(play->stickerIconPanel->gameObject().activeSelf());
+  toStickers();  // completion and the sticker stage opening
   pasteSticker();
   w.advance(0.3);
   EXPECT_EQ(play->listStickerDone.size(), 1u);
@@ -297,7 +338,7 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
   const auto* pasted = play->heroScriptCurrent->stickerDatas[play->listStickerDone[0] - 1];
   const engine::Color stickerColour = mostFrequentOpaque(*pasted->stickerTexture);
   tapTwice(play->buttonDoneSticker);  // the second while its ad is pending
-  w.advance(14.0);  // the stage's end, the snapshot, the flight and the unlock popup
+  toShelf();  // the stage's end, the snapshot, the flight and the unlock popup
   EXPECT_EQ(play->getEggOpenCount(), 1);
   ASSERT_TRUE(play->buttonCloseUnlockEgg->activeInHierarchy());
   tapTwice(play->buttonCloseUnlockEgg);
@@ -346,16 +387,19 @@ TEST_F(Pass, TheSceneBuildsWithEveryReferenceSetAndStartsQuietly) {
   EXPECT_TRUE(play->joystick_Sticker->hitPointSticker->preview);
 }
 
-TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) {
-  remote({{"coin_refund_normal", "20"}, {"coin_refund_epic", "50"}});
-  // The refund flies as coin sprites, each crediting its share as it lands.
-  w.engine().templates().define("Coin", [](SceneObject* parent) -> SceneObject& {
-    return SceneObject::create("Coin", parent);
-  });
-  auto& coins = SceneObject::create("CoinFly").addComponent<PoolingScript>();
-  coins.objectToPool = {"Coin"};
-  GameplayController::instance->get()->coinFlyPool = engine::Ref<PoolingScript>(coins);
-  SceneObject::create("UIController").addComponent<UIController>();  // the flights' curves
+struct Refund : Pass {
+  void SetUp() override {
+    serverValues = {{"coin_refund_normal", "20"}, {"coin_refund_epic", "50"}};
+    Pass::SetUp();
+  }
+};
+
+TEST_F(Refund, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) {
+  // The refund flies as the scene's coin icons to the coin counter, each crediting its
+  // share as it lands.
+  GameplayController* hub = GameplayController::instance->get();
+  ASSERT_TRUE(hub && hub->coinFlyPool && hub->coinPosFly);
+  PoolingScript& coins = *hub->coinFlyPool;
   // Every hero of the first theme built before, with a snapshot that is not an image.
   auto& store = w.engine().service<engine::KeyValueStore>();
   for (const char* theme : {"Zoos"}) {
@@ -369,33 +413,50 @@ TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) 
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
   chooseAnEgg();
-  w.advance(5.0);
+  toAssembly();
   HeroScript* hero = play->heroScriptCurrent.get();
   ASSERT_TRUE(hero);
   const std::string heroId = hero->heroId;
   const int refund = hero->isEpicHero ? 50 : 20;
   const int cash = play->shelvesSlotScript ? SaveGame::instance->get()->getCash() : 0;
   assemble();
-  w.advance(1.5);
-  EXPECT_TRUE(play->duplicateHeroPos->activeSelf());
+  ASSERT_TRUE(until([&] { return play->duplicateHeroPos->activeSelf(); }));
   EXPECT_EQ(play->duplicateHeroText->text, "+" + std::to_string(refund));
-  w.advance(3.5);
+  // In the air: coin icons shown on the screen, on their way to the counter.
+  const Vector2 counter = onScreen(engine::Ref<SceneObject>(hub->coinPosFly->gameObject()));
+  int flying = 0;
+  double nearest = 1e9;
+  for (int i = 0; i < 150; ++i) {  // the last lands within 1.5 s
+    w.frame();
+    for (const auto& coin : coins.pooledObjects) {
+      if (!coin || !coin->activeInHierarchy()) continue;
+      ++flying;
+      const Vector2 at = onScreen(coin);
+      EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= screenWidth() && at.y <= screenHeight())
+          << at.x << "," << at.y;
+      nearest = std::min(nearest, static_cast<double>(glm::length(at - counter)));
+    }
+  }
+  EXPECT_GT(flying, 0);
+  EXPECT_LT(nearest, 40.0) << "the coins reach the counter";
+  w.advance(2.5);
   EXPECT_EQ(SaveGame::instance->get()->getCash(), cash + refund);
-  EXPECT_EQ(coins.pooledObjects.size(), 15u);  // 15 sprites carried the coins
+  EXPECT_EQ(coins.pooledObjects.size(), 15u);  // 15 icons carried the coins
   const auto events = sent();
   EXPECT_NE(std::find(events.begin(), events.end(), "earn_virtual_currency"), events.end());
 
+  toStickers();
   pasteSticker();
   w.advance(0.3);
   tap(play->buttonDoneSticker);
-  w.advance(5.0);
-  ASSERT_TRUE(play->buttonShelvesAfterDone->activeInHierarchy());
+  ASSERT_TRUE(until([&] { return play->buttonShelvesAfterDone->activeInHierarchy(); }));
+  w.advance(0.5);
   EXPECT_TRUE(play->buttonRemoveAfterDone->activeInHierarchy());
   EXPECT_EQ(snapshotOf(heroId), "old");
   const Vector2 shelve = onScreen(play->buttonShelvesAfterDone);
   tap(shelve);
   tap(shelve);  // while its interstitial is pending: ignored
-  w.advance(10.0);
+  ASSERT_TRUE(until([&] { return play->processStepCurrent == 0; }));
   EXPECT_EQ(play->getEggOpenCount(), 1);  // one pass, shelved once
   auto bytes = engine::base64Decode(snapshotOf(heroId));
   ASSERT_TRUE(bytes);
@@ -431,7 +492,8 @@ TEST_F(Pass, AKillOnceTheOpeningBeganLeavesTheOtherEggsAndNoHero) {
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
   chooseAnEgg();
-  w.advance(3.0);  // the opening has begun: the chosen egg left the stored list
+  // The opening has begun: the chosen egg left the stored list.
+  ASSERT_TRUE(until([&] { return play->processStepCurrent == 1; }));
   ASSERT_TRUE(play->heroScriptCurrent);
   const std::string heroId = play->heroScriptCurrent->heroId;
   relaunch();
@@ -464,9 +526,11 @@ TEST_F(Pass, ASwappedEggIsTossedBackAndAReleasedPartDropsBackInItsTime) {
   EggScript* first = play->eggScriptCurrents[0].get();
   EggScript* second = play->eggScriptCurrents[1].get();
   const Vector2 circle = onScreen(play->eggChoosePos->position());
+  waitUncovered(onScreen(first->transform().position()));
   drag(onScreen(first->transform().position()), circle, 20);
   w.advance(0.5);
   ASSERT_EQ(play->eggScriptChoose.get(), first);
+  waitUncovered(onScreen(second->transform().position()));
   drag(onScreen(second->transform().position()), circle, 20);
   w.physicsSteps(2);
   EXPECT_EQ(play->eggScriptChoose.get(), second);
@@ -477,16 +541,18 @@ TEST_F(Pass, ASwappedEggIsTossedBackAndAReleasedPartDropsBackInItsTime) {
   EXPECT_NEAR(first->transform().position().z, back.z, 0.2f);
 
   tap(play->buttonChooseEgg);
-  w.advance(1.0);
+  ASSERT_TRUE(
+      until([&] { return play->epicHeroOfferPanel->activeSelf() || play->heroScriptCurrent; }));
+  w.advance(0.5);
   if (play->epicHeroOfferPanel->activeSelf()) {
     tap(onScreen(engine::Ref<SceneObject>(
         play->epicHeroOfferPanel->transform().find("ButtonCloseEpic")->gameObject())));
     w.advance(0.5);
   }
-  w.advance(5.0);
-  ASSERT_EQ(play->processStepCurrent, 2);
+  toAssembly();
   PartDragScript* part = play->heroScriptCurrent->bodyPartTargets[1].get();
   const Vector2 at = onScreen(part->rootMeshTransform->position());
+  waitUncovered(at);
   w.pointerDown(at.x, at.y);
   w.advance(0.5);                                  // picked up and posed
   drag(at, at + Vector2(150.0f, 0.0f), 6, false);  // carried aside, away from the hero
@@ -512,11 +578,12 @@ TEST_F(Pass, TheEpicOfferHandsOneHeroOutWhenItsVideoAndItsCloseBothAnswer) {
   w.advance(9.0);
   EggScript* egg = play->eggScriptCurrents[0].get();
   egg->epicRateCurrent = 100;  // sure to roll epic
+  waitUncovered(onScreen(egg->transform().position()));
   drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
   w.advance(0.5);
   tap(play->buttonChooseEgg);
-  w.advance(1.0);
-  ASSERT_TRUE(play->epicHeroOfferPanel->activeSelf());
+  ASSERT_TRUE(until([&] { return play->epicHeroOfferPanel->activeSelf(); }));
+  w.advance(0.5);
   const std::string offered = play->epicHeroOfferCurrent;
   auto button = [&](const char* name) {
     return engine::Ref<SceneObject>(play->epicHeroOfferPanel->transform().find(name)->gameObject());
@@ -544,13 +611,14 @@ TEST_F(Pass, ASaleWhileTheChoiceIsBeingConfirmedIsIgnored) {
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
   EggScript* egg = play->eggScriptCurrents[0].get();
+  waitUncovered(onScreen(egg->transform().position()));
   drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
   w.advance(0.5);
   ASSERT_TRUE(play->sellEggPos->activeSelf());
   const Vector2 sell = onScreen(play->sellEggPos);
   tap(play->buttonChooseEgg);
   tap(sell);  // the choose interstitial is pending
-  w.advance(4.0);
+  ASSERT_TRUE(until([&] { return play->processStepCurrent == 1; }));
   EXPECT_EQ(play->eggScriptCurrents.size(), 2u);  // the chosen egg went to its opening, not sold
   EXPECT_TRUE(play->heroScriptCurrent);
 }
@@ -617,8 +685,8 @@ struct Offer : Pass {
 TEST_F(Offer, AClaimedRollDropsThreeEggsThroughTheMachine) {
   open();
   tapTwice(play->buttonClaimNewEgg);  // the second while its interstitial is pending
-  w.advance(5.0);
-  EXPECT_FALSE(play->getNewEggPanel->activeSelf());
+  ASSERT_TRUE(until([&] { return !play->getNewEggPanel->activeSelf(); }));
+  w.advance(5.0);  // the eggs drop through the machine
   EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
   EXPECT_EQ(play->getGachaCount(), 2);
   EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
@@ -641,10 +709,7 @@ namespace game {
 namespace {
 
 TEST_F(Pass, WhileAPanelBlocksTheSceneTheDragsIgnoreTouches) {
-  auto& panel = SceneObject::create("CoinOfferPanel");
-  GameplayController::instance->get()->coinOfferPanel =
-      engine::Ref<engine::Transform>(panel.transform());
-  panel.setActive(false);
+  SceneObject& panel = GameplayController::instance->get()->coinOfferPanel->gameObject();
   w.advance(0.5);
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
@@ -656,8 +721,7 @@ TEST_F(Pass, WhileAPanelBlocksTheSceneTheDragsIgnoreTouches) {
   EXPECT_FALSE(play->eggScriptChoose);  // the egg stayed in the tray
   panel.setActive(false);
   chooseAnEgg();
-  w.advance(5.0);
-  ASSERT_EQ(play->processStepCurrent, 2);
+  toAssembly();
   PartDragScript* part = play->heroScriptCurrent->bodyPartTargets[0].get();
   panel.setActive(true);
   tap(onScreen(part->rootMeshTransform->position()));

@@ -2,23 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PngImage.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/collection/DragPartController.h"
+#include "game/collection/GachaMachineScript.h"
 #include "game/kit/ads/NativeAdPanel.h"
 #include "game/monetisation/AdsController.h"
+#include "game/scenes/Build.h"
+#include "game/scenes/ReferencePicture.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/RunBattleController.h"
@@ -89,6 +93,209 @@ TEST_F(Scenes, GameplayOpensOnTheHomeViewWithItsSoundGroupsNamedOnce) {
   EXPECT_EQ(groups, 86 + 3);
 }
 
+// Every reference that the scene must set, named by its holder and field: an unset one
+// fails here under its own name.
+TEST_F(Scenes, GameplaySetsEveryRequiredReferenceByName) {
+  open("Gameplay", 2);
+  struct Field {
+    std::string name;
+    bool set;
+  };
+  std::vector<Field> fields;
+  auto all = [](const auto& list) {
+    return !list.empty() && std::all_of(list.begin(), list.end(), [](const auto& r) {
+      return static_cast<bool>(r);
+    });
+  };
+  auto& templates = w.engine().templates();
+  auto known = [&](const engine::Template& t) { return !t.name.empty() && templates.has(t.name); };
+#define FIELD(holder, field) fields.push_back({#holder "." #field, static_cast<bool>(holder->field)})
+#define LIST(holder, field) fields.push_back({#holder "." #field, all(holder->field)})
+#define TEMPLATE(holder, field) fields.push_back({#holder "." #field, known(holder->field)})
+  GameplayController* hub = GameplayController::instance->get();
+  UIController* ui = UIController::instance->get();
+  CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+  DragPartController* play = DragPartController::instance->get();
+  ASSERT_TRUE(hub && ui && shell && play && play->gachaMachineScript);
+  GachaMachineScript* machine = play->gachaMachineScript.get();
+
+  FIELD(hub, menuPanel);
+  FIELD(hub, ingamePanel);
+  FIELD(hub, coinPosFly);
+  FIELD(hub, hintPosFly);
+  FIELD(hub, checkNetworkPopup);
+  FIELD(hub, mainCameraTransform);
+  FIELD(hub, cameraPointPos);
+  FIELD(hub, coinOfferPanel);
+  FIELD(hub, coinOfferText);
+  FIELD(hub, coinFlyPool);
+
+  FIELD(ui, noticationTextPanel);
+  FIELD(ui, noticationText);
+  FIELD(ui, notRaycast);
+  FIELD(ui, notRaycastItem);
+  FIELD(ui, settingPanel);
+  FIELD(ui, ratePanel);
+  FIELD(ui, popupEarn);
+  FIELD(ui, popupEarnPack);
+  FIELD(ui, loadingScenePanel);
+  FIELD(ui, noInternetNoticationObject);
+  FIELD(ui, adsNotReadyNoticationObject);
+  LIST(ui, canvas);
+
+  FIELD(shell, characterPos);
+  FIELD(shell, draftPos);
+  FIELD(shell, cameraIngame);
+  FIELD(shell, cameraIngameTransform);
+  FIELD(shell, cameraUI);
+  FIELD(shell, winPanel);
+  FIELD(shell, losePanel);
+  FIELD(shell, screenshotPos);
+  FIELD(shell, screenshotRectTransform);
+  FIELD(shell, screenshotImage);
+  FIELD(shell, nativeAd_PopupWin);
+  FIELD(shell, nativeAd_PopupLose);
+  FIELD(shell, nativeAd_Menu);
+
+  FIELD(play, joystick_DragPart);
+  FIELD(play, joystick_Sticker);
+  FIELD(play, joystick_EggChoose);
+  FIELD(play, characterModelData);
+  FIELD(play, eggModelDatas);
+  FIELD(play, partListDragTransform);
+  FIELD(play, characterParentTransform);
+  FIELD(play, gachaMachineTransform);
+  FIELD(play, camPosListTransform);
+  FIELD(play, camGachaMachinePos);
+  FIELD(play, camEggPos);
+  FIELD(play, camOpenEggPos);
+  FIELD(play, camMergePos);
+  FIELD(play, camStickerPos);
+  FIELD(play, camDoneStickerPos);
+  FIELD(play, camViewShelves);
+  FIELD(play, camFocusHeroPos);
+  FIELD(play, camFocusHeroPoint);
+  FIELD(play, buttonGoGachaBox);
+  FIELD(play, gachaMachineScript);
+  FIELD(play, hintHandFirstGacha);
+  FIELD(play, boxChooseEgg);
+  FIELD(play, circleEggChoose);
+  FIELD(play, eggSpawnParent);
+  FIELD(play, eggChoosePos);
+  FIELD(play, eggUnchoosePoint);
+  LIST(play, eggUnchoosePoints);
+  FIELD(play, eggRateEpicPos);
+  FIELD(play, eggRateEpicText);
+  FIELD(play, buttonChooseEgg);
+  FIELD(play, textChooseEgg);
+  FIELD(play, getNewEggPanel);
+  LIST(play, eggElements);
+  FIELD(play, buttonGetNewEggIngame);
+  FIELD(play, buttonGetNewEgg);
+  FIELD(play, buttonRerollNewEgg);
+  FIELD(play, buttonRerollNewEggGray);
+  FIELD(play, buttonClaimNewEgg);
+  FIELD(play, costGetNewEggText);
+  FIELD(play, costRerollNewEggText);
+  FIELD(play, costRerollNewEggGrayText);
+  FIELD(play, buttonCloseGetNewEgg);
+  FIELD(play, epicHeroOfferPanel);
+  FIELD(play, epicHeroOfferIcon);
+  FIELD(play, eggOpenPoint);
+  FIELD(play, spawnPartPoint);
+  FIELD(play, bg_OpenEgg);
+  FIELD(play, partMergePos);
+  FIELD(play, bg_MergeHero);
+  FIELD(play, bg_MergeHeroFade);
+  FIELD(play, textDoneMergePos);
+  LIST(play, textDoneMerges);
+  FIELD(play, duplicateHeroPos);
+  FIELD(play, duplicateHeroText);
+  FIELD(play, stickerIconPanel);
+  FIELD(play, stickerIconList);
+  FIELD(play, stickerDragPos);
+  FIELD(play, stickerDragPointHit);
+  FIELD(play, stickerDragIcon);
+  FIELD(play, buttonDoneSticker);
+  FIELD(play, afterDoneStickerPanel);
+  FIELD(play, buttonRemoveAfterDone);
+  FIELD(play, buttonShelvesAfterDone);
+  FIELD(play, textImageAfterDone);
+  LIST(play, listTextImageAfterDone);
+  FIELD(play, cameraShotHero);
+  FIELD(play, renderTextureShotHero);
+  FIELD(play, shelvesSlotScript);
+  FIELD(play, eggUnlockProcessPanel);
+  FIELD(play, buttonCloseUnlockEgg);
+  FIELD(play, processUnlockEggText);
+  FIELD(play, iconEggProcessUnlock);
+  FIELD(play, iconEggProcessUnlockBack);
+  LIST(play, iconEggs);
+  FIELD(play, fxUnlockEgg);
+  FIELD(play, processPos);
+  LIST(play, dotNexts);
+  LIST(play, dotCurrents);
+  LIST(play, dotDone);
+  FIELD(play, sellEggPos);
+
+  FIELD(machine, gachaMachineAnim);
+  FIELD(machine, eggSpawnPos);
+  FIELD(machine, buttonBuyEgg);
+  FIELD(machine, eggIdle);
+  FIELD(machine, eggGacha);
+  TEMPLATE(machine, eggSuperHero);
+  TEMPLATE(machine, eggDinosaurs);
+  TEMPLATE(machine, eggPrincess);
+  TEMPLATE(machine, eggTrans);
+  TEMPLATE(machine, eggZoos);
+  TEMPLATE(machine, eggHalloween);
+  TEMPLATE(machine, eggDragon);
+  TEMPLATE(machine, eggMonster);
+  fields.push_back({"machine.unlockOrderEggType", machine->unlockOrderEggType.size() == 8u});
+#undef FIELD
+#undef LIST
+#undef TEMPLATE
+  for (const Field& f : fields) EXPECT_TRUE(f.set) << f.name << " is not set";
+}
+
+// The UI camera draws the UI layer over the in-game camera's picture and nothing else; the
+// screen canvases, all they hold, are on that layer and drawn after the UI camera; no world
+// object is on it.
+TEST_F(Scenes, GameplayDrawsItsCanvasesWithTheUiCameraAndTheWorldWithTheInGameOne) {
+  open("Gameplay", 2);
+  CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+  ASSERT_TRUE(shell && shell->cameraUI && shell->cameraIngame);
+  const engine::Camera& ui = *shell->cameraUI;
+  const engine::Camera& ingame = *shell->cameraIngame;
+  EXPECT_EQ(ui.cullingMask, 1 << build::kUILayer);
+  EXPECT_EQ(ingame.cullingMask & (1 << build::kUILayer), 0);
+  EXPECT_GT(ui.depth, ingame.depth);
+  EXPECT_EQ(ui.clearFlags, engine::CameraClearFlags::Depth);
+  EXPECT_EQ(engine::Camera::main(), &ingame);
+  int screens = 0;
+  std::function<void(const engine::SceneObject&)> onUiLayer = [&](const engine::SceneObject& o) {
+    EXPECT_EQ(o.layer, build::kUILayer) << build::pathOf(o);
+    for (const engine::Transform* t : o.transform().children()) onUiLayer(t->gameObject());
+  };
+  for (engine::Canvas* c : w.engine().scenes().findObjectsOfType<engine::Canvas>()) {
+    if (!c->isRootCanvas()) continue;
+    SCOPED_TRACE(build::pathOf(c->gameObject()));
+    if (c->renderMode == engine::RenderMode::WorldSpace) {
+      EXPECT_NE(c->gameObject().layer, build::kUILayer);  // drawn in the world it stands in
+      continue;
+    }
+    ++screens;
+    if (!c->drawnAsOverlay()) EXPECT_EQ(c->eventCamera(), &ui);
+    onUiLayer(c->gameObject());
+  }
+  EXPECT_GE(screens, 2);  // the hub's and the collection's
+  for (engine::Renderer* r : w.engine().scenes().findObjectsOfType<engine::Renderer>())
+    EXPECT_NE(r->gameObject().layer, build::kUILayer) << build::pathOf(r->gameObject());
+  // Every world camera leaves the UI layer out.
+  for (engine::Camera* c : w.engine().scenes().findObjectsOfType<engine::Camera>())
+    if (c != &ui) EXPECT_EQ(c->cullingMask & (1 << build::kUILayer), 0) << c->gameObject().name();
+}
+
 // The win, lose and home screens each hold a native ad panel under their own placement,
 // its views inside its container, all hidden while there is no ad.
 TEST_F(Scenes, GameplayHoldsANativeAdPanelOnEachScreenThatShowsOne) {
@@ -134,6 +341,52 @@ TEST_F(Scenes, GameplayHoldsANativeAdPanelOnEachScreenThatShowsOne) {
   EXPECT_EQ(placements.size(), 3u);
 }
 
+// Presses an object of the interface where it shows.
+void press(World& w, engine::Transform* o) {
+  ASSERT_TRUE(o && o->gameObject().activeInHierarchy());
+  const auto* g = o->gameObject().getComponent<engine::Graphic>();
+  ASSERT_TRUE(g) << o->gameObject().name();
+  const engine::Rect r = onScreen(*g);
+  w.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+// The settings opened on the home view hold its native ad back; their Home button, which
+// closes them, brings it again.
+TEST_F(Scenes, HomeFromTheSettingsShowsTheHomeNativeAdAgain) {
+  open("Gameplay");
+  GameplayController* hub = GameplayController::instance->get();
+  UIController* ui = UIController::instance->get();
+  CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+  ASSERT_TRUE(hub && ui && shell && shell->nativeAd_Menu && ui->settingPanel);
+  const engine::SceneObject& ad = shell->nativeAd_Menu->gameObject();
+  ASSERT_TRUE(ad.activeSelf());
+  press(w, hub->menuPanel->find("TopBar/SettingsButton"));
+  w.advance(1.0);  // the short blocker after a press goes
+  ASSERT_TRUE(ui->settingPanel->gameObject().activeSelf());
+  EXPECT_FALSE(ad.activeSelf());
+  press(w, ui->settingPanel->find("Box/HomeButton"));
+  w.frames(10);
+  EXPECT_FALSE(ui->settingPanel->gameObject().activeSelf());
+  EXPECT_TRUE(hub->menuPanel->gameObject().activeInHierarchy());
+  EXPECT_TRUE(ad.activeSelf());
+}
+
+// Replay on the lose screen takes the screen away and starts the level again from a clear
+// holding place.
+TEST_F(Scenes, ReplayOnTheLoseScreenHidesItAndClearsTheLevel) {
+  open("Gameplay");
+  CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+  ASSERT_TRUE(shell && shell->losePanel && shell->draftPos);
+  engine::SceneObject::create("Leftover", &shell->draftPos->gameObject());
+  w.key(engine::KeyCode::L);
+  w.advance(2.5);
+  ASSERT_TRUE(shell->losePanel->gameObject().activeSelf());
+  press(w, shell->losePanel->find("Box/ReplayButton"));
+  w.frames(10);
+  EXPECT_FALSE(shell->losePanel->gameObject().activeSelf());
+  EXPECT_EQ(shell->draftPos->childCount(), 0);
+}
+
 // The placeholder, when a designer switches it on, opens the store page.
 TEST_F(Scenes, TheNativePlaceholderOpensTheStorePage) {
   open("Gameplay");
@@ -174,43 +427,6 @@ void expectAllOnScreen(int width, int height) {
   EXPECT_GT(seen, 3);
 }
 
-// The screen against its picture under tests/game/scenes/reference (SE_WRITE_REFERENCE=1
-// writes it), within a small tolerance for glyph rasterising.
-void expectPicture(const std::string& name) {
-  const engine::PixelBuffer& shot =
-      engine::Engine::current().service<engine::RenderSystem>().renderScreen();
-  const std::vector<std::uint8_t> actual = shot.toRgba8TopDown();
-  const int width = shot.width(), height = shot.height();
-  const auto file = std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() / "tests" / "game" /
-                    "scenes" / "reference" / (name + ".png");
-  auto write = [&](const std::filesystem::path& to) {
-    const auto png = engine::encodePng(width, height, actual);
-    std::ofstream(to, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  };
-  if (std::getenv("SE_WRITE_REFERENCE")) {
-    std::filesystem::create_directories(file.parent_path());
-    write(file);
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << "no reference picture at " << file;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  auto reference = engine::decodePng(bytes);
-  ASSERT_TRUE(reference);
-  ASSERT_EQ(reference->width, width);
-  ASSERT_EQ(reference->height, height);
-  long long total = 0;
-  int worst = 0;
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    const int d = std::abs(actual[i] - reference->rgba[i]);
-    total += d;
-    worst = std::max(worst, d);
-  }
-  const double mean = static_cast<double>(total) / static_cast<double>(actual.size());
-  if (mean > 0.5) write(name + "-actual.png");
-  EXPECT_LE(mean, 0.5) << name;
-}
-
 // The boot screen, the home view and the win and lose screens: on the screen at both
 // shapes, and as their pictures at a quarter of the tall one.
 struct View {
@@ -234,7 +450,7 @@ TEST_P(Screens, StayOnTheScreenAndLookAsBefore) {
       w.advance(2.5);
     }
     expectAllOnScreen(width, height);
-    if (width == 270) expectPicture(v.name);
+    if (width == 270) testing::expectPicture(v.name);
   }
   EXPECT_EQ(w.console().count(LogLevel::Error, ""), 0);
 }
