@@ -74,7 +74,9 @@ constexpr float kShelfSlotSpacingUnits = 2.4f;
 constexpr float kShelfLevelSpacingUnits = 2.6f;
 constexpr int kSnapshotSidePx = 256;
 // The whole width of the shelves in view on a tall screen, with a margin.
-constexpr float kShelfViewDistanceUnits = 36.0f;
+constexpr float kShelfViewDistanceUnits = 38.0f;
+// The view aims under the shelves' middle: they stand between the title and Play.
+constexpr float kShelfViewDropUnits = 2.4f;
 
 // The egg tray's walls keep dispensed eggs where the choice camera sees them, at every
 // screen shape (a tall screen keeps the camera's horizontal view).
@@ -198,10 +200,10 @@ void buildCameraPoints(Ctx& c) {
   p.camMergePos =
       refOf(build::viewpoint("CamMerge", list, {0.0f, 6.0f, -9.5f}, {0.0f, 0.0f, -1.0f}));
   p.camStickerPos =
-      refOf(build::viewpoint("CamSticker", list, {0.0f, 1.6f, -3.6f}, {0.0f, 1.0f, 0.6f}));
+      refOf(build::viewpoint("CamSticker", list, {0.0f, 1.9f, -4.6f}, {0.0f, 0.7f, 0.6f}));
   p.camDoneStickerPos =
       refOf(build::viewpoint("CamDoneSticker", list, {0.0f, 1.8f, -5.0f}, {0.0f, 1.0f, 0.6f}));
-  const Vector3 shelfCentre = kShelvesPos + Vector3(0.0f, 7.5f, 0.0f);
+  const Vector3 shelfCentre = kShelvesPos + Vector3(0.0f, 7.5f - kShelfViewDropUnits, 0.0f);
   p.camViewShelves = refOf(
       build::viewpoint("CamShelves", list,
                        shelfCentre + Vector3(0.0f, 0.0f, -kShelfViewDistanceUnits), shelfCentre));

@@ -23,7 +23,9 @@
 #include "engine/platform/Base64.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PngImage.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
@@ -45,6 +47,7 @@
 #include "game/persistence/StickerData.h"
 #include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
+#include "game/scenes/ReferencePicture.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
@@ -753,6 +756,143 @@ TEST_F(Pass, EmptyCaptionAndPictureListsPickNoneAndThePassGoesOn) {
   for (engine::Transform* caption : play->textDoneMergePos->transform().children())
     EXPECT_FALSE(caption->gameObject().activeSelf()) << caption->gameObject().name();
   EXPECT_TRUE(problems().empty());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// One pass of the shipped scene as its reference frames, at a phone's shape and a shorter
+// one. Each frame also checks that the world the step is about is drawn where it stands:
+// on the screen, and neither the sky nor the backdrop at its place.
+struct Frames : Pass {
+  int width = 540, height = 960;
+  void SetUp() override {
+    w.engine().service<engine::Device>().setScreenSize(width, height);
+    Pass::SetUp();
+  }
+  // Around a world point (a small square of the screen), something else than the sky and
+  // the backdrop is drawn.
+  void expectDrawn(Vector3 world, const std::string& what) {
+    const Vector2 at = onScreen(world);
+    ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(width) &&
+                at.y < static_cast<float>(height))
+        << what << " is off the screen at " << at.x << "," << at.y;
+    const engine::PixelBuffer& shot = w.engine().service<engine::RenderSystem>().renderScreen();
+    std::vector<engine::Color> behind{
+        CoreGameplay_Controller::instance->get()->cameraIngame->backgroundColor};
+    if (const auto* backdrop = play->bg_MergeHero->getComponent<engine::MeshRenderer>())
+      if (backdrop->sharedMaterial()) behind.push_back(backdrop->sharedMaterial()->color());
+    auto isBehind = [&](const engine::Color& c) {
+      return std::any_of(behind.begin(), behind.end(), [&](const engine::Color& o) {
+        return std::abs(c.r - o.r) < 0.03f && std::abs(c.g - o.g) < 0.03f &&
+               std::abs(c.b - o.b) < 0.03f;
+      });
+    };
+    constexpr int kAround = 10;
+    int drawn = 0;
+    for (int y = static_cast<int>(at.y) - kAround; y <= static_cast<int>(at.y) + kAround; ++y)
+      for (int x = static_cast<int>(at.x) - kAround; x <= static_cast<int>(at.x) + kAround; ++x)
+        if (shot.contains(x, y) && !isBehind(shot.get(x, y))) ++drawn;
+    EXPECT_GT(drawn, 0) << what << ": only the sky or the backdrop shows around " << at.x << ","
+                        << at.y;
+  }
+  void expectEggsAndCircleDrawn() {
+    ASSERT_EQ(play->eggScriptCurrents.size(), 3u);
+    for (std::size_t i = 0; i < play->eggScriptCurrents.size(); ++i)
+      expectDrawn(play->eggScriptCurrents[i]->transform().position(), "egg " + std::to_string(i));
+    ASSERT_TRUE(play->circleEggChoose->activeInHierarchy());
+    expectDrawn(play->circleEggChoose->transform().position(), "the choice circle");
+  }
+  void expectHeroAndPartsDrawn() {
+    HeroScript* hero = play->heroScriptCurrent.get();
+    ASSERT_TRUE(hero);
+    for (std::size_t i = 0; i < hero->bodyPartTargets.size(); ++i)
+      expectDrawn(hero->bodyPartTargets[i]->rootMeshTransform->position(),
+                  "part " + std::to_string(i));
+  }
+  // From the home view to the choice, the eggs come to rest.
+  void toChoice() {
+    w.advance(0.5);
+    tap(play->buttonGoGachaBox);
+    ASSERT_TRUE(until([&] { return play->textChooseEgg->activeSelf(); }));
+    w.advance(3.0);
+  }
+};
+
+TEST_F(Frames, OnePassAsAPersonSeesIt) {
+  toChoice();
+  expectEggsAndCircleDrawn();
+  testing::expectPicture("choice", "collection");
+
+  chooseAnEgg();
+  toAssembly();
+  w.advance(0.5);
+  expectHeroAndPartsDrawn();
+  testing::expectPicture("reveal", "collection");
+
+  HeroScript* hero = play->heroScriptCurrent.get();
+  ASSERT_TRUE(hero && hero->bodyPartTargets.size() >= 2);
+  const Vector2 first = onScreen(hero->bodyPartTargets[0]->rootMeshTransform->position());
+  waitUncovered(first);
+  tap(first);
+  w.advance(1.0);
+  expectHeroAndPartsDrawn();
+  testing::expectPicture("assembly", "collection");
+
+  const std::string heroId = hero->heroId;
+  assemble();
+  toStickers();
+  auto* list = play->stickerIconList.get();
+  engine::Transform* slot = nullptr;
+  for (int i = 0; i < list->childCount() && !slot; ++i)
+    if (list->child(i)->gameObject().activeSelf() &&
+        !list->child(i)->child(0)->child(1)->gameObject().activeSelf())
+      slot = list->child(i);
+  ASSERT_TRUE(slot) << "no unlocked sticker";
+  const Vector2 from = *static_cast<engine::RectTransform*>(slot)->screenPoint();
+  const Vector2 to = onScreen(hero->bodyPartTargets[0]->rootMeshTransform->position());
+  waitUncovered(from, &slot->gameObject());
+  // Held up beside the hero, where the picture itself shows (over the hero it is previewed
+  // on the part instead).
+  const Vector2 halfway{static_cast<float>(width) * 0.12f, static_cast<float>(height) * 0.7f};
+  drag(from, halfway, 12, false);
+  ASSERT_TRUE(play->stickerDragPos->gameObject().activeInHierarchy());
+  ASSERT_TRUE(play->stickerDragIcon->enabled());
+  expectDrawn(play->stickerDragPos->position(), "the dragged sticker");
+  testing::expectPicture("sticker", "collection");
+  drag(halfway, to, 4);
+  w.advance(0.3);
+
+  tap(play->buttonDoneSticker);
+  ASSERT_TRUE(until([&] { return play->afterDoneStickerPanel->activeSelf(); }));
+  w.advance(0.9);  // its picture up, the flash over
+  testing::expectPicture("afterdone", "collection");
+
+  // Shelved: the snapshot stored, the camera back on the shelves.
+  ASSERT_TRUE(until([&] { return !snapshotOf(heroId).empty(); }));
+  ASSERT_TRUE(until([&] {
+    return glm::length(camera->transform().position() - play->camViewShelves->position()) < 1e-3f;
+  }));
+  testing::expectPicture("shelved", "collection");
+}
+
+struct ShortFrames : Frames {
+  void SetUp() override {
+    width = 900;
+    height = 1500;
+    Frames::SetUp();
+  }
+};
+
+TEST_F(ShortFrames, TheHomeViewAndTheChoice) {
+  w.advance(0.5);
+  testing::expectPicture("home-900x1500", "collection");
+  toChoice();
+  expectEggsAndCircleDrawn();
+  testing::expectPicture("choice-900x1500", "collection");
 }
 
 }  // namespace
