@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"

@@ -12,6 +12,7 @@ namespace engine {
 
 Transform::Transform() {
   updates_ = false;
+  hooks_ = 0;
 }
 
 Transform* Transform::child(int index) const {
