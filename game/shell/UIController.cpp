@@ -17,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -90,7 +89,7 @@ void UIController::setHintCount() {
 
 void UIController::writeLabels(engine::Ref<engine::Transform> MoneyPosScript::*anchor,
                                std::string_view key) {
-  int balance = engine::Engine::current().service<engine::KeyValueStore>().getInt(key);
+  int balance = SaveGame::getBalance(key);
   std::string text = std::to_string(balance);
   if (text.size() > 4) text = StaticVar::convertCashIntToString(balance);
   for (const auto& counter : moneyPosScripts) {
