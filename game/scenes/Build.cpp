@@ -47,8 +47,7 @@ void onLayer(engine::SceneObject& o, int layer) {
 }
 
 void screenCanvasesOnUiLayer() {
-  for (engine::Canvas* c :
-       engine::Engine::current().scenes().findObjectsOfType<engine::Canvas>())
+  for (engine::Canvas* c : engine::Engine::current().scenes().findObjectsOfType<engine::Canvas>())
     if (c->isRootCanvas() && c->renderMode != engine::RenderMode::WorldSpace)
       onLayer(c->gameObject(), kUILayer);
 }

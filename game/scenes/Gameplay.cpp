@@ -7,10 +7,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Templates.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -21,9 +19,9 @@
 #include "game/persistence/StaticVar.h"
 #include "game/scene/InvokeEventByTime.h"
 #include "game/scene/MoneyPosScript.h"
-#include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/GameplayCollection.h"
+#include "game/scenes/GameplayPeriphery.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
@@ -86,8 +84,6 @@ constexpr float kStarStepPx = 150.0f;
 constexpr int kStarCount = 5;
 constexpr Vector2 kNoticeSize{900.0f, 160.0f};
 constexpr Vector2 kFpsSize{300.0f, 60.0f};
-constexpr Vector2 kFlyCoinSize{64.0f, 64.0f};
-const char* const kFlyCoin = "FlyCoin";
 constexpr float kSoundSeconds = 1.0f;
 constexpr float kMusicSeconds = 60.0f;
 
@@ -109,9 +105,7 @@ struct Screens {
   SceneObject* winHome = nullptr;
   SceneObject* loseHome = nullptr;
   SceneObject* settingsHome = nullptr;
-  SceneObject* title = nullptr;           // the collection's, on the home view
-  engine::Transform* cashPos = nullptr;  // the counters flights head for
-  engine::Transform* hintPos = nullptr;
+  SceneObject* title = nullptr;  // the collection's, on the home view
 };
 
 void buildSave() {
@@ -155,7 +149,7 @@ CoreGameplay_Controller& buildLevelShell() {
 }
 
 // The currency counter: the coin label under cashPos, the hint label under cubeBlockPos.
-void buildCounter(SceneObject& bar, Screens& s) {
+void buildCounter(SceneObject& bar) {
   auto& counter = child("MoneyPos", bar, {0.0f, 0.0f});
   stretch(counter);
   auto& money = counter.addComponent<MoneyPosScript>();
@@ -174,8 +168,6 @@ void buildCounter(SceneObject& bar, Screens& s) {
   };
   money.cashPos = anchorAt("CashPos", kCashOffset, kGold);
   money.cubeBlockPos = anchorAt("CubeBlockPos", kHintOffset, kHint);
-  s.cashPos = money.cashPos.get();
-  s.hintPos = money.cubeBlockPos.get();
 }
 
 void buildMenu(SceneObject& canvas, Screens& s) {
@@ -187,7 +179,7 @@ void buildMenu(SceneObject& canvas, Screens& s) {
   rect(bar).setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   rect(bar).setSizeDelta({0.0f, kTopBarSize.y});
   image(bar, kBar).raycastTarget = false;
-  buildCounter(bar, s);
+  buildCounter(bar);
   auto& settings = child("SettingsButton", bar, kSettingsButtonSize);
   anchor(settings, {1.0f, 1.0f}, kSettingsButtonOffset);
   s.settingsButton = &settings;
@@ -482,15 +474,6 @@ void buildSound() {
   o.addComponent<SoundController>();
 }
 
-// A coin icon that flights carry from where coins are won to the counter.
-SceneObject& buildFlyCoin(SceneObject* parent) {
-  auto& coin = SceneObject::createWith<engine::RectTransform>(kFlyCoin, parent);
-  rect(coin).setSizeDelta(kFlyCoinSize);
-  image(coin, kGold).raycastTarget = false;
-  coin.layer = build::kUILayer;
-  return coin;
-}
-
 GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIController& ui,
                                      const Screens& s, build::Required& required) {
   auto& o = SceneObject::create("GameplayController");
@@ -501,15 +484,6 @@ GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIControlle
   gameplay.coinOfferPanel = &s.coinOffer->transform();
   gameplay.coinOfferText = s.coinOfferText;
   gameplay.mainCameraTransform = shell.cameraIngameTransform;
-  gameplay.coinPosFly = s.cashPos;
-  gameplay.hintPosFly = s.hintPos;
-  // The flying coins: over every panel of the canvas.
-  auto& templates = engine::Engine::current().templates();
-  if (!templates.has(kFlyCoin)) templates.define(kFlyCoin, buildFlyCoin);
-  auto& flights = child("CoinFly", *s.canvas, {0.0f, 0.0f});
-  auto& pool = flights.addComponent<PoolingScript>();
-  pool.objectToPool = {kFlyCoin};
-  gameplay.coinFlyPool = &pool;
   auto& points = build::node("CameraPointPos", o);
   gameplay.cameraPointPos = &points.transform();
   build::node("Cam_Default", points, engine::Vector3(kIngameCameraPos));
@@ -558,9 +532,6 @@ GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIControlle
   required.need(gameplay.menuPanel, o, "menuPanel");
   required.need(gameplay.ingamePanel, o, "ingamePanel");
   required.need(gameplay.checkNetworkPopup, o, "checkNetworkPopup");
-  required.need(gameplay.coinPosFly, o, "coinPosFly");
-  required.need(gameplay.hintPosFly, o, "hintPosFly");
-  required.need(gameplay.coinFlyPool, o, "coinFlyPool");
   return gameplay;
 }
 
@@ -724,10 +695,12 @@ void buildGameplay() {
   auto& hub = buildHub(shell, screens, required);
   buildNativeAds(shell, screens, required);
   buildSound();
-  buildGameplayHub(shell, hub, screens, required);
+  auto& gameplay = buildGameplayHub(shell, hub, screens, required);
   buildShop(screens);
   buildClock();
-  if (DragPartController* play = buildCollection(shell)) bindHomeTitle(*play, screens);
+  DragPartController* play = buildCollection(shell);
+  if (play) bindHomeTitle(*play, screens);
+  buildPeriphery(*screens.canvas, gameplay, hub, play, required);
   for (const auto* field : {&shell.winPanel, &shell.losePanel})
     required.need(*field, shell.gameObject(), "win or lose panel");
   required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame");

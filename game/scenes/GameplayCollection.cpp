@@ -96,12 +96,12 @@ constexpr Vector2 kBigButton{400.0f, 150.0f};
 // pass, above the banner (its top 390 over the screen's bottom): the pass's buttons and the
 // sticker panel stand above it. The top bar is 170 high: the progress dots and the prompts
 // hang under it.
-constexpr float kAboveNativeAd = 420.0f;    // bottom edge of the lowest controls
-constexpr float kAboveStickers = 700.0f;    // over the sticker panel (260 high)
-constexpr float kUnderTopBar = 200.0f;      // top edge of the progress dots
-constexpr float kUnderProgress = 320.0f;    // top edge of the prompts and captions
-constexpr float kHintX = 270.0f;            // beside Play, pointing at it
-constexpr float kHintLift = 25.0f;          // its middle level with Play's
+constexpr float kAboveNativeAd = 420.0f;  // bottom edge of the lowest controls
+constexpr float kAboveStickers = 700.0f;  // over the sticker panel (260 high)
+constexpr float kUnderTopBar = 200.0f;    // top edge of the progress dots
+constexpr float kUnderProgress = 320.0f;  // top edge of the prompts and captions
+constexpr float kHintX = 270.0f;          // beside Play, pointing at it
+constexpr float kHintLift = 25.0f;        // its middle level with Play's
 constexpr Vector2 kSmallButton{220.0f, 120.0f};
 constexpr int kProgressDots = 5;
 constexpr int kStickerSlots = 4;
@@ -410,18 +410,18 @@ SceneObject& panel(const char* name, SceneObject& parent, Vector2 at, Vector2 si
 
 void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  p.buttonGoGachaBox = Ref<SceneObject>(build::hidden(
-      onBottom(playButton(c, "ButtonGoGachaBox", ui, {}, kBigButton, "Play",
-                          [](auto& d) { d.goGachaBox(); }),
-               0, kAboveNativeAd)));
-  auto& hint = onBottom(place("HintHandFirstGacha", ui, {}, {100, 100}), kHintX,
-                        kAboveNativeAd + kHintLift);
+  p.buttonGoGachaBox =
+      Ref<SceneObject>(build::hidden(onBottom(playButton(c, "ButtonGoGachaBox", ui, {}, kBigButton,
+                                                         "Play", [](auto& d) { d.goGachaBox(); }),
+                                              0, kAboveNativeAd)));
+  auto& hint =
+      onBottom(place("HintHandFirstGacha", ui, {}, {100, 100}), kHintX, kAboveNativeAd + kHintLift);
   engine::build::image(hint, Color::white()).raycastTarget = false;
   p.hintHandFirstGacha = Ref<SceneObject>(build::hidden(hint));
-  p.buttonChooseEgg = Ref<SceneObject>(build::hidden(
-      onBottom(playButton(c, "ButtonChooseEgg", ui, {}, kBigButton, "Choose",
-                          [](auto& d) { d.chooseEgg(); }),
-               0, kAboveNativeAd)));
+  p.buttonChooseEgg =
+      Ref<SceneObject>(build::hidden(onBottom(playButton(c, "ButtonChooseEgg", ui, {}, kBigButton,
+                                                         "Choose", [](auto& d) { d.chooseEgg(); }),
+                                              0, kAboveNativeAd)));
   auto& prompt = onTop(place("TextChooseEgg", ui, {}, {900, 100}), 0, kUnderProgress);
   engine::build::label(prompt, "Drag an egg into the circle", 48);
   p.textChooseEgg = Ref<SceneObject>(build::hidden(prompt));
@@ -430,10 +430,9 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
   p.eggRateEpicText = Ref<engine::Text>(
       engine::build::label(engine::build::child("Text", rate, {220, 90}), "", 40));
   p.eggRateEpicPos = Ref<SceneObject>(build::hidden(rate));
-  p.sellEggPos = Ref<SceneObject>(build::hidden(
-      onBottom(playButton(c, "SellEggPos", ui, {}, kSmallButton, "Sell",
-                          [](auto& d) { d.sellEgg(); }),
-               -360, kAboveNativeAd)));
+  p.sellEggPos = Ref<SceneObject>(build::hidden(onBottom(
+      playButton(c, "SellEggPos", ui, {}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); }), -360,
+      kAboveNativeAd)));
   p.buttonGetNewEggIngame = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonGetNewEggIngame", ui, {}, kSmallButton, "More",
                                         [](auto& d) { d.openGetNewEgg(); }),
@@ -525,15 +524,14 @@ void buildFinishPanels(Ctx& c, SceneObject& ui) {
   auto& after = place("AfterDoneStickerPanel", ui, {0, 0}, {});
   engine::build::stretch(after);
   auto& picture = engine::build::image(
-      onTop(place("TextImageAfterDone", after, {}, {600, 200}), 0, kUnderProgress),
-                                       Color::white());
+      onTop(place("TextImageAfterDone", after, {}, {600, 200}), 0, kUnderProgress), Color::white());
   picture.raycastTarget = false;
   p.textImageAfterDone = Ref<engine::Image>(picture);
   for (int i = 1; i <= 3; ++i)
     p.listTextImageAfterDone.push_back(sprite("sprites/afterdone/AfterDone_" + std::to_string(i)));
   p.buttonRemoveAfterDone = Ref<SceneObject>(
-      build::hidden(onBottom(playButton(c, "ButtonRemoveAfterDone", after, {}, kBigButton,
-                                        "Remove", [](auto& d) { d.removeHeroDone(); }),
+      build::hidden(onBottom(playButton(c, "ButtonRemoveAfterDone", after, {}, kBigButton, "Remove",
+                                        [](auto& d) { d.removeHeroDone(); }),
                              -250, kAboveNativeAd)));
   p.buttonShelvesAfterDone = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonShelvesAfterDone", after, {}, kBigButton,

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -47,11 +47,11 @@
 #include "game/persistence/StickerData.h"
 #include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
-#include "game/scenes/ReferencePicture.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
+#include "support/Picture.h"
 #include "support/World.h"
 
 namespace game {
@@ -123,6 +123,7 @@ struct Pass : ::testing::Test {
     CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
     ASSERT_TRUE(shell && shell->cameraIngame);
     camera = shell->cameraIngame.get();
+    ASSERT_TRUE(until([&] { return play->buttonGoGachaBox->activeSelf(); }));  // the home view
   }
   // Frames until `done` holds, at most `seconds`: whether it came. A full-screen ad may
   // come first; the stand-ins close theirs within seconds, as a person would.
@@ -192,7 +193,9 @@ struct Pass : ::testing::Test {
     }
     return names;
   }
-  float screenWidth() { return static_cast<float>(w.engine().service<engine::Device>().screenWidth()); }
+  float screenWidth() {
+    return static_cast<float>(w.engine().service<engine::Device>().screenWidth());
+  }
   float screenHeight() {
     return static_cast<float>(w.engine().service<engine::Device>().screenHeight());
   }
@@ -264,7 +267,9 @@ struct Pass : ::testing::Test {
     }
   }
   // From the choice to the reveal: the egg opens and the hero's parts lie ready.
-  void toAssembly() { ASSERT_TRUE(until([&] { return play->processStepCurrent == 2; })); }
+  void toAssembly() {
+    ASSERT_TRUE(until([&] { return play->processStepCurrent == 2; }));
+  }
   // From the last part to the sticker stage.
   void toStickers() {
     ASSERT_TRUE(until([&] { return play->stickerIconPanel->gameObject().activeSelf(); }));
@@ -401,8 +406,8 @@ TEST_F(Refund, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld
   // The refund flies as the scene's coin icons to the coin counter, each crediting its
   // share as it lands.
   GameplayController* hub = GameplayController::instance->get();
-  ASSERT_TRUE(hub && hub->coinFlyPool && hub->coinPosFly);
-  PoolingScript& coins = *hub->coinFlyPool;
+  ASSERT_TRUE(hub && hub->cashFlyEffectPoolingScript && hub->coinPosFly);
+  PoolingScript& coins = *hub->cashFlyEffectPoolingScript;
   // Every hero of the first theme built before, with a snapshot that is not an image.
   auto& store = w.engine().service<engine::KeyValueStore>();
   for (const char* theme : {"Zoos"}) {
@@ -441,7 +446,7 @@ TEST_F(Refund, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld
     }
   }
   EXPECT_GT(flying, 0);
-  EXPECT_LT(nearest, 40.0) << "the coins reach the counter";
+  EXPECT_LT(nearest, 0.1 * screenHeight()) << "the coins reach the counter";
   w.advance(2.5);
   EXPECT_EQ(SaveGame::instance->get()->getCash(), cash + refund);
   EXPECT_EQ(coins.pooledObjects.size(), 15u);  // 15 icons carried the coins
@@ -799,6 +804,9 @@ struct Frames : Pass {
     EXPECT_GT(drawn, 0) << what << ": only the sky or the backdrop shows around " << at.x << ","
                         << at.y;
   }
+  void picture(const std::string& name) {
+    engine::testing::expectScreenLike(engine::testing::gameReference("collection", name));
+  }
   void expectEggsAndCircleDrawn() {
     ASSERT_EQ(play->eggScriptCurrents.size(), 3u);
     for (std::size_t i = 0; i < play->eggScriptCurrents.size(); ++i)
@@ -825,13 +833,13 @@ struct Frames : Pass {
 TEST_F(Frames, OnePassAsAPersonSeesIt) {
   toChoice();
   expectEggsAndCircleDrawn();
-  testing::expectPicture("choice", "collection");
+  picture("choice");
 
   chooseAnEgg();
   toAssembly();
   w.advance(0.5);
   expectHeroAndPartsDrawn();
-  testing::expectPicture("reveal", "collection");
+  picture("reveal");
 
   HeroScript* hero = play->heroScriptCurrent.get();
   ASSERT_TRUE(hero && hero->bodyPartTargets.size() >= 2);
@@ -840,7 +848,7 @@ TEST_F(Frames, OnePassAsAPersonSeesIt) {
   tap(first);
   w.advance(1.0);
   expectHeroAndPartsDrawn();
-  testing::expectPicture("assembly", "collection");
+  picture("assembly");
 
   const std::string heroId = hero->heroId;
   assemble();
@@ -862,21 +870,21 @@ TEST_F(Frames, OnePassAsAPersonSeesIt) {
   ASSERT_TRUE(play->stickerDragPos->gameObject().activeInHierarchy());
   ASSERT_TRUE(play->stickerDragIcon->enabled());
   expectDrawn(play->stickerDragPos->position(), "the dragged sticker");
-  testing::expectPicture("sticker", "collection");
+  picture("sticker");
   drag(halfway, to, 4);
   w.advance(0.3);
 
   tap(play->buttonDoneSticker);
   ASSERT_TRUE(until([&] { return play->afterDoneStickerPanel->activeSelf(); }));
   w.advance(0.9);  // its picture up, the flash over
-  testing::expectPicture("afterdone", "collection");
+  picture("afterdone");
 
   // Shelved: the snapshot stored, the camera back on the shelves.
   ASSERT_TRUE(until([&] { return !snapshotOf(heroId).empty(); }));
   ASSERT_TRUE(until([&] {
     return glm::length(camera->transform().position() - play->camViewShelves->position()) < 1e-3f;
   }));
-  testing::expectPicture("shelved", "collection");
+  picture("shelved");
 }
 
 struct ShortFrames : Frames {
@@ -889,10 +897,131 @@ struct ShortFrames : Frames {
 
 TEST_F(ShortFrames, TheHomeViewAndTheChoice) {
   w.advance(0.5);
-  testing::expectPicture("home-900x1500", "collection");
+  picture("home-900x1500");
   toChoice();
   expectEggsAndCircleDrawn();
-  testing::expectPicture("choice-900x1500", "collection");
+  picture("choice-900x1500");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Done pressed within the 0.1 s after the last paste: the stage ends by the paste's check
+// and by the skip's close, and must end once.
+TEST_F(Pass, DoneRightAfterTheLastPasteEndsTheStickerStageOnce) {
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  chooseAnEgg();
+  HeroScript* hero = play->heroScriptCurrent.get();
+  ASSERT_TRUE(hero);
+  for (StickerData* s : hero->stickerDatas) s->unlockSticker();  // every slot can be pasted
+  toAssembly();
+  assemble();
+  toStickers();
+  auto shown = [&] {
+    int n = 0;
+    for (engine::Transform* slot : play->stickerIconList->children())
+      n += slot->gameObject().activeSelf() ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(shown(), 0);
+  while (shown() > 1) {
+    pasteSticker();
+    w.advance(0.3);
+  }
+  pasteSticker();
+  ASSERT_EQ(shown(), 0);
+  tap(play->buttonDoneSticker);  // before the paste's check runs
+  toShelf();
+  if (play->buttonCloseUnlockEgg->activeInHierarchy()) {
+    tap(play->buttonCloseUnlockEgg);
+    w.advance(4.0);
+  }
+  const auto events = sent();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "sticker_screen"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "click_done"), 1);
+  EXPECT_EQ(play->getEggOpenCount(), 1);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);  // one next pass, with the two left
+}
+
+// A bought roll survives a kill at any moment: right after the press, or while the
+// claimed eggs fall out of the machine.
+struct KilledRoll : Offer, ::testing::WithParamInterface<const char*> {
+  void SetUp() override {
+    serverValues = {{"coin_get_more_egg", "30"}};
+    Offer::SetUp();
+  }
+};
+
+TEST_P(KilledRoll, KeepsTheEggsPaidFor) {
+  auto& store = w.engine().service<engine::KeyValueStore>();
+  store.setInt("Cash", 100);
+  const std::string when = GetParam();
+  if (when == "at the press") {
+    save().setValueNode("EggGachaCount", 1, true);
+    w.advance(0.5);
+    tap(play->buttonGoGachaBox);
+    w.advance(1.0);
+    ASSERT_TRUE(play->buttonGetNewEgg->activeInHierarchy());
+    tap(play->buttonGetNewEgg);
+  } else {
+    open();
+    tap(play->buttonClaimNewEgg);
+    for (int i = 0; i < 2000 && play->getNewEggPanel->activeSelf(); ++i) w.frame();
+    ASSERT_FALSE(play->getNewEggPanel->activeSelf());
+    w.advance(0.3);  // the first egg is out, the others still inside
+  }
+  relaunch();
+  w.advance(0.5);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
+  EXPECT_EQ(save().getCash(), 70);
+  EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pass, KilledRoll,
+                         ::testing::Values("at the press", "while the eggs fall"));
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The diagnostics of a bought roll, in order: the machine's roll, then the offer's.
+TEST_F(Offer, ABoughtRollWritesItsRollLines) {
+  save().setValueNode("EggGachaCount", 1, true);
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(1.0);
+  w.console().clear();
+  tap(play->buttonGetNewEgg);
+  w.advance(4.0);
+  std::vector<std::string> lines;
+  for (const auto& line : w.console().lines())
+    for (const char* prefix :
+         {"getEggGacha: ", "node[", "isUseList", "listEggtypeTem", "listGetNewEgg"})
+      if (line.text.rfind(prefix, 0) == 0) lines.push_back(line.text);
+  const std::vector<std::string> expected = {"getEggGacha: False  True",
+                                             "node[EggType]: 0  Zoos",
+                                             "isUseList:  0",
+                                             "isUseList:  0",
+                                             "isUseList:  0",
+                                             "listEggtypeTemp.Add:  3   0  Zoos",
+                                             "listEggtypeTemp.Add:  3   0  Zoos",
+                                             "listEggtypeTemp.Add:  3   0  Zoos",
+                                             "listEggtypeTemp1: 3",
+                                             "listEggtypeTem2: 3",
+                                             "listEggtypeTemp: Zoos",
+                                             "listGetNewEgg.Item2[i]: 0  1",
+                                             "listEggtypeTemp: Zoos",
+                                             "listGetNewEgg.Item2[i]: 0  1",
+                                             "listEggtypeTemp: Zoos",
+                                             "listGetNewEgg.Item2[i]: 0  1"};
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -22,12 +22,12 @@
 #include "game/kit/ads/NativeAdPanel.h"
 #include "game/monetisation/AdsController.h"
 #include "game/scenes/Build.h"
-#include "game/scenes/ReferencePicture.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/RunBattleController.h"
 #include "game/shell/SoundController.h"
 #include "game/shell/UIController.h"
+#include "support/Picture.h"
 #include "support/World.h"
 
 namespace game {
@@ -103,13 +103,13 @@ TEST_F(Scenes, GameplaySetsEveryRequiredReferenceByName) {
   };
   std::vector<Field> fields;
   auto all = [](const auto& list) {
-    return !list.empty() && std::all_of(list.begin(), list.end(), [](const auto& r) {
-      return static_cast<bool>(r);
-    });
+    return !list.empty() && std::all_of(list.begin(), list.end(),
+                                        [](const auto& r) { return static_cast<bool>(r); });
   };
   auto& templates = w.engine().templates();
   auto known = [&](const engine::Template& t) { return !t.name.empty() && templates.has(t.name); };
-#define FIELD(holder, field) fields.push_back({#holder "." #field, static_cast<bool>(holder->field)})
+#define FIELD(holder, field) \
+  fields.push_back({#holder "." #field, static_cast<bool>(holder->field)})
 #define LIST(holder, field) fields.push_back({#holder "." #field, all(holder->field)})
 #define TEMPLATE(holder, field) fields.push_back({#holder "." #field, known(holder->field)})
   GameplayController* hub = GameplayController::instance->get();
@@ -128,7 +128,13 @@ TEST_F(Scenes, GameplaySetsEveryRequiredReferenceByName) {
   FIELD(hub, cameraPointPos);
   FIELD(hub, coinOfferPanel);
   FIELD(hub, coinOfferText);
-  FIELD(hub, coinFlyPool);
+  FIELD(hub, cashFlyEffectPoolingScript);
+  FIELD(hub, hintFlyEffectPoolingScript);
+  FIELD(hub, dailyRewardPanel);
+  FIELD(hub, debugToolSettingButton);
+  FIELD(hub, debugToolPanel);
+  LIST(hub, BG_List);
+  FIELD(hub, leaguesPanel_Element);
 
   FIELD(ui, noticationTextPanel);
   FIELD(ui, noticationText);
@@ -450,7 +456,8 @@ TEST_P(Screens, StayOnTheScreenAndLookAsBefore) {
       w.advance(2.5);
     }
     expectAllOnScreen(width, height);
-    if (width == 270) testing::expectPicture(v.name);
+    if (width == 270)
+      engine::testing::expectScreenLike(engine::testing::gameReference("scenes", v.name));
   }
   EXPECT_EQ(w.console().count(LogLevel::Error, ""), 0);
 }
