@@ -540,17 +540,24 @@ void buildShop(const Screens& s) {
   shop.shopPanel = &s.shop->transform();
 }
 
-// The collection's title belongs to the home view: it shows while the start button does and
-// goes with it when a pass begins.
-void bindHomeTitle(DragPartController& play, const Screens& s) {
-  if (!play.buttonGoGachaBox || !s.title) return;
+// The collection's title and the periphery's buttons belong to the home view: they show
+// while its start button does and go with it when a pass begins.
+void bindHomeView(DragPartController& play, const Screens& s) {
+  if (!play.buttonGoGachaBox) return;
   auto& relay = play.buttonGoGachaBox->addComponent<ObjectActivePassive>();
-  const Ref<SceneObject> title(*s.title);
-  relay.OnActive.add([title] {
-    if (title) title->setActive(true);
+  std::vector<Ref<SceneObject>> home;
+  if (s.title) home.emplace_back(*s.title);
+  if (engine::Transform* row = s.menu->transform().find("PeripheryButtons")) {
+    home.emplace_back(row->gameObject());
+    row->gameObject().setActive(false);  // as the start button, until the home view shows
+  }
+  relay.OnActive.add([home] {
+    for (const auto& o : home)
+      if (o) o->setActive(true);
   });
-  relay.OnDeactive.add([title] {
-    if (title) title->setActive(false);
+  relay.OnDeactive.add([home] {
+    for (const auto& o : home)
+      if (o) o->setActive(false);
   });
 }
 
@@ -699,8 +706,8 @@ void buildGameplay() {
   buildShop(screens);
   buildClock();
   DragPartController* play = buildCollection(shell);
-  if (play) bindHomeTitle(*play, screens);
   buildPeriphery(*screens.canvas, gameplay, hub, play, required);
+  if (play) bindHomeView(*play, screens);
   for (const auto* field : {&shell.winPanel, &shell.losePanel})
     required.need(*field, shell.gameObject(), "win or lose panel");
   required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame");

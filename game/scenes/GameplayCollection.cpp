@@ -74,9 +74,10 @@ constexpr float kShelfSlotSpacingUnits = 2.4f;
 constexpr float kShelfLevelSpacingUnits = 2.6f;
 constexpr int kSnapshotSidePx = 256;
 // The whole width of the shelves in view on a tall screen, with a margin.
-constexpr float kShelfViewDistanceUnits = 38.0f;
-// The view aims under the shelves' middle: they stand between the title and Play.
-constexpr float kShelfViewDropUnits = 2.4f;
+constexpr float kShelfViewDistanceUnits = 41.0f;
+// The view aims under the shelves' middle: they stand between the home view's buttons and
+// Play.
+constexpr float kShelfViewDropUnits = 1.0f;
 
 // The egg tray's walls keep dispensed eggs where the choice camera sees them, at every
 // screen shape (a tall screen keeps the camera's horizontal view).

@@ -74,7 +74,7 @@ constexpr float kTitleY = 440.0f;
 
 // Home view: a row of periphery buttons between the title and the shelves.
 constexpr Vector2 kHomeButtonSize{300.0f, 110.0f};
-constexpr float kHomeRowY = 520.0f;
+constexpr float kHomeRowTopPx = 370.0f;  // from the screen's top: under the top bar and title
 constexpr float kHomeRowStepPx = 340.0f;
 constexpr Vector2 kDevButtonPos{-390.0f, 390.0f};
 
@@ -214,8 +214,9 @@ void buildHomeButtons(Ctx& c) {
     label(plus, "+", kTitlePx, engine::TextAnchor::MiddleCenter, kText);
   }
   auto& row = child("PeripheryButtons", *menu, {0.0f, kHomeButtonSize.y});
-  rect(row).setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-  at(row, {0.0f, kHomeRowY});
+  rect(row).setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect(row).setPivot({0.5f, 1.0f});
+  at(row, {0.0f, -kHomeRowTopPx});
   struct Entry {
     const char* name;
     const char* text;
@@ -606,6 +607,17 @@ void buildDeveloperTools(Ctx& c) {
 // Tutorial: one panel per step, shown over the view it points at; the play buttons end
 // the steps.
 
+// Puts `o` `up` over the middle of `button`, on the button's anchors: it follows the button
+// at every screen shape.
+void over(SceneObject& o, const SceneObject& button, float up) {
+  const auto* b = dynamic_cast<const engine::RectTransform*>(&button.transform());
+  if (!b) return;
+  rect(o).setAnchors(b->anchorMin(), b->anchorMax());
+  rect(o).setPivot({0.5f, 0.5f});
+  const float middle = (0.5f - b->pivot().y) * b->sizeDelta().y;
+  rect(o).setAnchoredPosition(b->anchoredPosition() + Vector2(0.0f, middle + up));
+}
+
 void buildTutorial(Ctx& c) {
   auto& holder = child("Tutorial", c.canvas, {0.0f, 0.0f});
   stretch(holder);
@@ -616,18 +628,24 @@ void buildTutorial(Ctx& c) {
     const char* caption;
     Vector2 button;
     float captionY;  // from the button
+    const SceneObject* target;  // the button itself, when the scene has it
   };
-  const Step table[] = {{"Tap Play to get your first eggs!", kPlayButtonPos, -150.0f},
-                        {"Drag an egg into the circle, then tap Choose", kChooseButtonPos, 260.0f}};
+  const Step table[] = {
+      {"Tap Play to get your first eggs!", kPlayButtonPos, -150.0f,
+       c.play ? c.play->buttonGoGachaBox.get() : nullptr},
+      {"Drag an egg into the circle, then tap Choose", kChooseButtonPos, 260.0f,
+       c.play ? c.play->buttonChooseEgg.get() : nullptr}};
   for (const Step& s : table) {
     auto& step = child("Step", steps, {0.0f, 0.0f});
     stretch(step);
     auto& hand = child("Hand", step, kHandSize);
     at(hand, {s.button.x, s.button.y + kHandAbovePx});
+    if (s.target) over(hand, *s.target, kHandAbovePx);
     image(hand, kCoin).raycastTarget = false;
     label(child("Text", hand, kHandSize), "TAP", kBodyPx, engine::TextAnchor::MiddleCenter, kText);
     auto& caption = child("Caption", step, kCaptionSize);
     at(caption, {0.0f, s.button.y + s.captionY});
+    if (s.target) over(caption, *s.target, s.captionY);
     image(caption, kShade).raycastTarget = false;
     label(child("Text", caption, kCaptionSize), s.caption, kSmallPx);
     build::hidden(step);
