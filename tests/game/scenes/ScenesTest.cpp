@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/GachaMachineScript.h"
+#include "game/collection/ShelvesSlotScript.h"
 #include "game/kit/ads/NativeAdPanel.h"
 #include "game/monetisation/AdsController.h"
 #include "game/scenes/Build.h"
@@ -345,6 +346,54 @@ TEST_F(Scenes, GameplayHoldsANativeAdPanelOnEachScreenThatShowsOne) {
     EXPECT_FALSE(r.panel->ContainerDefaultNull->activeSelf());
   }
   EXPECT_EQ(placements.size(), 3u);
+}
+
+// At a phone's shape, a shorter one and a tablet's, the parts of the home view and of a pass
+// do not cover each other: the title and the progress dots hang under the top bar, the
+// first-dispense hand stands beside Play and off the native ad, and Play, the title and the
+// periphery's buttons leave every shelf slot free.
+TEST_F(Scenes, TheHomeViewAndThePassKeepTheirPartsApart) {
+  for (auto [width, height] : {std::pair{540, 960}, std::pair{900, 1500}, std::pair{1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    screen(width, height);
+    open("Gameplay", 60);
+    GameplayController* hub = GameplayController::instance->get();
+    CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get();
+    DragPartController* play = DragPartController::instance->get();
+    ASSERT_TRUE(hub && shell && play && shell->nativeAd_Menu && !play->dotNexts.empty());
+    auto area = [](const engine::SceneObject& o) {
+      const auto* g = o.getComponent<engine::Graphic>();
+      EXPECT_TRUE(g) << o.name();
+      return g ? onScreen(*g) : engine::Rect{};
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+      constexpr float kSlack = 1.0f;
+      return a.x + a.width <= b.x + kSlack || b.x + b.width <= a.x + kSlack ||
+             a.y + a.height <= b.y + kSlack || b.y + b.height <= a.y + kSlack;
+    };
+    const engine::Rect bar = area(hub->menuPanel->find("TopBar")->gameObject());
+    const engine::Rect playButton = area(*play->buttonGoGachaBox);
+    const engine::Rect ad = area(*shell->nativeAd_Menu->ContainerObj);
+    const engine::Rect hand = area(*play->hintHandFirstGacha);
+    const engine::Rect title = area(hub->menuPanel->find("Title")->gameObject());
+    EXPECT_TRUE(apart(title, bar)) << "the title touches the top bar";
+    for (const auto& dot : play->dotNexts)
+      EXPECT_TRUE(apart(area(*dot), bar)) << "a progress dot is under the top bar";
+    EXPECT_TRUE(apart(hand, playButton)) << "the hand covers Play";
+    EXPECT_TRUE(apart(hand, ad)) << "the hand covers the native ad";
+    EXPECT_TRUE(apart(playButton, ad)) << "Play covers the native ad";
+    std::vector<engine::Rect> clear{playButton, title};
+    if (engine::Transform* row = hub->menuPanel->find("PeripheryButtons"))
+      for (engine::Transform* b : row->children()) clear.push_back(area(b->gameObject()));
+    const engine::Camera& camera = *shell->cameraIngame;
+    for (const auto& slot : play->shelvesSlotScript->shelvesSlotCurrent) {
+      const engine::Vector3 at = camera.worldToScreenPoint(slot.slotShevesTransform->position());
+      const float r = 0.02f * static_cast<float>(height);  // about a slot's half height
+      const engine::Rect spot = engine::Rect::minMax(at.x - r, at.y - r, at.x + r, at.y + r);
+      for (const engine::Rect& c : clear)
+        EXPECT_TRUE(apart(spot, c)) << slot.heroId << " is covered";
+    }
+  }
 }
 
 // Presses an object of the interface where it shows.
