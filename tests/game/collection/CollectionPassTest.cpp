@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1023,6 +1024,33 @@ TEST_F(Offer, ABoughtRollWritesItsRollLines) {
                                              "listGetNewEgg.Item2[i]: 0  1"};
   EXPECT_EQ(lines, expected);
 }
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The three dispensed eggs and the circle rest where the choice shows them, on a tall
+// phone and on a tablet too.
+struct ChoiceAt : Frames, ::testing::WithParamInterface<std::pair<int, int>> {
+  void SetUp() override {
+    std::tie(width, height) = GetParam();
+    Frames::SetUp();
+  }
+};
+
+TEST_P(ChoiceAt, TheEggsRestOnTheScreen) {
+  toChoice();
+  expectEggsAndCircleDrawn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChoiceAt,
+                         ::testing::Values(std::pair{1080, 2400}, std::pair{1536, 2048}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace game
