@@ -78,7 +78,7 @@ class StopSignals {
   struct sigaction previousInt_ = {}, previousTerm_ = {};
 };
 
-std::string seconds(double s) {
+std::string secondsText(double s) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f s", s);
   return text;
@@ -139,7 +139,7 @@ int runProgram(const Options& options, const ProgramRun& run) {
     activeScene = now;
     if (!now.empty())
       engine.console().info("surprise-eggs: scene " + now + " active at " +
-                            seconds(engine.time().realTime));
+                            secondsText(engine.time().realTime));
   };
   reportScene();
 
@@ -163,7 +163,7 @@ int runProgram(const Options& options, const ProgramRun& run) {
   engine.quit();
   if (frames) frames->atQuit(engine);
   engine.console().info("surprise-eggs: quit after " + std::to_string(engine.time().frameCount) +
-                        " frames (" + seconds(engine.time().realTime) + ")");
+                        " frames (" + secondsText(engine.time().realTime) + ")");
   return 0;
 }
 
