@@ -23,8 +23,10 @@ bool FrameWriter::open(std::string& error) {
 }
 
 void FrameWriter::afterFrame(engine::Engine& engine) {
-  if (engine.time().gameTime < next_ - 1e-9) return;
-  while (next_ <= engine.time().gameTime + 1e-9) next_ += every_;
+  // Unscaled time: a consent wait or an ad that holds game time still shows.
+  const double now = engine.time().realTime;
+  if (now < next_ - 1e-9) return;
+  while (next_ <= now + 1e-9) next_ += every_;
   write(engine);
 }
 

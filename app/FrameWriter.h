@@ -1,6 +1,6 @@
 #pragma once
 // Writes the screen as PNG files while the program runs (--frames): after every frame
-// that reaches the next multiple of `every` game seconds, and once at quit, named by
+// that reaches the next multiple of `every` unscaled seconds, and once at quit, named by
 // frame number (frame-000060.png). The screen is drawn only for those frames.
 #include <filesystem>
 #include <string>

@@ -15,14 +15,16 @@ const char* usage() {
          "  --realtime     pace frames to the wall clock (default: virtual time, as fast as "
          "possible)\n"
          "  --seconds S    seconds to run (unscaled time since start-up), then quit cleanly\n"
-         "                 (default: until quit)\n"
+         "                 (default: until the game quits or SIGINT or SIGTERM arrives)\n"
          "  --network M    local (default: the program answers every address itself on\n"
          "                 127.0.0.1), real (the real addresses) or off (no network)\n"
          "  --frames DIR   write the screen as PNG into DIR: a frame every --frame-every\n"
-         "                 game seconds and one at quit, named by frame number\n"
-         "  --frame-every S  game seconds between written frames (default 1)\n"
+         "                 seconds and one at quit, named by frame number\n"
+         "  --frame-every S  seconds between written frames (unscaled time, default 1)\n"
          "  --screen WxH   screen size in pixels, each side 16..8192 (default 1080x1920)\n"
-         "  --scene NAME   open that scene instead of LoadingScene (e.g. AdSample)\n";
+         "  --scene NAME   open that scene instead of LoadingScene (e.g. AdSample)\n"
+         "  --verbose      print the SDK stand-ins' lines too (always in DATA/sdk.jsonl),\n"
+         "                 and long lines whole\n";
 }
 
 std::string defaultDataDir() {
@@ -61,12 +63,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = a + " needs a value";
         return nullptr;
       }
+      if (args[i + 1].rfind("--", 0) == 0) {
+        error = a + " needs a value, not the option " + args[i + 1];
+        return nullptr;
+      }
       return &args[++i];
     };
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--realtime") {
       o.realtime = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--data") {
       const std::string* v = value();
       if (!v) return std::nullopt;

@@ -203,8 +203,8 @@ class AdScript {
   void post(double seconds, std::function<void()> task) {  // from the main-thread queue
     postTask(engine_, seconds, std::move(task));
   }
-  void logEvent(const std::string& text) {  // one console line per event delivered
-    engine::console::info("[sdk] " + service_ + " event " + text);
+  void logEvent(const std::string& text) {  // one line per event delivered (Recorder.h)
+    sdk::logEvent(service_, text);
   }
 
  protected:

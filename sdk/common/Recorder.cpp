@@ -1,13 +1,37 @@
 #include "sdk/common/Recorder.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "sdk/common/JsonLines.h"
 
 namespace sdk {
 
+namespace {
+
+// sdk.jsonl of the engine's data folder, one per engine.
+struct SdkLog {
+  DataLog out{"sdk.jsonl"};
+};
+
+void logLine(const std::string& line, const engine::Json& record) {
+  engine::console::verbose("[sdk] " + line);
+  if (engine::Engine* e = engine::Engine::currentOrNull()) e->service<SdkLog>().out.append(record);
+}
+
+}  // namespace
+
 void Recorder::record(std::string_view operation, engine::Json args) {
   std::string name = service_ + "." + std::string(operation);
-  if (log_) engine::console::info("[sdk] " + name + " " + engine::dump(args));
+  if (log_) logLine(name + " " + engine::dump(args), {{"call", name}, {"args", args}});
   calls_.push_back({std::move(name), std::move(args)});
+}
+
+void logEvent(const std::string& service, const std::string& text) {
+  logLine(service + " event " + text, {{"service", service}, {"event", text}});
+}
+
+void logNote(const std::string& service, const std::string& text) {
+  logLine(service + ": " + text, {{"service", service}, {"note", text}});
 }
 
 std::vector<RecordedCall> Recorder::calls(std::string_view operation) const {

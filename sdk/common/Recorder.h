@@ -1,6 +1,8 @@
 #pragma once
 // The record of every call a stand-in receives, in order, with its arguments.
-// Each call is also one console info line, so a person can follow a run.
+// Each call, each event a stand-in delivers and each of its notes is also one verbose
+// console line ("[sdk] ...", printed by the program only with --verbose) and one JSON line
+// of sdk.jsonl in the data folder, so a person can follow a run.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,5 +34,9 @@ class Recorder {
   std::vector<RecordedCall> calls_;
   bool log_ = true;
 };
+
+// A stand-in's event delivered ("[sdk] admob event ...") and a note of its own ("[sdk] ump: ...").
+void logEvent(const std::string& service, const std::string& text);
+void logNote(const std::string& service, const std::string& text);
 
 }  // namespace sdk

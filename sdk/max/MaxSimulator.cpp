@@ -148,8 +148,8 @@ void MaxSimulator::load(AdFormat format, const std::string& adUnitId) {
   Unit& unit = units_[{format, adUnitId}];
   unit.format = format;
   if (unit.state == Unit::State::Loading || unit.state == Unit::State::Showing) {
-    engine::console::info("[sdk] max: " + std::string(formatName(format)) + " " + adUnitId +
-                          " is busy; the load is ignored");
+    sdk::logNote(
+        "max", std::string(formatName(format)) + " " + adUnitId + " is busy; the load is ignored");
     return;
   }
   std::uint64_t generation = ++generations_;

@@ -19,7 +19,7 @@ namespace {
 const SettingsReader kSettings("ump");
 
 void log(const std::string& text) {
-  engine::console::info("[sdk] ump event " + text);
+  sdk::logEvent("ump", text);
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ void ConsentSimulator::update(const ConsentRequestParameters& parameters,
   }
   recorder_.record("update", std::move(args));
   if (!testDevice)
-    engine::console::info("[sdk] ump: to mark this device as a test device, add its hashed id " +
-                          deviceHashedId());
+    sdk::logNote("ump",
+                 "to mark this device as a test device, add its hashed id " + deviceHashedId());
 
   UpdateOutcome outcome;
   if (!engine_.service<engine::Reachability>().isReachable()) {

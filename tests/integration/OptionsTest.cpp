@@ -12,6 +12,7 @@ TEST(ProgramOptions, ParsesValuesAndRejectsBadOnes) {
   auto o = app::parseOptions({"--data", "/tmp/x", "--seed", "42", "--seconds", "2.5", "--realtime"},
                              err);
   ASSERT_TRUE(o);
+  EXPECT_FALSE(o->verbose);
   EXPECT_EQ(o->dataDir, "/tmp/x");
   EXPECT_EQ(o->seed, 42u);
   EXPECT_DOUBLE_EQ(o->seconds, 2.5);
@@ -27,6 +28,12 @@ TEST(ProgramOptions, ParsesValuesAndRejectsBadOnes) {
   EXPECT_DOUBLE_EQ(o->frameEvery, 0.25);
   EXPECT_EQ(std::pair(o->screenWidth, o->screenHeight), std::pair(16, 8192));
 
+  o = app::parseOptions({"--verbose", "--data", "-d", "--seconds", "0"}, err);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->verbose);
+  EXPECT_EQ(o->dataDir, "-d");  // one dash is a value
+  EXPECT_EQ(o->seconds, 0);     // until interrupted
+
   struct Bad {
     std::vector<std::string> args;
     const char* message;
@@ -40,7 +47,11 @@ TEST(ProgramOptions, ParsesValuesAndRejectsBadOnes) {
         Bad{{"--screen", "15x100"}, "--screen needs"},
         Bad{{"--screen", "100x8193"}, "--screen needs"}, Bad{{"--screen", "100"}, "--screen needs"},
         Bad{{"--screen", "100x-5"}, "--screen needs"},
-        Bad{{"--screen", "1e3x100"}, "--screen needs"}}) {
+        Bad{{"--screen", "1e3x100"}, "--screen needs"},
+        // The next option is no value: the value is missing.
+        Bad{{"--frames", "--data", "X"}, "--frames needs a value, not the option --data"},
+        Bad{{"--data", "--seed", "3"}, "--data needs a value, not the option --seed"},
+        Bad{{"--scene", "--verbose"}, "--scene needs a value, not the option --verbose"}}) {
     err.clear();
     EXPECT_FALSE(app::parseOptions(b.args, err)) << b.message;
     EXPECT_NE(err.find(b.message), std::string::npos) << err;
