@@ -548,3 +548,21 @@ TEST_F(Fly, AWipeDropsTheCoinsInFlight) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The wipe key drops them itself, before the save is wiped: none is paid at teardown.
+TEST_F(Fly, TheWipeKeyDropsTheCoinsInFlight) {
+  coins(1);
+  fly(false, 9);
+  w.advance(0.3);
+  w.key(engine::KeyCode::D);
+  engine::destroy(hub.gameObject());
+  w.frame();
+  EXPECT_EQ(save.getCash(), 0);
+  EXPECT_TRUE(earned().empty());
+}
+
+}  // namespace
+}  // namespace game
