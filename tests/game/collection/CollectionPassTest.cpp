@@ -811,3 +811,171 @@ TEST_F(Offer, ABoughtRollWritesItsRollLines) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A duplicate's remove pressed again while its interstitial is pending removes it once.
+TEST_F(Pass, ADuplicateRemovedTwiceIsRemovedOnce) {
+  auto& store = w.engine().service<engine::KeyValueStore>();
+  auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
+      "eggs/EggHeroData_Zoos");
+  ASSERT_TRUE(heroes);
+  for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
+    for (const auto& id : *list) store.setString(id + "_IconDone", "old");
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  chooseAnEgg();
+  w.advance(5.0);
+  const std::string heroId = play->heroScriptCurrent->heroId;
+  assemble();
+  w.advance(5.0);
+  pasteSticker();
+  w.advance(0.3);
+  tap(play->buttonDoneSticker);
+  w.advance(5.0);
+  ASSERT_TRUE(play->buttonRemoveAfterDone->activeInHierarchy());
+  tapTwice(play->buttonRemoveAfterDone);
+  w.advance(10.0);
+  EXPECT_EQ(play->getEggOpenCount(), 1);
+  EXPECT_EQ(snapshotOf(heroId), "old");  // removed, not shelved
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
+  const auto events = sent();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "campaign_open_1"), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The epic offer's second answer, coming after the first one's hand-off has ended, hands
+// out nothing more, whichever answer came first.
+struct EpicAnswers : Pass, ::testing::WithParamInterface<bool> {};
+
+TEST_P(EpicAnswers, ALateSecondAnswerHandsOutNothing) {
+  const bool rewardFirst = GetParam();
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  EggScript* egg = play->eggScriptCurrents[0].get();
+  egg->epicRateCurrent = 100;
+  drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
+  w.advance(0.5);
+  tap(play->buttonChooseEgg);
+  w.advance(1.0);
+  ASSERT_TRUE(play->epicHeroOfferPanel->activeSelf());
+  const std::string offered = play->epicHeroOfferCurrent;
+  GameplayController::instance->get()->debugTool_IsSkipAllAds = true;  // videos reward at once
+  auto answer = [&](bool reward) {
+    if (reward)
+      play->rewardEpicHeroOffer();
+    else
+      play->cancleEpicHeroOffer();
+  };
+  answer(rewardFirst);
+  w.advance(6.0);  // the hand-off has ended
+  ASSERT_TRUE(play->moveOpenEggSequence.isDone());
+  ASSERT_TRUE(play->heroScriptCurrent);
+  const std::string handedOut = play->heroScriptCurrent->heroId;
+  EXPECT_EQ(handedOut == offered, rewardFirst);
+  answer(!rewardFirst);
+  w.advance(6.0);
+  EXPECT_EQ(play->heroScriptCurrent->heroId, handedOut);
+  EXPECT_EQ(play->characterParentTransform->childCount(), 1);
+  EXPECT_EQ(w.engine().service<engine::KeyValueStore>().has("Reward_Epic_" + offered), rewardFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pass, EpicAnswers, ::testing::Values(true, false));
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Pass, WhileAPanelBlocksTheSceneAStickerIsNotDragged) {
+  auto& panel = SceneObject::create("CoinOfferPanel");
+  GameplayController::instance->get()->coinOfferPanel =
+      engine::Ref<engine::Transform>(panel.transform());
+  panel.setActive(false);
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  chooseAnEgg();
+  w.advance(5.0);
+  assemble();
+  w.advance(5.0);
+  ASSERT_TRUE(play->stickerIconPanel->gameObject().activeSelf());
+  panel.setActive(true);
+  pasteSticker();
+  w.advance(0.3);
+  EXPECT_TRUE(play->listStickerDone.empty());
+  EXPECT_FALSE(play->joystick_Sticker->isDragSticker);
+  panel.setActive(false);
+  pasteSticker();
+  w.advance(0.3);
+  EXPECT_EQ(play->listStickerDone.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The sale asked for while the choice's interstitial is pending: the egg goes to its
+// opening, it is not sold out from under it.
+TEST_F(Pass, ASaleAskedWhileTheChoiceIsBeingConfirmedSellsNothing) {
+  auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
+      "eggs/EggHeroData_Zoos");
+  for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
+    for (const auto& id : *list)
+      w.engine().service<engine::KeyValueStore>().setString(id + "_IconDone", "old");
+  save().setValueNode("EggOpenedCount", 4, true);  // the choice asks for an interstitial
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  EggScript* egg = play->eggScriptCurrents[0].get();
+  const engine::Ref<EggScript> chosen(egg);
+  drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
+  w.advance(0.5);
+  ASSERT_EQ(play->eggScriptChoose.get(), egg);
+  tap(play->buttonChooseEgg);
+  play->sellEgg();  // as the sell control would, while the interstitial is pending
+  EXPECT_EQ(play->eggScriptChoose.get(), egg);
+  w.advance(4.0);
+  EXPECT_TRUE(play->heroScriptCurrent);  // the chosen egg was opened
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
+}
+
+// The close button of the offer after a bought roll still gives the rolled eggs; before a
+// purchase it gives none. (Without eggs on hand the scene hides the button: the close
+// is asked for directly.)
+TEST_F(Offer, ACloseAfterABoughtRollDispensesTheEggs) {
+  open();
+  play->closeGetNewEgg();
+  w.advance(5.0);
+  EXPECT_FALSE(play->getNewEggPanel->activeSelf());
+  EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
+  EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
+  const auto events = sent();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "more_egg_close"), 1);
+}
+
+TEST_F(Offer, ACloseBeforeBuyingDispensesNothing) {
+  save().setValueNode("EggGachaCount", 1, true);
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(1.0);
+  ASSERT_TRUE(play->getNewEggPanel->activeSelf());
+  play->closeGetNewEgg();
+  w.advance(5.0);
+  EXPECT_FALSE(play->getNewEggPanel->activeSelf());
+  EXPECT_TRUE(play->eggScriptCurrents.empty());
+}
+
+}  // namespace
+}  // namespace game
