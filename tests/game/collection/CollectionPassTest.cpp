@@ -881,8 +881,10 @@ TEST_P(EpicAnswers, ALateSecondAnswerHandsOutNothing) {
   ASSERT_TRUE(play->heroScriptCurrent);
   const std::string handedOut = play->heroScriptCurrent->heroId;
   EXPECT_EQ(handedOut == offered, rewardFirst);
+  const int errors = w.console().count(engine::LogLevel::Error, "");
   answer(!rewardFirst);
   w.advance(6.0);
+  EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), errors);  // quietly ignored
   EXPECT_EQ(play->heroScriptCurrent->heroId, handedOut);
   EXPECT_EQ(play->characterParentTransform->childCount(), 1);
   EXPECT_EQ(w.engine().service<engine::KeyValueStore>().has("Reward_Epic_" + offered), rewardFirst);
@@ -944,8 +946,10 @@ TEST_F(Pass, ASaleAskedWhileTheChoiceIsBeingConfirmedSellsNothing) {
   w.advance(0.5);
   ASSERT_EQ(play->eggScriptChoose.get(), egg);
   tap(play->buttonChooseEgg);
-  play->sellEgg();  // as the sell control would, while the interstitial is pending
-  EXPECT_EQ(play->eggScriptChoose.get(), egg);
+  play->sellEgg();  // as the sell control would, while the choice is being confirmed
+  w.advance(0.3);  // a sale would have shrunk the egg away by now
+  ASSERT_TRUE(chosen);
+  EXPECT_GT(chosen->transform().localScale.x, 0.5f);
   w.advance(4.0);
   EXPECT_TRUE(play->heroScriptCurrent);  // the chosen egg was opened
   EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
