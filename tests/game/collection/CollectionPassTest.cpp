@@ -270,6 +270,15 @@ struct Pass : ::testing::Test {
     }
     FAIL() << "no unlocked sticker";
   }
+  // Every hero of the theme built before (with a snapshot that is not an image).
+  void allBuilt(const std::string& theme) {
+    auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
+        "eggs/EggHeroData_" + theme);
+    ASSERT_TRUE(heroes);
+    for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
+      for (const auto& id : *list)
+        w.engine().service<engine::KeyValueStore>().setString(id + "_IconDone", "old");
+  }
   std::string snapshotOf(const std::string& heroId) {
     return w.engine().service<engine::KeyValueStore>().getString(heroId + "_IconDone");
   }
@@ -354,7 +363,8 @@ TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) 
   });
   auto& coins = SceneObject::create("CoinFly").addComponent<PoolingScript>();
   coins.objectToPool = {"Coin"};
-  GameplayController::instance->get()->cashFlyEffectPoolingScript = engine::Ref<PoolingScript>(coins);
+  GameplayController::instance->get()->cashFlyEffectPoolingScript =
+      engine::Ref<PoolingScript>(coins);
   SceneObject::create("UIController").addComponent<UIController>();  // the flights' curves
   // Every hero of the first theme built before, with a snapshot that is not an image.
   auto& store = w.engine().service<engine::KeyValueStore>();
@@ -532,24 +542,24 @@ TEST_F(Pass, TheEpicOfferHandsOneHeroOutWhenItsVideoAndItsCloseBothAnswer) {
   EXPECT_EQ(play->characterParentTransform->childCount(), 1);  // one hand-off
 }
 
+// The sale asked for while the choice is being confirmed: the egg goes to its opening, it
+// is not sold out from under it.
 TEST_F(Pass, ASaleWhileTheChoiceIsBeingConfirmedIsIgnored) {
-  // Every hero of the first theme built: its eggs can be sold.
-  auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
-      "eggs/EggHeroData_Zoos");
-  for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
-    for (const auto& id : *list)
-      w.engine().service<engine::KeyValueStore>().setString(id + "_IconDone", "old");
+  allBuilt("Zoos");                                // its eggs can be sold
   save().setValueNode("EggOpenedCount", 4, true);  // the choice asks for an interstitial
   w.advance(0.5);
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
   EggScript* egg = play->eggScriptCurrents[0].get();
+  const engine::Ref<EggScript> chosen(egg);
   drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
   w.advance(0.5);
   ASSERT_TRUE(play->sellEggPos->activeSelf());
-  const Vector2 sell = onScreen(play->sellEggPos);
   tap(play->buttonChooseEgg);
-  tap(sell);  // the choose interstitial is pending
+  play->sellEgg();  // as the sell control would, while the choice is being confirmed
+  w.advance(0.3);   // a sale would have shrunk the egg away by now
+  ASSERT_TRUE(chosen);
+  EXPECT_GT(chosen->transform().localScale.x, 0.5f);
   w.advance(4.0);
   EXPECT_EQ(play->eggScriptCurrents.size(), 2u);  // the chosen egg went to its opening, not sold
   EXPECT_TRUE(play->heroScriptCurrent);
@@ -817,12 +827,7 @@ namespace {
 
 // A duplicate's remove pressed again while its interstitial is pending removes it once.
 TEST_F(Pass, ADuplicateRemovedTwiceIsRemovedOnce) {
-  auto& store = w.engine().service<engine::KeyValueStore>();
-  auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
-      "eggs/EggHeroData_Zoos");
-  ASSERT_TRUE(heroes);
-  for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
-    for (const auto& id : *list) store.setString(id + "_IconDone", "old");
+  allBuilt("Zoos");
   w.advance(0.5);
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
@@ -927,33 +932,6 @@ TEST_F(Pass, WhileAPanelBlocksTheSceneAStickerIsNotDragged) {
 
 namespace game {
 namespace {
-
-// The sale asked for while the choice's interstitial is pending: the egg goes to its
-// opening, it is not sold out from under it.
-TEST_F(Pass, ASaleAskedWhileTheChoiceIsBeingConfirmedSellsNothing) {
-  auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
-      "eggs/EggHeroData_Zoos");
-  for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
-    for (const auto& id : *list)
-      w.engine().service<engine::KeyValueStore>().setString(id + "_IconDone", "old");
-  save().setValueNode("EggOpenedCount", 4, true);  // the choice asks for an interstitial
-  w.advance(0.5);
-  tap(play->buttonGoGachaBox);
-  w.advance(9.0);
-  EggScript* egg = play->eggScriptCurrents[0].get();
-  const engine::Ref<EggScript> chosen(egg);
-  drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
-  w.advance(0.5);
-  ASSERT_EQ(play->eggScriptChoose.get(), egg);
-  tap(play->buttonChooseEgg);
-  play->sellEgg();  // as the sell control would, while the choice is being confirmed
-  w.advance(0.3);  // a sale would have shrunk the egg away by now
-  ASSERT_TRUE(chosen);
-  EXPECT_GT(chosen->transform().localScale.x, 0.5f);
-  w.advance(4.0);
-  EXPECT_TRUE(play->heroScriptCurrent);  // the chosen egg was opened
-  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
-}
 
 // The close button of the offer after a bought roll still gives the rolled eggs; before a
 // purchase it gives none. (Without eggs on hand the scene hides the button: the close

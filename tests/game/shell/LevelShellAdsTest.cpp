@@ -68,9 +68,12 @@ TEST_F(LevelAds, WithTheSettingsOpenTheNativeAdStaysHidden) {
   EXPECT_FALSE(native->activeSelf());
 }
 
-TEST_F(LevelAds, AnAdThatClosesAfterTheShellIsGoneDoesNothing) {
+// The win's and the lose's continuations hold the shell by a Ref.
+struct GoneShell : LevelAds, ::testing::WithParamInterface<engine::KeyCode> {};
+
+TEST_P(GoneShell, AnAdThatClosesAfterTheShellIsGoneDoesNothing) {
   admob->interstitialReady = true;
-  w.key(engine::KeyCode::L);
+  w.key(GetParam());
   w.advance(0.2);
   ASSERT_TRUE(admob->interClosed);
   const engine::Ref<CoreGameplay_Controller> gone(shell);
@@ -78,10 +81,13 @@ TEST_F(LevelAds, AnAdThatClosesAfterTheShellIsGoneDoesNothing) {
   w.frame();
   ASSERT_FALSE(gone);
   admob->interClosed();
-  w.advance(2);
+  w.advance(8);
   EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), 0);
   EXPECT_EQ(calls("Admob.ShowInterstitial").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelAds, GoneShell,
+                         ::testing::Values(engine::KeyCode::W, engine::KeyCode::L));
 
 TEST_F(LevelAds, PlacementsCarryTheLevelNumberAndTheHomePathsTheirOwn) {
   admob->interstitialReady = true;
@@ -182,20 +188,6 @@ TEST_F(LevelEnd, TheSecondHalfOfTheWinRunsOnce) {
   w.advance(8);
   EXPECT_EQ(levelEnds().size(), 1u);
   EXPECT_TRUE(shell->winPanel->gameObject().activeSelf());
-}
-
-TEST_F(LevelAds, AWinAdThatClosesAfterTheShellIsGoneDoesNothing) {
-  admob->interstitialReady = true;
-  w.key(engine::KeyCode::W);
-  w.advance(0.2);
-  ASSERT_TRUE(admob->interClosed);
-  const engine::Ref<CoreGameplay_Controller> gone(shell);
-  engine::destroy(shell->gameObject());
-  w.frame();
-  ASSERT_FALSE(gone);
-  admob->interClosed();
-  w.advance(8);
-  EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), 0);
 }
 
 }  // namespace
