@@ -53,6 +53,7 @@
 #include "game/shell/GameplayController.h"
 #include "game/shell/UIController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
+#include "support/AnalyticsOut.h"
 #include "support/World.h"
 
 namespace game {
@@ -332,6 +333,8 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
       "sticker_screen",      "click_done",        "sticker_egg",      "funnel_user:collection",
       "funnel_user:get_egg", "level_end",         "campaign_open_1",  "collection_screen"};
   EXPECT_EQ(sent(), expected);
+  // What the game's own senders sent in the pass went out whole.
+  engine::testing::expectEverySentAnalyticsCallWentOutWhole(w);
 }
 
 }  // namespace
@@ -632,6 +635,7 @@ TEST_F(Offer, AClaimedRollDropsThreeEggsThroughTheMachine) {
   EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
   EXPECT_EQ(play->getGachaCount(), 2);
   EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
+  engine::testing::expectEverySentAnalyticsCallWentOutWhole(w);  // the offer's events too
 }
 
 TEST_F(Offer, ARollPaidForAndNeverClaimedJoinsTheEggsOnHandAtTheNextStart) {

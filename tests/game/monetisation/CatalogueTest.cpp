@@ -1,6 +1,7 @@
 // Every event and user property of the kit's and the game's catalogues, with the longest
 // values they can carry, goes out through the analytics stand-in exactly as it was sent:
-// nothing dropped, cut or marked by the service's collection rules.
+// nothing dropped, cut or marked by the service's collection rules. What the game's own
+// senders send in a pass is checked the same way by the collection pass tests.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
