@@ -407,5 +407,23 @@ TEST(SchedulerTable, LookupsByNameAndByTypeAgreeOnObjectsAskedToBeDestroyed) {
   EXPECT_NE(scenes.findObject("keeps its object"), nullptr);
 }
 
+// Lookups by type see only components that are enabled on active objects.
+TEST(SchedulerTable, LookupsByTypeLeaveOutDisabledComponentsAndInactiveObjects) {
+  struct Found : Component {};
+  World w;
+  SceneManager& scenes = w.engine().scenes();
+  auto& disabled = SceneObject::create("disabled").addComponent<Found>();
+  disabled.setEnabled(false);
+  auto& parent = SceneObject::create("inactive parent");
+  SceneObject::create("child", &parent).addComponent<Found>();
+  parent.setActive(false);
+  auto& on = SceneObject::create("on").addComponent<Found>();
+  EXPECT_EQ(scenes.findObjectsOfType<Found>(), std::vector<Found*>{&on});
+  EXPECT_EQ(scenes.findObjectOfType<Found>(), &on);
+  on.setEnabled(false);
+  EXPECT_TRUE(scenes.findObjectsOfType<Found>().empty());
+  EXPECT_EQ(scenes.findObjectOfType<Found>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::testing

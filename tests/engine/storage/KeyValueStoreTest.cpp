@@ -20,6 +20,7 @@
 
 #include <sqlite3.h>
 
+#include "support/StoreRows.h"
 #include "support/World.h"
 
 namespace {
@@ -150,16 +151,10 @@ TEST(KeyValueStore, ValuesKeepTheirKindAcrossRelaunch) {
 // other values read as absent and are kept as text beside them, once.
 TEST(KeyValueStore, ValuesOfOtherKindsAreReadAsIntsOrKeptAside) {
   World w;
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((w.dataDir() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db,
-                 "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                 "INSERT INTO kv VALUES('big', 5000000000), ('small', -7), ('whole', 50.0),"
-                 "('half', 2.5), ('huge', 1e300), ('blob', x'0061'), ('blob_Corrupt', 'earlier')",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-  }
+  ASSERT_TRUE(engine::testing::writeStoreRows(
+      w.dataDir() / "prefs.sqlite",
+      "INSERT INTO kv VALUES('big', 5000000000), ('small', -7), ('whole', 50.0),"
+      "('half', 2.5), ('huge', 1e300), ('blob', x'0061'), ('blob_Corrupt', 'earlier')"));
   for (int launch = 0; launch < 2; ++launch) {
     SCOPED_TRACE(launch);
     auto& s = store(w);

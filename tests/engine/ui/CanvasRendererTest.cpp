@@ -218,6 +218,20 @@ TEST(CanvasRenderer, AScrollViewCutsItsContentToItsView) {
   EXPECT_EQ(events.raycast({30, 45})->name(), "content");       // the later content is cut here
 }
 
+// A scroll view inside another is cut to both views, not to its own rectangle alone.
+TEST(CanvasRenderer, AScrollViewInsideAnotherIsCutToBothViews) {
+  World w;
+  setScreen(60, 60);
+  auto& c = makeCanvas();
+  auto& outer = makeRect("outer", c, {0, 0}, {20, 20});  // pixels 20..39
+  outer.addComponent<ScrollRect>();
+  auto& inner = makeRect("inner", outer, {10, 0}, {20, 20});  // x 30..49
+  inner.addComponent<ScrollRect>();
+  box("content", inner, {0, 0}, {60, 60}, Color::white());
+  Ink ink = inkOf(drawScreen());
+  EXPECT_EQ(std::tuple(ink.x0, ink.y0, ink.x1, ink.y1), std::tuple(30, 20, 39, 39));
+}
+
 TEST(CanvasRenderer, EffectsDrawTheShapeAgainUnderIt) {
   World w;
   setScreen(40, 40);

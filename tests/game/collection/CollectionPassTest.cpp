@@ -53,6 +53,7 @@
 #include "game/shell/GameplayController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
 #include "support/Picture.h"
+#include "support/AnalyticsOut.h"
 #include "support/World.h"
 
 namespace game {
@@ -322,6 +323,15 @@ struct Pass : ::testing::Test {
     }
     FAIL() << "no unlocked sticker";
   }
+  // Every hero of the theme built before (with a snapshot that is not an image).
+  void allBuilt(const std::string& theme) {
+    auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
+        "eggs/EggHeroData_" + theme);
+    ASSERT_TRUE(heroes);
+    for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
+      for (const auto& id : *list)
+        w.engine().service<engine::KeyValueStore>().setString(id + "_IconDone", "old");
+  }
   std::string snapshotOf(const std::string& heroId) {
     return w.engine().service<engine::KeyValueStore>().getString(heroId + "_IconDone");
   }
@@ -373,6 +383,8 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
       "sticker_screen",      "click_done",        "sticker_egg",      "funnel_user:collection",
       "funnel_user:get_egg", "level_end",         "campaign_open_1",  "collection_screen"};
   EXPECT_EQ(sent(), expected);
+  // What the game's own senders sent in the pass went out whole.
+  engine::testing::expectEverySentAnalyticsCallWentOutWhole(w);
 }
 
 }  // namespace
@@ -608,26 +620,26 @@ TEST_F(Pass, TheEpicOfferHandsOneHeroOutWhenItsVideoAndItsCloseBothAnswer) {
   EXPECT_EQ(play->characterParentTransform->childCount(), 1);  // one hand-off
 }
 
+// The sale asked for while the choice is being confirmed: the egg goes to its opening, it
+// is not sold out from under it.
 TEST_F(Pass, ASaleWhileTheChoiceIsBeingConfirmedIsIgnored) {
-  // Every hero of the first theme built: its eggs can be sold.
-  auto* heroes = w.engine().service<engine::Resources>().dataAsset<EggHeroDataScriptable>(
-      "eggs/EggHeroData_Zoos");
-  for (const auto* list : {&heroes->heroNormalIds, &heroes->heroEpicIds})
-    for (const auto& id : *list)
-      w.engine().service<engine::KeyValueStore>().setString(id + "_IconDone", "old");
+  allBuilt("Zoos");                                // its eggs can be sold
   save().setValueNode("EggOpenedCount", 4, true);  // the choice asks for an interstitial
   w.advance(0.5);
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
   EggScript* egg = play->eggScriptCurrents[0].get();
   waitUncovered(onScreen(egg->transform().position()));
+  const engine::Ref<EggScript> chosen(egg);
   drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
   w.advance(0.5);
   ASSERT_TRUE(play->sellEggPos->activeSelf());
-  const Vector2 sell = onScreen(play->sellEggPos);
   tap(play->buttonChooseEgg);
-  tap(sell);  // the choose interstitial is pending
-  ASSERT_TRUE(until([&] { return play->processStepCurrent == 1; }));
+  play->sellEgg();  // as the sell control would, while the choice is being confirmed
+  w.advance(0.3);   // a sale would have shrunk the egg away by now
+  ASSERT_TRUE(chosen);
+  EXPECT_GT(chosen->transform().localScale.x, 0.5f);
+  w.advance(4.0);
   EXPECT_EQ(play->eggScriptCurrents.size(), 2u);  // the chosen egg went to its opening, not sold
   EXPECT_TRUE(play->heroScriptCurrent);
 }
@@ -699,6 +711,7 @@ TEST_F(Offer, AClaimedRollDropsThreeEggsThroughTheMachine) {
   EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
   EXPECT_EQ(play->getGachaCount(), 2);
   EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
+  engine::testing::expectEverySentAnalyticsCallWentOutWhole(w);  // the offer's events too
 }
 
 TEST_F(Offer, ARollPaidForAndNeverClaimedJoinsTheEggsOnHandAtTheNextStart) {
@@ -1051,6 +1064,141 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ChoiceAt,
                            return std::to_string(info.param.first) + "x" +
                                   std::to_string(info.param.second);
                          });
+
+
+// A duplicate's remove pressed again while its interstitial is pending removes it once.
+TEST_F(Pass, ADuplicateRemovedTwiceIsRemovedOnce) {
+  allBuilt("Zoos");
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  chooseAnEgg();
+  w.advance(5.0);
+  const std::string heroId = play->heroScriptCurrent->heroId;
+  assemble();
+  w.advance(5.0);
+  pasteSticker();
+  w.advance(0.3);
+  tap(play->buttonDoneSticker);
+  w.advance(5.0);
+  ASSERT_TRUE(play->buttonRemoveAfterDone->activeInHierarchy());
+  tapTwice(play->buttonRemoveAfterDone);
+  w.advance(10.0);
+  EXPECT_EQ(play->getEggOpenCount(), 1);
+  EXPECT_EQ(snapshotOf(heroId), "old");  // removed, not shelved
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
+  const auto events = sent();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "campaign_open_1"), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The epic offer's second answer, coming after the first one's hand-off has ended, hands
+// out nothing more, whichever answer came first.
+struct EpicAnswers : Pass, ::testing::WithParamInterface<bool> {};
+
+TEST_P(EpicAnswers, ALateSecondAnswerHandsOutNothing) {
+  const bool rewardFirst = GetParam();
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  EggScript* egg = play->eggScriptCurrents[0].get();
+  egg->epicRateCurrent = 100;
+  drag(onScreen(egg->transform().position()), onScreen(play->eggChoosePos->position()), 20);
+  w.advance(0.5);
+  tap(play->buttonChooseEgg);
+  w.advance(1.0);
+  ASSERT_TRUE(play->epicHeroOfferPanel->activeSelf());
+  const std::string offered = play->epicHeroOfferCurrent;
+  GameplayController::instance->get()->debugTool_IsSkipAllAds = true;  // videos reward at once
+  auto answer = [&](bool reward) {
+    if (reward)
+      play->rewardEpicHeroOffer();
+    else
+      play->cancleEpicHeroOffer();
+  };
+  answer(rewardFirst);
+  w.advance(6.0);  // the hand-off has ended
+  ASSERT_TRUE(play->moveOpenEggSequence.isDone());
+  ASSERT_TRUE(play->heroScriptCurrent);
+  const std::string handedOut = play->heroScriptCurrent->heroId;
+  EXPECT_EQ(handedOut == offered, rewardFirst);
+  const int errors = w.console().count(engine::LogLevel::Error, "");
+  answer(!rewardFirst);
+  w.advance(6.0);
+  EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), errors);  // quietly ignored
+  EXPECT_EQ(play->heroScriptCurrent->heroId, handedOut);
+  EXPECT_EQ(play->characterParentTransform->childCount(), 1);
+  EXPECT_EQ(w.engine().service<engine::KeyValueStore>().has("Reward_Epic_" + offered), rewardFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pass, EpicAnswers, ::testing::Values(true, false));
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Pass, WhileAPanelBlocksTheSceneAStickerIsNotDragged) {
+  auto& panel = SceneObject::create("CoinOfferPanel");
+  GameplayController::instance->get()->coinOfferPanel =
+      engine::Ref<engine::Transform>(panel.transform());
+  panel.setActive(false);
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  chooseAnEgg();
+  w.advance(5.0);
+  assemble();
+  w.advance(5.0);
+  ASSERT_TRUE(play->stickerIconPanel->gameObject().activeSelf());
+  panel.setActive(true);
+  pasteSticker();
+  w.advance(0.3);
+  EXPECT_TRUE(play->listStickerDone.empty());
+  EXPECT_FALSE(play->joystick_Sticker->isDragSticker);
+  panel.setActive(false);
+  pasteSticker();
+  w.advance(0.3);
+  EXPECT_EQ(play->listStickerDone.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The close button of the offer after a bought roll still gives the rolled eggs; before a
+// purchase it gives none. (Without eggs on hand the scene hides the button: the close
+// is asked for directly.)
+TEST_F(Offer, ACloseAfterABoughtRollDispensesTheEggs) {
+  open();
+  play->closeGetNewEgg();
+  w.advance(5.0);
+  EXPECT_FALSE(play->getNewEggPanel->activeSelf());
+  EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
+  EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
+  const auto events = sent();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "more_egg_close"), 1);
+}
+
+TEST_F(Offer, ACloseBeforeBuyingDispensesNothing) {
+  save().setValueNode("EggGachaCount", 1, true);
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(1.0);
+  ASSERT_TRUE(play->getNewEggPanel->activeSelf());
+  play->closeGetNewEgg();
+  w.advance(5.0);
+  EXPECT_FALSE(play->getNewEggPanel->activeSelf());
+  EXPECT_TRUE(play->eggScriptCurrents.empty());
+}
 
 }  // namespace
 }  // namespace game

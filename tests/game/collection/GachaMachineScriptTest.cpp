@@ -307,6 +307,13 @@ TEST_F(Machine, TheMachineFillsWithAnEqualShareOfDecorativeEggsPerUnlockedTheme)
   w.frame();
   EXPECT_TRUE(gacha->eggRigidbody.empty());
   EXPECT_EQ(holder.transform().childCount(), 0);
+
+  // No theme unlocked (a stored list of positions outside the order): no share to give.
+  save->setValueNode("EggTypeUnlockByIndex", Json::parse("[7]"), true);
+  gacha->spawnEgg();
+  EXPECT_TRUE(gacha->eggTypeActives.empty());
+  EXPECT_TRUE(gacha->eggRigidbody.empty());
+  EXPECT_EQ(holder.transform().childCount(), 0);
 }
 
 }  // namespace

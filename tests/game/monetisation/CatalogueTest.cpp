@@ -1,6 +1,7 @@
 // Every event and user property of the kit's and the game's catalogues, with the longest
 // values they can carry, goes out through the analytics stand-in exactly as it was sent:
-// nothing dropped, cut or marked by the service's collection rules.
+// nothing dropped, cut or marked by the service's collection rules. What the game's own
+// senders send in a pass is checked the same way by the collection pass tests.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -15,7 +16,7 @@
 #include "game/kit/core/AdsTrackingEvent.h"
 #include "game/kit/core/OrvFirebaseData.h"
 #include "game/kit/core/OrvLevelTracking.h"
-#include "support/JsonLinesFile.h"
+#include "support/AnalyticsOut.h"
 
 namespace game {
 namespace {
@@ -155,22 +156,12 @@ TEST_F(Catalogue, EveryEventAndPropertyGoesOutWhole) {
   analytist->SetUserProperty(UserProperty::session_count, INT_MAX, 0, "session_", 1, 0, true);
   w.physicsSteps(12);
 
-  // What went out is exactly what was sent, call for call.
-  std::vector<Json> sent;
-  for (const char* operation : {"analytics.logEvent", "analytics.setUserProperty"})
-    for (const auto& call : recorder().calls(operation)) sent.push_back(call.args);
-  auto lines = engine::testing::readJsonLines(w.dataDir() / "analytics.jsonl");
-  for (auto& line : lines) line.erase("time");
-  // Events first, then user properties, each in the order sent.
-  std::stable_partition(lines.begin(), lines.end(),
-                        [](const Json& line) { return line.contains("event"); });
+  const auto sent = engine::testing::expectEverySentAnalyticsCallWentOutWhole(w);
   EXPECT_GT(sent.size(), 150u);
-  ASSERT_EQ(lines.size(), sent.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], sent[i]) << "line " << i + 1;
-  int game = 0;
-  for (const auto& line : lines)
-    if (line.contains("event") &&
-        (line["event"] == "sticker_egg" || line["event"] == "campaign_ad_total_view_50"))
+  int game = 0;  // the bridge's events were sent (and so went out)
+  for (const auto& call : sent)
+    if (call.contains("event") &&
+        (call["event"] == "sticker_egg" || call["event"] == "campaign_ad_total_view_50"))
       ++game;
   EXPECT_EQ(game, 2);
 }

@@ -66,6 +66,23 @@ TEST_F(Gate, FreezesAfterInitAndAShownFormWaitsForItsAnswer) {
   EXPECT_EQ(sim().recorder().count("form.load"), 1);  // the loose load after the gate
 }
 
+// Consent given in an earlier launch: ads can be requested at once; the game never stops.
+TEST_F(Gate, ConsentObtainedBeforeTheLaunchFreezesNothing) {
+  auto& store = w.engine().service<engine::KeyValueStore>();
+  store.setInt(ConsentSimulator::kStatusKey, 3);  // obtained
+  store.setInt(ConsentSimulator::kAnswerKey, 1);
+  store.commit();
+  w.relaunch();
+  engine::SceneObject::create("SaveGame").addComponent<SaveGame>();
+  make();
+  for (int i = 0; i < 120; ++i) {
+    w.frame();
+    ASSERT_EQ(timeScale(), 1) << "frame " << i;
+  }
+  EXPECT_TRUE(gate->isDone);
+  EXPECT_EQ(sim().formsShown(), 0);
+}
+
 TEST_F(Gate, AnUpdateUnansweredForTenRealSecondsEndsTheGate) {
   sim().scriptUpdate({.latency = 60});
   make();

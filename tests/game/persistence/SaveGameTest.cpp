@@ -20,6 +20,7 @@
 #include "sdk/adjust/Adjust.h"
 #include "sdk/adjust/AdjustSimulator.h"
 #include "sdk/firebase/FirebaseSimulator.h"
+#include "support/StoreRows.h"
 #include "support/World.h"
 
 namespace game {
@@ -137,16 +138,10 @@ TEST_F(SaveDefaults, UnreadableDocumentIsKeptAsideBeforeTheDefaultsReplaceIt) {
 
 // A balance or switch stored by another writer as another kind of number.
 TEST_F(SaveDefaults, IntegerKeysStoredInOtherKindsAreReadOrKeptAside) {
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((w.dataDir() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db,
-                 "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                 "INSERT INTO kv VALUES('Cash', 5000000000), ('Sound', 1.0), ('Music', 0.5),"
-                 "('Vibration', x'01'), ('HintCount', CAST(12 AS REAL))",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-  }
+  ASSERT_TRUE(engine::testing::writeStoreRows(
+      w.dataDir() / "prefs.sqlite",
+      "INSERT INTO kv VALUES('Cash', 5000000000), ('Sound', 1.0), ('Music', 0.5),"
+      "('Vibration', x'01'), ('HintCount', CAST(12 AS REAL))"));
   SaveGame& save = start();
   EXPECT_EQ(save.getHintCount(), 12);  // whole numbers read whatever their storage class
   EXPECT_EQ(save.getKey("Sound", -1), 1);

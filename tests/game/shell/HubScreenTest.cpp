@@ -7,6 +7,8 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -227,6 +229,10 @@ TEST_F(Screen, EarnPopupShowsOnlyWhatWasEarnedAndKeepsTheIconForABadId) {
   SceneObject* r[3] = {&row(rows, "coin"), &row(rows, "gear"), &row(rows, "item")};
   popup.setActive(false);
   hub.popupEarn = &popup.transform();
+  // The icon shown before stays: a refused id loads nothing in its place.
+  auto before = engine::Sprite::create(engine::Texture2D::create(2, 2), {0, 0, 2, 2}, {0.5f, 0.5f},
+                                       100.0f);
+  iconOf(*r[2]).sprite = before;
   for (const char* id : {"../secret", "a/b", "a\\b", ""}) {
     SCOPED_TRACE(id);
     w.console().clear();
@@ -237,7 +243,7 @@ TEST_F(Screen, EarnPopupShowsOnlyWhatWasEarnedAndKeepsTheIconForABadId) {
     EXPECT_TRUE(r[2]->activeSelf());
     EXPECT_EQ(labelOf(*r[0]).text, "+50");
     EXPECT_EQ(labelOf(*r[2]).text, "+2");
-    EXPECT_FALSE(iconOf(*r[2]).sprite);
+    EXPECT_EQ(iconOf(*r[2]).sprite, before);
     EXPECT_EQ(w.console().count("Resources: refused"), 0) << "nothing is asked of the assets";
   }
 }

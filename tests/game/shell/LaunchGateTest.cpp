@@ -104,3 +104,39 @@ TEST(LaunchGate, ASecondReleaseDoesNothing) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The weighted draw is made at every gate, before the bridge is asked about the
+// interstitial, so what is ready does not change what the draw sees.
+TEST(LaunchGate, TheDrawIsMadeBeforeTheBridgeIsAsked) {
+  for (Ready ready : {Ready::Both, Ready::AppOpen, Ready::Neither}) {
+    SCOPED_TRACE(static_cast<int>(ready));
+    Gate g(100, ready);
+    std::uint64_t before = 0;
+    for (int i = 0; i < 60 * 8 && g.w.console().count("showAppOpenAds") == 0; ++i) {
+      before = g.w.random().draws();
+      g.w.frame();
+    }
+    ASSERT_EQ(g.w.console().count("showAppOpenAds"), 1);
+    EXPECT_EQ(g.w.random().draws() - before, 1u);
+  }
+}
+
+// The app-open path releases the scene 0.05 s after the ad closes, not at once.
+TEST(LaunchGate, TheAppOpenReleaseComesAFractionOfASecondAfterTheClose) {
+  Gate g(0, Ready::Both);
+  ASSERT_TRUE(g.untilGate());
+  g.w.advance(1);
+  ASSERT_FALSE(g.switched());
+  ASSERT_EQ(g.calls("Admob.ShowAppOpenAd(cb)").size(), 1u);
+  g.admob->appOpenClosed();
+  g.w.frames(2);  // 0.033 s
+  EXPECT_FALSE(g.switched());
+  g.w.advance(0.05);
+  EXPECT_TRUE(g.switched());
+}
+
+}  // namespace
+}  // namespace game

@@ -2,17 +2,21 @@
 // screen's native ad and continuations that come back after the shell is gone.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "game/kit/ads/Advertisements.h"
 #include "game/kit/ads/NativeAdPanel.h"
+#include "game/kit/core/OrvLevelTracking.h"
 #include "game/monetisation/AdBridge.h"
+#include "game/monetisation/LevelTrackingController.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/UIController.h"
+#include "sdk/firebase/FirebaseSimulator.h"
 
 namespace game {
 namespace {
@@ -64,9 +68,12 @@ TEST_F(LevelAds, WithTheSettingsOpenTheNativeAdStaysHidden) {
   EXPECT_FALSE(native->activeSelf());
 }
 
-TEST_F(LevelAds, AnAdThatClosesAfterTheShellIsGoneDoesNothing) {
+// The win's and the lose's continuations hold the shell by a Ref.
+struct GoneShell : LevelAds, ::testing::WithParamInterface<engine::KeyCode> {};
+
+TEST_P(GoneShell, AnAdThatClosesAfterTheShellIsGoneDoesNothing) {
   admob->interstitialReady = true;
-  w.key(engine::KeyCode::L);
+  w.key(GetParam());
   w.advance(0.2);
   ASSERT_TRUE(admob->interClosed);
   const engine::Ref<CoreGameplay_Controller> gone(shell);
@@ -74,10 +81,13 @@ TEST_F(LevelAds, AnAdThatClosesAfterTheShellIsGoneDoesNothing) {
   w.frame();
   ASSERT_FALSE(gone);
   admob->interClosed();
-  w.advance(2);
+  w.advance(8);
   EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), 0);
   EXPECT_EQ(calls("Admob.ShowInterstitial").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelAds, GoneShell,
+                         ::testing::Values(engine::KeyCode::W, engine::KeyCode::L));
 
 TEST_F(LevelAds, PlacementsCarryTheLevelNumberAndTheHomePathsTheirOwn) {
   admob->interstitialReady = true;
@@ -114,6 +124,70 @@ TEST_F(LevelAds, TheHubAllowsAppOpenOnResumeAndAsksForTheBannerAfterItStarts) {
   EXPECT_TRUE(ads->isInvoking("ShowBannerAd"));
   w.advance(0.2);
   EXPECT_FALSE(ads->isInvoking("ShowBannerAd"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The level end over the kit's level record and the bridge's counters.
+struct LevelEnd : LevelAds {
+  OrvLevelTracking* levels = nullptr;
+  LevelTrackingController* counters = nullptr;
+  LevelEnd() {
+    levels = &hub->gameObject().addComponent<OrvLevelTracking>();
+    counters = LevelTrackingController::instance->get();
+    if (!counters)
+      counters = &SceneObject::create("Counters").addComponent<LevelTrackingController>();
+    counters->changeLevelTrackingData(LevelTrackingId::Campaign);
+    levels->LogLevelStart(1, LevelTrackingMode::Normal, 100, 5);
+  }
+  // The "level_end" events sent, each as its parameters by name.
+  std::vector<engine::Json> levelEnds() {
+    std::vector<engine::Json> out;
+    for (const auto& call : w.engine().service<sdk::firebase::FirebaseSimulator>().recorder().calls(
+             "analytics.logEvent")) {
+      if (call.args["event"] != "level_end") continue;
+      engine::Json params = engine::Json::object();
+      for (const auto& p : call.args["params"]) params[p["name"].get<std::string>()] = p["value"];
+      out.push_back(params);
+    }
+    return out;
+  }
+};
+
+TEST_F(LevelEnd, TheCountersAddUpWithoutWrapping) {
+  admob->interstitialReady = true;
+  levels->resourceIn() = INT32_MAX - 5;
+  levels->resourceOutType2() = INT32_MAX;
+  counters->levelTrackingDataCurrent->resource_in = 10;
+  counters->levelTrackingDataCurrent->resource_out_type_2 = 1;
+  w.key(engine::KeyCode::L);
+  w.advance(0.2);
+  ASSERT_TRUE(admob->interClosed);
+  admob->interClosed();
+  w.advance(2);
+  const auto ends = levelEnds();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["resource_in"], INT32_MAX);
+  EXPECT_EQ(ends[0]["resource_out_type_2"], INT32_MAX);
+}
+
+// The win's continuation may be answered twice (a late second close); the second half
+// of the win, and its level end, run once.
+TEST_F(LevelEnd, TheSecondHalfOfTheWinRunsOnce) {
+  admob->interstitialReady = true;
+  w.key(engine::KeyCode::W);
+  w.advance(0.2);
+  ASSERT_TRUE(admob->interClosed);
+  engine::Callback<> close = admob->interClosed;
+  close();
+  close();
+  w.advance(8);
+  EXPECT_EQ(levelEnds().size(), 1u);
+  EXPECT_TRUE(shell->winPanel->gameObject().activeSelf());
 }
 
 }  // namespace

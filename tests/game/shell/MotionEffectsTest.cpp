@@ -535,16 +535,25 @@ TEST_F(Fly, CoinsNotYetLeftArePaidOnceAtTeardownToo) {
   EXPECT_EQ(earnedSum(), 14);
 }
 
-TEST_F(Fly, AWipeDropsTheCoinsInFlight) {
+// A wipe drops the coins in flight: none is paid at teardown. The wipe key drops them
+// itself, before the save is wiped.
+struct FlyWipe : Fly, ::testing::WithParamInterface<bool> {};
+
+TEST_P(FlyWipe, AWipeDropsTheCoinsInFlight) {
   coins(1);
   fly(false, 9);
   w.advance(0.3);
-  hub.dropFlights();
+  if (GetParam())
+    w.key(engine::KeyCode::D);
+  else
+    hub.dropFlights();
   engine::destroy(hub.gameObject());
   w.frame();
   EXPECT_EQ(save.getCash(), 0);
   EXPECT_TRUE(earned().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fly, FlyWipe, ::testing::Values(false, true));
 
 }  // namespace
 }  // namespace game

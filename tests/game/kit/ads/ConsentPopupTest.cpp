@@ -46,5 +46,24 @@ TEST(ConsentPopup, TemplatesBuildTheTextAndBothButtonsQuietly) {
   EXPECT_TRUE(w.console().lines().empty());
 }
 
+// The popup calls only SetUserConsent: the answer is committed by it and survives a kill;
+// the game runs again before the popup's callback starts the networks.
+TEST(ConsentPopup, TheAnswerIsKeptAndTheGameRunsWhenTheCallbackStarts) {
+  engine::testing::World w;
+  ConsentPopup::DefineTemplates(w.engine().templates());
+  auto* canvas = w.engine().templates().instantiate(ConsentPopup::kCanvasTemplate);
+  auto* popup = w.engine()
+                    .templates()
+                    .instantiate(ConsentPopup::kPopupTemplate, canvas)
+                    ->getComponent<ConsentPopup>();
+  double scaleAtCallback = -1;
+  popup->Initialize("Text", [&] { scaleAtCallback = w.time().timeScale; });
+  popup->Accept();
+  w.frame();
+  EXPECT_EQ(scaleAtCallback, 1.0);
+  w.relaunch();
+  EXPECT_EQ(w.engine().service<engine::KeyValueStore>().getInt("UserConsent"), 1);
+}
+
 }  // namespace
 }  // namespace game

@@ -307,6 +307,17 @@ TEST_F(Admob, ManualLoadingWaitsForTheFirstManualCall) {
   EXPECT_EQ(host->actions("HandleRewardedCallLoad").size(), 1u);
 }
 
+TEST_F(Admob, TheFirstLoadsGoNativeAppOpenInterstitialRewarded) {
+  start();
+  std::vector<std::string> loads;
+  for (const auto& l : host->log)
+    if (l.find(" call_load") != std::string::npos) loads.push_back(l);
+  EXPECT_EQ(loads,
+            (std::vector<std::string>{
+                "HandleNativeCallLoad call_load", "HandleAppOpenCallLoad call_load",
+                "HandleInterstitialCallLoad call_load", "HandleRewardedCallLoad call_load"}));
+}
+
 // The consent form over the consent platform: time scale, whether a form shows (a form
 // that fails to show counts as none), and the facade's callback exactly once.
 TEST_F(Admob, ConsentFormTable) {
@@ -366,10 +377,9 @@ TEST_F(Admob, ConsentOperationsWithoutACallerAnswerFromTheStatus) {
   using sdk::ump::ConsentStatus;
   host->debug = true;
   start();
-  for (auto [status, set] : {std::pair{ConsentStatus::Unknown, false},
-                             std::pair{ConsentStatus::Required, false},
-                             std::pair{ConsentStatus::Obtained, true},
-                             std::pair{ConsentStatus::NotRequired, true}}) {
+  for (auto [status, set] :
+       {std::pair{ConsentStatus::Unknown, false}, std::pair{ConsentStatus::Required, false},
+        std::pair{ConsentStatus::Obtained, true}, std::pair{ConsentStatus::NotRequired, true}}) {
     SCOPED_TRACE(sdk::ump::statusName(status));
     ump().scriptUpdate({.status = status, .latency = 0.0});
     ump().update({}, [](std::optional<sdk::ump::FormError>) {});
