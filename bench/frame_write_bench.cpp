@@ -1,5 +1,6 @@
 // A written frame (--frames): the shipped "Gameplay" home view at 1080 x 1920 drawn,
-// converted to RGBA bytes, encoded as PNG and written to a file; and each step alone.
+// converted to RGBA bytes, encoded as PNG (at the effort for frames) and written to a
+// file; and each step alone.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,7 +69,8 @@ void FrameEncode(benchmark::State& state) {
   const std::vector<std::uint8_t> rgba = screen.toRgba8TopDown();
   std::size_t size = 0;
   const double t0 = bench::cpuSeconds();
-  for (auto _ : state) size = engine::encodePng(screen.width(), screen.height(), rgba).size();
+  for (auto _ : state)
+    size = engine::encodePng(screen.width(), screen.height(), rgba, engine::PngEffort::Frame).size();
   bench::perReference(state, bench::cpuSeconds() - t0);
   state.counters["bytes"] = static_cast<double>(size);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/persistence/SaveGame.h"
 

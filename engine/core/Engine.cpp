@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Templates.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 //   NAMED_NESTED_ENUM(keySound, sfx_Click, ...)                    inside a class
 //   enumInfo(keyMusic{}).name(1) == "BG_Home"
 // Members may carry explicit values ("Coin = 2"); the others count on from the previous one.
+// Reading one from JSON: enumFromJson and the checked read in Json.h.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/Console.h"
-#include "engine/json/Json.h"
 
 namespace engine {
 
@@ -55,29 +55,6 @@ std::optional<E> enumFromName(std::string_view name) {
   auto v = enumInfo(E{}).value(name);
   if (!v) return std::nullopt;
   return static_cast<E>(*v);
-}
-
-// A member stored in a data asset by name (or by value); the fallback, with one console
-// line naming `what`, for anything else. An absent field gives the fallback quietly.
-template <NamedEnum E>
-E enumFromJson(const Json* node, E fallback, std::string_view what) {
-  if (!node) return fallback;
-  const EnumInfo& info = enumInfo(E{});
-  if (node->is_string())
-    if (auto v = info.value(node->get<std::string>())) return static_cast<E>(*v);
-  if (node->is_number_integer() && !info.name(asInt(*node)).empty())
-    return static_cast<E>(asInt(*node));
-  console::warning(std::string(what) + ": " + dump(*node) + " is not a member of " +
-                   info.typeName());
-  return fallback;
-}
-
-// The checked field read of a member (see Json.h): an absent member keeps the field
-// quietly; anything else that names no member keeps it with the line above, naming
-// "<what>.<key>".
-template <NamedEnum E>
-void read(const Json& object, std::string_view key, E& field, std::string_view what) {
-  field = enumFromJson(member(object, key), field, memberPath(what, key));
 }
 
 }  // namespace engine

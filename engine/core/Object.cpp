@@ -8,6 +8,7 @@ Object::Object() : control_(std::make_shared<detail::ControlBlock>()) {
 
 Object::~Object() {
   control_->target = nullptr;
+  control_->releases = nullptr;
 }
 
 }  // namespace engine

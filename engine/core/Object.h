@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything a Ref can point at: scene objects, components and assets.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace detail {
 // object is really destroyed, so Refs read empty from then on.
 struct ControlBlock {
   Object* target = nullptr;
+  // Set for an asset whose owner sweeps unreferenced ones: counts the Refs let go of it.
+  std::uint64_t* releases = nullptr;
 };
 }  // namespace detail
 

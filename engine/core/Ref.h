@@ -39,6 +39,28 @@ class Ref {
   Ref(const Ref<U>& other) {
     reset(other.get());
   }
+  Ref(const Ref& other) : ptr_(other.ptr_), block_(other.block_) {}
+  Ref(Ref&& other) noexcept : ptr_(other.ptr_), block_(std::move(other.block_)) {
+    other.ptr_ = nullptr;
+  }
+  Ref& operator=(const Ref& other) {
+    if (this != &other) {
+      letGo();
+      ptr_ = other.ptr_;
+      block_ = other.block_;
+    }
+    return *this;
+  }
+  Ref& operator=(Ref&& other) noexcept {
+    if (this != &other) {
+      letGo();
+      ptr_ = other.ptr_;
+      block_ = std::move(other.block_);
+      other.ptr_ = nullptr;
+    }
+    return *this;
+  }
+  ~Ref() { letGo(); }
 
   T* get() const { return block_ && block_->target ? ptr_ : nullptr; }
   T* operator->() const { return checked(); }
@@ -46,6 +68,7 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   bool valid() const { return get() != nullptr; }
   void reset(T* target = nullptr) {
+    letGo();
     ptr_ = target;
     block_ = target ? static_cast<const Object*>(target)->controlBlock() : nullptr;
   }
@@ -61,6 +84,10 @@ class Ref {
   const Object* toObject() const { return get() ? static_cast<const Object*>(get()) : nullptr; }
 
  private:
+  // Tells the target's owner that a share of it may have been the last.
+  void letGo() const {
+    if (block_ && block_->releases) ++*block_->releases;
+  }
   T* checked() const {
     T* p = get();
     if (!p) throw MissingReferenceError();

@@ -24,7 +24,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace engine {
 

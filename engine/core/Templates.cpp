@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/SceneManager.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

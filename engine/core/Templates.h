@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace engine {
 

@@ -30,7 +30,7 @@
 // shared record; a template slot, see Templates.h), which it sets to none. Records are
 // objects only; one whose fromJson takes a name gets "<what>.<key>". List elements of
 // another kind are skipped with one line each ("<what>.<key>[i]: <element> is not <kind>;
-// skipped"). Enumerations: EnumInfo.h.
+// skipped"). Enumerations: EnumInfo.h, read by enumFromJson below.
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -41,31 +41,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumInfo.h"
+#include "engine/json/JsonFwd.h"
+
 namespace engine {
 
-using Json = nlohmann::ordered_json;
-
-// Deeper documents are refused: copying and printing a document recurse per level.
-inline constexpr int kMaxJsonDepth = 512;
-
-// Parsing and printing
-// Bad text, or nesting deeper than kMaxJsonDepth, gives none and one console line naming `what`.
-std::optional<Json> parseJson(std::string_view text, std::string_view what);
-std::string dump(const Json& value);  // compact; invalid UTF-8 in strings prints as U+FFFD
-
-// Navigation
-const Json* member(const Json& object, std::string_view key);  // nullptr: not an object or missing
-Json* member(Json& object, std::string_view key);              // same, writable
-
-// Typed reads (rules above); the pointer forms take nullptr as absent
-int asInt(const Json& value, int fallback = 0);
-float asFloat(const Json& value, float fallback = 0.0f);
-bool asBool(const Json& value, bool fallback = false);
-std::string asString(const Json& value, std::string_view fallback = "");
-int asInt(const Json* value, int fallback = 0);
-float asFloat(const Json* value, float fallback = 0.0f);
-bool asBool(const Json* value, bool fallback = false);
-std::string asString(const Json* value, std::string_view fallback = "");
+// The document type and the non-template reads are declared in JsonFwd.h.
 
 // A record type: built from a node by `static T fromJson(const Json&)`.
 template <class T>
@@ -73,13 +54,6 @@ concept JsonRecord = requires(const Json& j) {
   { T::fromJson(j) } -> std::same_as<T>;
 };
 
-// Field reads (rules above)
-void read(const Json& object, std::string_view key, int& field);
-void read(const Json& object, std::string_view key, float& field);
-void read(const Json& object, std::string_view key, bool& field);
-void read(const Json& object, std::string_view key, std::string& field);
-// Texts only; anything else leaves it none (or as it was).
-void read(const Json& object, std::string_view key, std::optional<std::string>& field);
 // A record member: T::fromJson of the node, whatever its kind.
 template <JsonRecord T>
 void read(const Json& object, std::string_view key, T& field);
@@ -97,13 +71,7 @@ concept JsonNamedRecord = requires(const Json& j, const std::string& what) {
 template <class T>
 concept AnyJsonRecord = JsonRecord<T> || JsonNamedRecord<T>;
 
-// Checked field reads (rules above)
-void read(const Json& object, std::string_view key, int& field, std::string_view what);
-void read(const Json& object, std::string_view key, float& field, std::string_view what);
-void read(const Json& object, std::string_view key, bool& field, std::string_view what);
-void read(const Json& object, std::string_view key, std::string& field, std::string_view what);
-void read(const Json& object, std::string_view key, std::optional<std::string>& field,
-          std::string_view what);
+// Checked field reads of records and lists
 template <AnyJsonRecord T>
 void read(const Json& object, std::string_view key, T& field, std::string_view what);
 template <AnyJsonRecord T>
@@ -112,11 +80,6 @@ void read(const Json& object, std::string_view key, std::shared_ptr<T>& field,
 template <class T>
 void read(const Json& object, std::string_view key, std::vector<T>& field, std::string_view what);
 
-// The pieces of the checked reads, for field types declared elsewhere.
-std::string memberPath(std::string_view what, std::string_view key);  // "<what>.<key>"
-// The line for a member of another kind: "<path>: <node> is not <kind>; <outcome>".
-void warnWrongKind(std::string_view path, const Json& node, std::string_view kind,
-                   std::string_view outcome = "the default is kept");
 
 // Implementation
 
@@ -224,6 +187,29 @@ void read(const Json& object, std::string_view key, std::vector<T>& field, std::
     if (auto element =
             detail::checkedListElement<T>((*node)[i], path + "[" + std::to_string(i) + "]"))
       field.push_back(std::move(*element));
+}
+
+// A member stored in a data asset by name (or by value); the fallback, with one console
+// line naming `what`, for anything else. An absent field gives the fallback quietly.
+template <NamedEnum E>
+E enumFromJson(const Json* node, E fallback, std::string_view what) {
+  if (!node) return fallback;
+  const EnumInfo& info = enumInfo(E{});
+  if (node->is_string())
+    if (auto v = info.value(node->get<std::string>())) return static_cast<E>(*v);
+  if (node->is_number_integer() && !info.name(asInt(*node)).empty())
+    return static_cast<E>(asInt(*node));
+  console::warning(std::string(what) + ": " + dump(*node) + " is not a member of " +
+                   info.typeName());
+  return fallback;
+}
+
+// The checked field read of a member of a named enumeration (EnumInfo.h): an absent
+// member keeps the field quietly; anything else that names no member keeps it with the
+// line above, naming "<what>.<key>".
+template <NamedEnum E>
+void read(const Json& object, std::string_view key, E& field, std::string_view what) {
+  field = enumFromJson(member(object, key), field, memberPath(what, key));
 }
 
 }  // namespace engine

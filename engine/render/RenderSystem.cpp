@@ -64,6 +64,8 @@ void RenderSystem::release(const Object* asset) {
 }
 
 void RenderSystem::freeUnreferenced() {
+  // Only a new asset or a Ref let go can leave one unreferenced.
+  if (!madeSinceSweep_ && releases_ == releasesSwept_) return;
   // The object itself holds one share of its control block; each Ref holds another.
   // Freeing one asset can drop the last Ref to another (a material's texture): repeat.
   for (bool freed = true; freed;) {
@@ -75,6 +77,8 @@ void RenderSystem::freeUnreferenced() {
       freed = true;
     }
   }
+  madeSinceSweep_ = false;
+  releasesSwept_ = releases_;
 }
 
 Ref<Shader> RenderSystem::shader(std::string_view name) const {

@@ -16,6 +16,7 @@
 // Frame hooks: Render renders the cameras with a target texture (ascending depth,
 // creation order among equals); ScreenCapture fills the pending screen captures;
 // AssetRelease frees the unreferenced assets.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +88,11 @@ class RenderSystem {
   PixelBuffer& screen();
 
   Engine& engine_;
+  // Refs let go of an asset, and whether one was made, since the last sweep (before
+  // assets_: its Refs count while it goes).
+  std::uint64_t releases_ = 0;
+  std::uint64_t releasesSwept_ = 0;
+  bool madeSinceSweep_ = false;
   std::vector<std::unique_ptr<Object>> assets_;
   std::unordered_map<std::string, Ref<Shader>> shaders_;
   std::unordered_map<std::string, Ref<Material>> defaultMaterials_;
@@ -107,6 +113,8 @@ template <class T, class... A>
 T& RenderSystem::make(A&&... args) {
   std::unique_ptr<T> made(new T(std::forward<A>(args)...));
   T& ref = *made;
+  ref.controlBlock()->releases = &releases_;
+  madeSinceSweep_ = true;
   assets_.push_back(std::move(made));
   return ref;
 }

@@ -1,4 +1,5 @@
 #include "game/collection/DragPartController.h"
+#include "engine/json/Json.h"
 #include "game/kit/core/ParamEventTracking.h"
 
 #include <algorithm>

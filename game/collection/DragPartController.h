@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Sequence.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

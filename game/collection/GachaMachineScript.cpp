@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/json/Json.h"
 #include "engine/math/Rounding.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/ShelvesSlotScript.h"

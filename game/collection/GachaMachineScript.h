@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Templates.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/collection/EggRollResult.h"

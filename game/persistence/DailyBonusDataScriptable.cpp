@@ -1,5 +1,7 @@
 #include "game/persistence/DailyBonusDataScriptable.h"
 
+#include "engine/json/Json.h"
+
 namespace game {
 
 DailyBonusData DailyBonusData::fromJson(const engine::Json& json) {

@@ -1,5 +1,7 @@
 #include "game/persistence/DailyOfferScriptable.h"
 
+#include "engine/json/Json.h"
+
 namespace game {
 
 RewardItemData RewardItemData::fromJson(const engine::Json& json) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/EnumInfo.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace game {
 

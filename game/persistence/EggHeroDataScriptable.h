@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "game/egg/EggType.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TextParts.h"
+#include "engine/json/Json.h"
 #include "engine/math/Rounding.h"
 #include "engine/platform/Base64.h"
 #include "engine/render/Graphics.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "game/persistence/StaticKeyEnum.h"
 
 namespace engine {

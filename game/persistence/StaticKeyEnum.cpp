@@ -1,5 +1,6 @@
 #include "game/persistence/StaticKeyEnum.h"
 
+#include "engine/json/Json.h"
 #include "game/persistence/SaveGame.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TextParts.h"
+#include "engine/json/Json.h"
 #include "engine/math/NumberText.h"
 #include "engine/math/Rounding.h"
 #include "engine/math/Scalar.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Ref.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/math/Vector.h"
 
 namespace engine {

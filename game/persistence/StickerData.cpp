@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/monetisation/AdsController.h"
 

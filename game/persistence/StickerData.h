@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 

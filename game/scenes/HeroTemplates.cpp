@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/json/Json.h"
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,5 +1,6 @@
 #include "sdk/admob/AdSimulator.h"
 
+#include "engine/json/Json.h"
 #include "sdk/common/SimulationSettings.h"
 
 #include <algorithm>

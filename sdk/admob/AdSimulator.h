@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "sdk/admob/AdValue.h"
 #include "sdk/admob/MobileAds.h"
 #include "sdk/admob/ResponseInfo.h"

@@ -1,5 +1,7 @@
 #include "sdk/admob/ResponseInfo.h"
 
+#include "engine/json/Json.h"
+
 namespace sdk::admob {
 
 engine::Json ResponseInfo::toJson() const {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace sdk::admob {
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 
 namespace sdk {
 

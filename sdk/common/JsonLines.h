@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace sdk {
 

@@ -4,7 +4,7 @@
 // simulator falls back to its own defaults). Tests script the simulators directly.
 #include <string_view>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace sdk {
 

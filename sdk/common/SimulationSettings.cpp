@@ -1,6 +1,7 @@
 #include "sdk/common/SimulationSettings.h"
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 
 namespace sdk {
 

@@ -3,7 +3,7 @@
 // default with one console warning naming the service and the member.
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace sdk {
 

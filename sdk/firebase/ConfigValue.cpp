@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/json/Json.h"
+
 namespace sdk::firebase {
 
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace sdk::firebase {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Device.h"
 #include "sdk/common/Simulation.h"
 #include "sdk/firebase/Messaging.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "sdk/common/Recorder.h"
 #include "sdk/firebase/FirebaseApp.h"
 #include "sdk/firebase/RemoteConfig.h"

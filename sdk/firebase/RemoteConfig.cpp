@@ -1,6 +1,7 @@
 #include "sdk/firebase/RemoteConfig.h"
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "sdk/firebase/FirebaseSimulator.h"

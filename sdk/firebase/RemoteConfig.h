@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "sdk/firebase/ConfigValue.h"
 #include "sdk/firebase/Task.h"
 

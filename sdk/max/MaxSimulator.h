@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/math/Color.h"
 #include "sdk/common/AdScript.h"
 #include "sdk/max/MaxSdk.h"

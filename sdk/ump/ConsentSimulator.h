@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "sdk/common/Recorder.h"
 #include "sdk/ump/ConsentInformation.h"
 

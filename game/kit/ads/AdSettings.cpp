@@ -1,6 +1,7 @@
 #include "game/kit/ads/AdSettings.h"
 
 #include "engine/core/EnumInfo.h"
+#include "engine/json/Json.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "game/kit/ads/AdEnums.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // One network's ad unit ids from remote configuration (JSON named by the members).
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "game/kit/core/CommonSettings.h"
 
+#include "engine/json/Json.h"
+
 namespace game {
 
 CommonSettings CommonSettings::fromJson(const engine::Json& json) {

@@ -3,7 +3,7 @@
 // leaves out keep these defaults; so does a missing asset.
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace game {
 

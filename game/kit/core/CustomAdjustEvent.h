@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace game {
 

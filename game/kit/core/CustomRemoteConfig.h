@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "game/kit/core/FirebaseSettings.h"
 
+#include "engine/json/Json.h"
+
 namespace game {
 
 FirebaseSettings FirebaseSettings::fromJson(const engine::Json& json) {

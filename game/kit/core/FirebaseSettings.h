@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "game/kit/core/CustomAdjustEvent.h"
 #include "game/kit/core/CustomRemoteConfig.h"
 

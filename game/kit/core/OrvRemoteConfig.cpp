@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/TextParts.h"
+#include "engine/json/Json.h"
 #include "engine/math/NumberText.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DateTime.h"

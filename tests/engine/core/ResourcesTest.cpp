@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "support/World.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
@@ -79,6 +82,52 @@ TEST(Material, AssetsLiveWhileReferredToOrUntilReleased) {
   EXPECT_FALSE(shot);
   w.relaunch();  // a new engine starts without them
   EXPECT_FALSE(kept);
+}
+
+struct Holder : Component {
+  ENGINE_TYPE(Holder, Component)
+ public:
+  Ref<Texture2D> texture;
+};
+
+// The sweep runs only after a Ref was let go: every way of letting go counts.
+TEST(Material, AnAssetGoesTheFrameAfterItsLastRefGoesHoweverItGoes) {
+  World w;
+  auto& system = w.engine().service<RenderSystem>();
+  struct Way {
+    const char* what;
+    std::function<void(std::optional<Ref<Texture2D>>& slot, Holder& holder)> letGo;
+  };
+  const Way ways[] = {
+      {"its holder ends", [](auto& slot, auto&) { slot.reset(); }},
+      {"another is assigned", [](auto& slot, auto&) { *slot = Ref<Texture2D>(); }},
+      {"another is moved in",
+       [](auto& slot, auto&) {
+         Ref<Texture2D> none;
+         *slot = std::move(none);
+       }},
+      {"it is reset", [](auto& slot, auto&) { slot->reset(); }},
+      {"its moved-to copy ends", [](auto& slot, auto&) { Ref<Texture2D> taken(std::move(*slot)); }},
+      {"the component holding it is destroyed",
+       [](auto& slot, auto& holder) {
+         holder.texture = *slot;
+         slot.reset();
+         destroy(&holder);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    auto& holder = SceneObject::create("holder").addComponent<Holder>();
+    w.frame();
+    const auto before = system.assetCount();
+    std::optional<Ref<Texture2D>> slot = Texture2D::create(1, 1);
+    w.frames(2);  // steady frames: nothing let go
+    EXPECT_EQ(system.assetCount(), before + 1);
+    way.letGo(slot, holder);
+    w.frame();  // a destroyed holder lets go at the end of this frame
+    w.frame();
+    EXPECT_EQ(system.assetCount(), before);
+  }
 }
 
 }  // namespace

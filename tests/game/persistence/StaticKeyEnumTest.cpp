@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 #include "game/egg/EggType.h"
 #include "game/persistence/SaveGame.h"
 #include "support/World.h"

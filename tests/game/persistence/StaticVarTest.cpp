@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/json/Json.h"
 #include "support/World.h"
 
 namespace sdk {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/Json.h"
+
 namespace sdk::firebase {
 namespace {
 

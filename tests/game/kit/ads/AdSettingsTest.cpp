@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
+#include "engine/json/Json.h"
 #include "game/kit/ads/AdOrder.h"
 #include "game/kit/ads/Advertiser.h"
 #include "support/World.h"
