@@ -72,11 +72,11 @@ constexpr int kButtonPx = 48;
 constexpr int kSmallPx = 40;
 constexpr float kTitleY = 440.0f;
 
-// Home view: a row of periphery buttons between the title and the shelves.
+// Home view: a row of periphery buttons between the title and the shelves, from the top.
 constexpr Vector2 kHomeButtonSize{300.0f, 110.0f};
-constexpr float kHomeRowY = 520.0f;
+constexpr float kHomeRowFromTopPx = 440.0f;
 constexpr float kHomeRowStepPx = 340.0f;
-constexpr Vector2 kDevButtonPos{-390.0f, 390.0f};
+constexpr Vector2 kDevButtonFromTop{-390.0f, -570.0f};
 
 // Daily reward: day cells in rows of four.
 constexpr int kDays = 7;
@@ -214,8 +214,8 @@ void buildHomeButtons(Ctx& c) {
     label(plus, "+", kTitlePx, engine::TextAnchor::MiddleCenter, kText);
   }
   auto& row = child("PeripheryButtons", *menu, {0.0f, kHomeButtonSize.y});
-  rect(row).setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-  at(row, {0.0f, kHomeRowY});
+  rect(row).setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  at(row, {0.0f, -kHomeRowFromTopPx});
   struct Entry {
     const char* name;
     const char* text;
@@ -237,10 +237,11 @@ void buildHomeButtons(Ctx& c) {
     buttonAt(e.name, row, e.text, {x, 0.0f}, kHomeButtonSize, kHomeButton, e.action);
     x += kHomeRowStepPx;
   }
-  auto& dev = buttonAt("DebugToolSettingButton", *menu, "Dev", kDevButtonPos, kSmallButton, kNo,
-                       pressed(c.ui, [hub] {
+  auto& dev = buttonAt("DebugToolSettingButton", *menu, "Dev", kDevButtonFromTop, kSmallButton,
+                       kNo, pressed(c.ui, [hub] {
                          if (hub) hub->showDebugTool();
                        }));
+  rect(dev).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   c.hub.debugToolSettingButton = Ref<SceneObject>(build::hidden(dev));  // shown in test builds
 }
 
@@ -393,7 +394,9 @@ void buildClaimPopup(Ctx& c, ShopController& shop) {
     auto& ribbon = child("Ribbon", slot, {kClaimSlotSize.x, 50.0f});
     anchor(ribbon, {0.5f, 1.0f}, {0.0f, 25.0f});
     image(ribbon, kYes).raycastTarget = false;
-    label(child("Text", ribbon, {kClaimSlotSize.x, 50.0f}), "NEW", kSmallPx);
+    auto& ribbonText = child("Text", ribbon, {0.0f, 0.0f});
+    stretch(ribbonText);
+    label(ribbonText, "NEW", kSmallPx);
   }
   popup.t_ItemList = &list.transform();  // child 0 of the card: the fitted slot list
   popup.titleText = textAt("Title", card, "", {0.0f, 330.0f}, {840.0f, 140.0f}, kTitlePx)
