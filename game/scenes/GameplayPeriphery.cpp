@@ -72,11 +72,11 @@ constexpr int kButtonPx = 48;
 constexpr int kSmallPx = 40;
 constexpr float kTitleY = 440.0f;
 
-// Home view: a row of periphery buttons between the title and the shelves.
+// Home view: a row of periphery buttons between the title and the shelves, from the top.
 constexpr Vector2 kHomeButtonSize{300.0f, 110.0f};
 constexpr float kHomeRowTopPx = 370.0f;  // from the screen's top: under the top bar and title
 constexpr float kHomeRowStepPx = 340.0f;
-constexpr Vector2 kDevButtonPos{-390.0f, 390.0f};
+constexpr Vector2 kDevButtonFromTop{-390.0f, -570.0f};
 
 // Daily reward: day cells in rows of four.
 constexpr int kDays = 7;
@@ -238,10 +238,11 @@ void buildHomeButtons(Ctx& c) {
     buttonAt(e.name, row, e.text, {x, 0.0f}, kHomeButtonSize, kHomeButton, e.action);
     x += kHomeRowStepPx;
   }
-  auto& dev = buttonAt("DebugToolSettingButton", *menu, "Dev", kDevButtonPos, kSmallButton, kNo,
-                       pressed(c.ui, [hub] {
+  auto& dev = buttonAt("DebugToolSettingButton", *menu, "Dev", kDevButtonFromTop, kSmallButton,
+                       kNo, pressed(c.ui, [hub] {
                          if (hub) hub->showDebugTool();
                        }));
+  rect(dev).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   c.hub.debugToolSettingButton = Ref<SceneObject>(build::hidden(dev));  // shown in test builds
 }
 
@@ -394,7 +395,9 @@ void buildClaimPopup(Ctx& c, ShopController& shop) {
     auto& ribbon = child("Ribbon", slot, {kClaimSlotSize.x, 50.0f});
     anchor(ribbon, {0.5f, 1.0f}, {0.0f, 25.0f});
     image(ribbon, kYes).raycastTarget = false;
-    label(child("Text", ribbon, {kClaimSlotSize.x, 50.0f}), "NEW", kSmallPx);
+    auto& ribbonText = child("Text", ribbon, {0.0f, 0.0f});
+    stretch(ribbonText);
+    label(ribbonText, "NEW", kSmallPx);
   }
   popup.t_ItemList = &list.transform();  // child 0 of the card: the fitted slot list
   popup.titleText = textAt("Title", card, "", {0.0f, 330.0f}, {840.0f, 140.0f}, kTitlePx)
@@ -495,6 +498,24 @@ void buildLeagues(Ctx& c) {
 
 // Developer tools and the test panel.
 
+// What a code-driven control shows: the text of a child label.
+engine::Text& caption(SceneObject& o, std::string text) {
+  image(o, kTile);
+  auto& t = child("Caption", o, {0.0f, 0.0f});
+  stretch(t);
+  return label(t, std::move(text), kSmallPx, engine::TextAnchor::MiddleCenter, kText);
+}
+
+// An input field that shows its text (there is no typing: code sets it).
+engine::InputField& inputField(SceneObject& o) {
+  const Ref<engine::Text> shown(caption(o, ""));
+  auto& field = o.addComponent<engine::InputField>();
+  field.onValueChanged.add([shown](std::string text) {
+    if (shown) shown->text = std::move(text);
+  });
+  return field;
+}
+
 void buildTestPanel(Ctx& c, SceneObject& card) {
   auto& test = card.addComponent<ChooseLevelTest>();
   test.dragPartController = Ref<DragPartController>(c.play);
@@ -509,45 +530,60 @@ void buildTestPanel(Ctx& c, SceneObject& card) {
     at(o, {(static_cast<float>(slot) - 1.5f) * (kRowWidgetPx + 10.0f), 0.0f});
     return o;
   };
+  // A switch: its caption names it, a green mark shows it on.
   auto toggle = [&](SceneObject& o, const char* text, void (ChooseLevelTest::*flip)()) {
-    image(o, kTile);
-    label(child("Label", o, {kRowWidgetPx, kRowSize.y}), text, kSmallPx,
-          engine::TextAnchor::MiddleCenter, kText);
+    caption(o, text);
+    auto& mark = child("Checkmark", o, {24.0f, 24.0f});
+    anchor(mark, {1.0f, 1.0f}, {-8.0f, -8.0f});
+    image(mark, kYes).raycastTarget = false;
+    mark.setActive(false);
     auto& tg = o.addComponent<engine::Toggle>();
     tg.setIsOnWithoutNotify(false);
-    tg.onValueChanged.add([t, flip](bool) {
+    tg.onValueChanged.add([t, flip, tgRef = Ref<engine::Toggle>(tg), markRef = Ref<SceneObject>(mark)](bool) {
       if (t) ((*t).*flip)();
+      if (tgRef && markRef) markRef->setActive(tgRef->isOn());
     });
     return Ref<engine::Toggle>(tg);
   };
+  // A selection: a tap moves to the next option; the caption shows the selected one.
   auto dropdown = [&](SceneObject& o) {
-    image(o, kCard);
-    return Ref<engine::Dropdown>(o.addComponent<engine::Dropdown>());
+    const Ref<engine::Text> shown(caption(o, "-"));
+    auto& dd = o.addComponent<engine::Dropdown>();
+    const Ref<engine::Dropdown> ddRef(dd);
+    dd.onValueChanged.add([shown, ddRef](int) {
+      if (shown && ddRef) shown->text = ddRef->selectedText();
+    });
+    o.addComponent<engine::Button>().onClick.add([ddRef] {
+      if (ddRef && !ddRef->options.empty())
+        ddRef->setValue((ddRef->value() + 1) % static_cast<int>(ddRef->options.size()));
+    });
+    return ddRef;
   };
   auto act = [&](SceneObject& r, const char* name, const char* text, int slot,
-                 void (ChooseLevelTest::*op)()) {
+                 void (ChooseLevelTest::*op)(), Ref<engine::Dropdown> list = {}) {
     auto& o = widget(name, r, slot);
     engine::build::button(
         o, kHomeButton,
-        [t, op] {
+        [t, op, list] {
           if (t) ((*t).*op)();
+          if (list && list->transform().find("Caption"))
+            list->transform().find("Caption")->gameObject().getComponent<engine::Text>()->text =
+                list->options.empty() ? "-" : list->selectedText();
         },
         text, kSmallPx);
   };
-  auto& hero = row("HeroRow", -300.0f);
+  auto& hero = row("HeroRow", -160.0f);
   test.toggleTestCharacter = toggle(widget("Toggle", hero, 0), "Hero", &ChooseLevelTest::setCharacterTest);
   test.dropdownTestCharacter = dropdown(widget("Dropdown", hero, 1));
-  act(hero, "Options", "List", 2, &ChooseLevelTest::spawnCharacterOption);
+  act(hero, "Options", "List", 2, &ChooseLevelTest::spawnCharacterOption, test.dropdownTestCharacter);
   act(hero, "Set", "Set", 3, &ChooseLevelTest::setCharacterIdTest);
-  auto& egg = row("EggRow", -410.0f);
+  auto& egg = row("EggRow", -270.0f);
   test.toggleTestEgg = toggle(widget("Toggle", egg, 0), "Eggs", &ChooseLevelTest::setEggTest);
   test.dropdownTestEgg = dropdown(widget("Dropdown", egg, 1));
-  act(egg, "Options", "Types", 2, &ChooseLevelTest::spawnEggTypeOption);
+  act(egg, "Options", "Types", 2, &ChooseLevelTest::spawnEggTypeOption, test.dropdownTestEgg);
   act(egg, "Roll", "Roll", 3, &ChooseLevelTest::spawnEggTest);
-  auto& count = row("CountRow", -520.0f);
-  auto& field = widget("InputField", count, 0);
-  image(field, kCard);
-  test.inputFieldTestCountEggGacha = &field.addComponent<engine::InputField>();
+  auto& count = row("CountRow", -380.0f);
+  test.inputFieldTestCountEggGacha = &inputField(widget("InputField", count, 0));
   auto& shown = widget("Count", count, 1);
   test.textTestCountEggGacha = &label(shown, "(3)", kSmallPx, engine::TextAnchor::MiddleCenter, kText);
   act(count, "SetCount", "Count", 2, &ChooseLevelTest::setEggSpawnCount);
@@ -556,7 +592,7 @@ void buildTestPanel(Ctx& c, SceneObject& card) {
 void buildDeveloperTools(Ctx& c) {
   auto& card = dialog("DebugToolPanel", c.canvas, {900.0f, 1200.0f});
   placeBefore(rootOf(card), c.canvas, "SettingPanel");
-  textAt("Title", card, "Developer tools", {0.0f, 500.0f}, {840.0f, 120.0f}, kTitlePx);
+  textAt("Title", card, "Dev tools", {0.0f, 500.0f}, {600.0f, 120.0f}, kTitlePx);
   const Ref<GameplayController> hub = c.hubRef;
   using Op = void (GameplayController::*)();
   struct Tool {
@@ -587,10 +623,7 @@ void buildDeveloperTools(Ctx& c) {
   auto& level = child("LevelRow", card, kRowSize);
   at(level, {0.0f, 40.0f});
   textAt("Label", level, "Level", {-300.0f, 0.0f}, {kRowWidgetPx, kRowSize.y}, kSmallPx);
-  auto& field = textAt("InputField", level, "", {0.0f, 0.0f}, {300.0f, kRowSize.y}, kSmallPx);
-  image(child("Frame", field, {300.0f, kRowSize.y}), kTile).raycastTarget = false;
-  field.transform().find("Frame")->setAsFirstSibling();
-  field.addComponent<engine::InputField>();
+  inputField(at(child("InputField", level, {300.0f, kRowSize.y}), {0.0f, 0.0f}));
   const Ref<engine::Transform> row(level.transform());
   buttonAt("GoButton", level, "Go", {300.0f, 0.0f}, {kRowWidgetPx, kRowSize.y}, kYes,
            pressed(c.ui, [hub, row] {

@@ -534,6 +534,68 @@ void GameplayController::onApplicationQuit() {
   creditFlights();
 }
 
+// Effect placing
+
+namespace {
+
+// The object a holder gives: its pool's next one, else its first inactive child.
+engine::SceneObject* takeEffect(engine::Transform* holder) {
+  if (!holder) return nullptr;
+  if (auto* pool = holder->gameObject().getComponent<PoolingScript>()) return pool->getPoolObject();
+  for (engine::Transform* child : holder->children())
+    if (!child->gameObject().activeSelf()) return &child->gameObject();
+  return nullptr;
+}
+
+engine::Transform* showAt(engine::SceneObject* effect, const engine::Vector3* position) {
+  if (!effect) return nullptr;
+  if (position) effect->transform().setPosition(*position);
+  effect->setActive(true);
+  return &effect->transform();
+}
+
+engine::Transform* named(engine::Transform* pool, const std::string& name) {
+  if (pool)
+    for (engine::Transform* child : pool->children())
+      if (child->gameObject().name() == name) return child;
+  return nullptr;
+}
+
+}  // namespace
+
+engine::Transform* GameplayController::setEffect(engine::Transform* pool,
+                                                 const std::string& nameEffect,
+                                                 engine::Vector3 position) {
+  return showAt(takeEffect(named(pool, nameEffect)), &position);
+}
+
+engine::Transform* GameplayController::setEffect(engine::Transform* pool,
+                                                 const std::string& nameEffect) {
+  return showAt(takeEffect(named(pool, nameEffect)), nullptr);
+}
+
+engine::Transform* GameplayController::setEffect(engine::Transform* pool,
+                                                 engine::Vector3 position) {
+  return showAt(takeEffect(pool), &position);
+}
+
+engine::Transform* GameplayController::setEffect(PoolingScript* poolingScript,
+                                                 engine::Vector3 position) {
+  return showAt(poolingScript ? poolingScript->getPoolObject() : nullptr, &position);
+}
+
+engine::Transform* GameplayController::setEffectText(engine::Transform* pool,
+                                                     const std::string& value,
+                                                     engine::Vector3 position) {
+  engine::SceneObject* effect = takeEffect(pool);
+  if (!effect) return nullptr;
+  const engine::Vector3 at{position.x, position.y, effect->transform().position().z};
+  if (engine::Transform* first = effect->transform().child(0))
+    if (auto* text = first->gameObject().getComponent<engine::Text>())
+      text->text = value;
+  return showAt(effect, &at);
+}
+
 // Daily reward
 
 void GameplayController::openDailyRewardPanel() {

@@ -124,6 +124,19 @@ class GameplayController : public engine::Component {
   engine::Sequence cashFlyEffectSequence(FlyEffect fly);
   void hintFlyEffect(FlyEffect fly);  // the same for hints: no sound, splash or event
 
+  // Effect placing: an object taken, placed and shown; none when there is nothing to take.
+  // A named child of `pool` (or `pool` itself) gives its pool's next object when it carries
+  // a pool, else its first inactive child.
+  engine::Transform* setEffect(engine::Transform* pool, const std::string& nameEffect,
+                               engine::Vector3 position);
+  engine::Transform* setEffect(engine::Transform* pool, const std::string& nameEffect);  // unmoved
+  engine::Transform* setEffect(engine::Transform* pool, engine::Vector3 position);
+  engine::Transform* setEffect(PoolingScript* poolingScript, engine::Vector3 position);
+  // As the third form, at the x and y of `position` (its own z kept), its first child's
+  // text set to `value` before it shows.
+  engine::Transform* setEffectText(engine::Transform* pool, const std::string& value,
+                                   engine::Vector3 position);
+
   // Daily reward
   void openDailyRewardPanel();
   void closeDailyRewardPanel();  // the panel hides after the "close_daily_reward" interstitial

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Text.h"
+#include "game/scene/PoolingScript.h"
 #include "engine/platform/Device.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/monetisation/LevelTrackingController.h"
@@ -142,6 +145,44 @@ TEST_F(Stage, ClearingChildrenAndTheCampaignList) {
       w.console().count(R"(level_campaign_config default:  [{"Level":0,"Level_Name":"Level_1"},)"),
       1);
   EXPECT_EQ(w.console().count(R"({"Level":99,"Level_Name":"Level_100"}])"), 1);
+}
+
+TEST_F(Stage, EffectsComeFromANamedPoolOrAnIdleChild) {
+  w.engine().templates().define("Spark", [](SceneObject* parent) -> SceneObject& {
+    auto& o = SceneObject::create("Spark", parent);
+    SceneObject::create("Label", &o).addComponent<engine::Text>();
+    return o;
+  });
+  auto& holder = SceneObject::create("Effects");
+  auto& pooled = SceneObject::create("Pooled", &holder);
+  pooled.addComponent<PoolingScript>().objectToPool = {"Spark"};
+  auto& idle = SceneObject::create("Idle", &holder);
+  SceneObject::create("busy", &idle);
+  auto& spare = SceneObject::create("spare", &idle);
+  spare.setActive(false);
+  SceneObject::create("Empty", &holder);
+  engine::Transform* effects = &holder.transform();
+  const engine::Vector3 at{1, 2, 3};
+
+  engine::Transform* spark = hub.setEffect(effects, "Pooled", at);
+  ASSERT_TRUE(spark);
+  EXPECT_TRUE(spark->isChildOf(pooled.transform()));
+  EXPECT_TRUE(spark->gameObject().activeSelf());
+  EXPECT_EQ(spark->position(), at);
+  EXPECT_EQ(hub.setEffect(effects, "Idle"), &spare.transform());
+  EXPECT_TRUE(spare.activeSelf());
+  EXPECT_EQ(hub.setEffect(effects, "Idle"), nullptr);  // no idle child left
+  EXPECT_EQ(hub.setEffect(effects, "Missing"), nullptr);
+  EXPECT_EQ(hub.setEffect(effects, "Empty", at), nullptr);
+  EXPECT_EQ(hub.setEffect(static_cast<engine::Transform*>(nullptr), at), nullptr);
+  EXPECT_EQ(hub.setEffect(static_cast<PoolingScript*>(nullptr), at), nullptr);
+
+  spark->gameObject().setActive(false);
+  spark->setPosition({0, 0, 9});
+  engine::Transform* text = hub.setEffectText(&pooled.transform(), "+5", at);
+  ASSERT_EQ(text, spark);  // the pool's free copy again
+  EXPECT_EQ(text->position(), (engine::Vector3{1, 2, 9}));  // its own z kept
+  EXPECT_EQ(text->child(0)->gameObject().getComponent<engine::Text>()->text, "+5");
 }
 
 }  // namespace

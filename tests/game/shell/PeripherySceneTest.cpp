@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/TextParts.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/GachaMachineScript.h"
+#include "game/collection/HeroScript.h"
+#include "game/collection/ShelvesSlotScript.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticVar.h"
 #include "game/scenes/Scenes.h"
@@ -267,6 +270,35 @@ TEST_F(TestBuild, TheReadoutShowsTheFrameRate) {
   hub->debugTool_ShowFPS();
   EXPECT_FALSE(fps->gameObject().activeSelf());
   EXPECT_FALSE(DontDestroyOnload::instance->get()->isCheckFPS);
+}
+
+// The test panel forces the hero of the next egg: the template at the index modulo the count.
+TEST_F(TestBuild, TheForcedHeroIsTheTemplateAtItsIndex) {
+  DragPartController* play = DragPartController::instance->get();
+  ASSERT_TRUE(play && play->shelvesSlotScript);
+  ShelvesSlotScript& shelves = *play->shelvesSlotScript;
+  hub->debugToolPanel->gameObject().setActive(true);
+  w.advance(0.3);
+  ChooseLevelTest* test = ChooseLevelTest::instance->get();
+  ASSERT_TRUE(test);
+  std::vector<HeroScript*> heroes;
+  for (const auto& t : play->characterModelData->characterModels)
+    heroes.push_back(w.engine().templates().prototype(t.name)->getComponent<HeroScript>());
+  ASSERT_GT(heroes.size(), 3u);
+  const std::vector<std::string> one{heroes[1]->heroId};
+  test->spawnCharacterOption();
+  test->dropdownTestCharacter->setValue(3);
+  test->setCharacterIdTest();
+  EXPECT_EQ(test->characterTestId, 3);
+  EXPECT_EQ(shelves.getHeroLock(false, one, {}), heroes[1]);  // the switch is off
+  test->setCharacterTest();
+  EXPECT_EQ(shelves.getHeroLock(false, one, {}), heroes[3]);
+  test->characterTestId = static_cast<int>(heroes.size()) + 2;
+  EXPECT_EQ(shelves.getHeroLock(true, one, one), heroes[2]);
+  test->characterTestId = 0;
+  EXPECT_EQ(shelves.getHeroLock(false, one, {}), heroes[0]);
+  test->characterTestId = -1;  // none forced
+  EXPECT_EQ(shelves.getHeroLock(false, one, {}), heroes[1]);
 }
 
 // Pictures of the panels at a quarter of the tall screen.
