@@ -21,6 +21,7 @@ PixelBuffer sampled(const PixelBuffer* from, int width, int height) {
     return out;
   }
   const int fw = from->width(), fh = from->height();
+  if (fw == width && fh == height && from->depth() == PixelDepth::Bits8) return *from;
   for (int y = 0; y < height; ++y) {
     const int sy = std::min(static_cast<int>((y + 0.5) * fh / height), fh - 1);
     for (int x = 0; x < width; ++x) {

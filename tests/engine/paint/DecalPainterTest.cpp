@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "PaintScene.h"
@@ -36,6 +37,26 @@ TEST(DecalPainter, APermanentDecalPaintsThePictureUnderTheHitPointAndNothingElse
   w.frames(3);  // permanent paint outlives frames
   EXPECT_EQ(t->getPixel(16, 16), kRed);
   EXPECT_EQ(t->drawnPixels().get(16, 16), kRed);  // uploaded for drawing too
+}
+
+TEST(DecalPainter, TheScaleSizesThePictureAndMustBePositive) {
+  World w;
+  Part part = paintableBox("part", {0, 0, 0});
+  auto& painter = SceneObject::create("painter").addComponent<DecalPainter>();
+  painter.texture = filledTexture(1, 1, kRed);
+  painter.radius = 0.5f;
+  painter.scale = 0.25f;  // 0.25 across: 4 x 4 texels
+  EXPECT_EQ(painter.handleHitPoint(false, 0, 1, 0, {0, 0, -1}, identityRotation()), 1);
+  const Changed c = changedTexels(*part.paint);
+  EXPECT_EQ(c.count, 16);
+  EXPECT_EQ(c.x0, 14);
+  EXPECT_EQ(c.y0, 14);
+  for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    painter.scale = bad;
+    EXPECT_EQ(painter.handleHitPoint(false, 0, 1, 0, {0.5f, 0.5f, -1}, identityRotation()), 0);
+  }
+  EXPECT_EQ(w.console().count("the decal scale must be a positive number"), 1);
+  EXPECT_EQ(changedTexels(*part.paint).count, 16);
 }
 
 TEST(DecalPainter, TintOpacityAndPressureScaleThePicture) {
