@@ -104,7 +104,7 @@ constexpr float kStickerSlotPx = 200.0f;
 constexpr int kTextDoneMerges = 3;
 const char* const kPraise[kTextDoneMerges] = {"Great!", "Awesome!", "Perfect!"};
 
-const Color kButtonColor{0.25f, 0.6f, 0.95f, 1.0f};
+const Color kButtonColor{0.1f, 0.38f, 0.78f, 1.0f};
 const Color kPanelColor{0.1f, 0.1f, 0.18f, 0.92f};
 const Color kDotNext{0.6f, 0.6f, 0.6f, 1.0f}, kDotCurrent{1.0f, 0.85f, 0.2f, 1.0f},
     kDotDone{0.3f, 0.85f, 0.35f, 1.0f};

@@ -23,7 +23,7 @@ using engine::build::label;
 using engine::build::rect;
 using engine::build::stretch;
 
-const engine::Color kBackground{0.42f, 0.74f, 0.96f, 1.0f};
+const engine::Color kBackground{0.16f, 0.36f, 0.66f, 1.0f};
 const engine::Color kTitle{1.0f, 0.93f, 0.35f, 1.0f};
 constexpr engine::Vector2 kTitlePos{0.0f, 520.0f}, kTitleSize{1000.0f, 200.0f};
 constexpr int kTitleFontPx = 110;
