@@ -188,6 +188,8 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
               wc = ortho ? 1.0f : 1.0f / c.camera.z;
   const Vector2 ua = a.uv * wa, ub = b.uv * wb, uc = c.uv * wc;
   const Color la = a.shade * wa, lb = b.shade * wb, lc = c.shade * wc;
+  const bool shaded = !(a.shade == Color::white() && b.shade == Color::white() &&
+                        c.shade == Color::white());
   const PixelBuffer* tex = s.texture && s.texture->width() > 0 && s.texture->height() > 0
                                ? s.texture
                                : nullptr;
@@ -195,21 +197,38 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
   const bool texture8 = tex && tex->depth() == PixelDepth::Bits8;
   const int width = target_.width();
   const bool withDepth = depth_.size() == static_cast<std::size_t>(width) * target_.height();
+  // The pixels of a row where an edge can hold: a x + row >= 0, a pixel wider each way
+  // (each pixel is still tested).
+  const auto narrow = [](const Edge& e, float row, float& lo, float& hi) {
+    if (e.a > 0.0f)
+      lo = std::max(lo, -row / e.a - 1.0f);
+    else if (e.a < 0.0f)
+      hi = std::min(hi, -row / e.a + 1.0f);
+    else if (row < 0.0f)
+      hi = lo - 1.0f;
+  };
   for (int y = y0; y < y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     const float rowA = ea.b * py + ea.c, rowB = eb.b * py + eb.c, rowC = ec.b * py + ec.c;
-    for (int x = x0; x < x1; ++x) {
+    float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
+    narrow(ea, rowA, lo, hi);
+    narrow(eb, rowB, lo, hi);
+    narrow(ec, rowC, lo, hi);
+    if (!(hi > lo)) continue;
+    const int from = std::max(x0, static_cast<int>(lo));
+    const int to = std::min(x1, static_cast<int>(hi) + 1);
+    for (int x = from; x < to; ++x) {
       const float px = static_cast<float>(x) + 0.5f;
       const float ka = ea.a * px + rowA, kb = eb.a * px + rowB, kc = ec.a * px + rowC;
       if (!ea.inside(ka) || !eb.inside(kb) || !ec.inside(kc)) continue;
       const float ba = ka * inv, bb = kb * inv, bc = kc * inv;
       const float w = ba * wa + bb * wb + bc * wc;
       if (!(w > 0.0f)) continue;
-      const float z = ortho ? ba * a.camera.z + bb * b.camera.z + bc * c.camera.z : 1.0f / w;
+      const float iw = 1.0f / w;
+      const float z = ortho ? ba * a.camera.z + bb * b.camera.z + bc * c.camera.z : iw;
       if (!(z >= v.nearClip && z <= v.farClip)) continue;
       float* d = withDepth ? &depth_[static_cast<std::size_t>(y) * width + x] : nullptr;
       if (d && !(z < *d)) continue;
-      const float iw = 1.0f / w;
       Color col = s.tint;
       if (tex) {
         const Vector2 t = (ua * ba + ub * bb + uc * bc) * iw;
@@ -217,8 +236,11 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
         const int ty = std::clamp(static_cast<int>(t.y * static_cast<float>(th)), 0, th - 1);
         col = col * (texture8 ? detail::expand(tex->get8(tx, ty)) : tex->get(tx, ty));
       }
-      const Color l = (la * ba + lb * bb + lc * bc) * iw;
-      col.r *= l.r, col.g *= l.g, col.b *= l.b;
+      if (shaded) {
+        col.r *= (la.r * ba + lb.r * bb + lc.r * bc) * iw;
+        col.g *= (la.g * ba + lb.g * bb + lc.g * bc) * iw;
+        col.b *= (la.b * ba + lb.b * bb + lc.b * bc) * iw;
+      }
       if (!(col.a > 0.0f)) continue;
       target_.blend(x, y, col);
       if (d && s.writeDepth) *d = z;
