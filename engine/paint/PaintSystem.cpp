@@ -54,7 +54,7 @@ int PaintSystem::paint(std::uint64_t painter, const PaintStamp& stamp, bool prev
 
   int stamped = 0;
   for (const auto& m : meshes_) {
-    if (!m || !m->activated() || !m->reaches(stamp.position, stamp.radius)) continue;
+    if (!m || !m->activated() || !m->reaches(stamp.position, stamp.reach())) continue;
     auto placement = m->place(stamp);
     if (!placement) continue;
     for (PaintableTexture* t : m->gameObject().getComponents<PaintableTexture>()) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/vector_relational.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Console.h"
@@ -12,12 +14,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float kTiny = 1e-6f;
 
 bool finite(const Vector3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -65,32 +66,39 @@ bool PaintableMesh::reaches(const Vector3& point, float radius) const {
 
 std::optional<StampPlacement> PaintableMesh::place(const PaintStamp& s) const {
   if (!mesh_) return std::nullopt;
-  const Matrix4x4 toWorld = transform().localToWorld();
-  const Matrix4x4 toLocal = glm::inverse(toWorld);
-  const Vector3 local = multiplyPoint(toLocal, s.position);
-  const Vector3 dir = multiplyVector(toLocal, rotate(s.rotation, vec3::forward));
-  if (!finite(local) || !finite(dir)) return std::nullopt;
+  const Mesh& mesh = *mesh_;
+  static const MeshData unitBox = shapes::box(Vector3(1.0f));
+  const bool boxed = mesh.triangleCount() == 0;
+  Matrix4x4 toWorld = transform().localToWorld();
+  if (boxed)
+    toWorld = glm::scale(glm::translate(toWorld, mesh.bounds().center), mesh.bounds().size());
+  const auto& vertices = boxed ? unitBox.vertices : mesh.vertices();
+  const auto& uv = boxed ? unitBox.uv : mesh.uv();
+  const auto& triangles = boxed ? unitBox.triangles : mesh.triangles();
+  if (!finite(s.position)) return std::nullopt;
 
-  const Vector3 along = glm::abs(dir);
-  int axis = 2;
-  if (along.y > along[axis]) axis = 1;
-  if (along.x > along[axis]) axis = 0;
-  const int u = axis == 0 ? 2 : 0;
-  const int v = axis == 1 ? 2 : 1;
-
-  const Bounds& b = mesh_->bounds();
-  const Vector3 size = b.size(), lo = b.min();
-  Vector3 sideU(0.0f), sideV(0.0f);
-  sideU[u] = size[u];
-  sideV[v] = size[v];
-  const float lengthU = glm::length(multiplyVector(toWorld, sideU));
-  const float lengthV = glm::length(multiplyVector(toWorld, sideV));
-  if (!(size[u] > kTiny) || !(size[v] > kTiny) || !(lengthU > kTiny) || !(lengthV > kTiny))
-    return std::nullopt;
-
+  std::vector<Vector3> world;
+  world.reserve(vertices.size());
+  for (const auto& v : vertices) world.push_back(multiplyPoint(toWorld, v));
+  const int n = static_cast<int>(world.size());
+  const float reach = s.reach();
+  const Vector3 lo = s.position - Vector3(reach), hi = s.position + Vector3(reach);
   StampPlacement p;
-  p.center = {(local[u] - lo[u]) / size[u], (local[v] - lo[v]) / size[v]};
-  p.halfSize = {s.radius / lengthU, s.radius / lengthV};
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    const int i[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
+    if (i[0] < 0 || i[1] < 0 || i[2] < 0 || i[0] >= n || i[1] >= n || i[2] >= n) continue;
+    StampPlacement::Triangle tri;
+    for (int k = 0; k < 3; ++k) {
+      tri.world[k] = world[static_cast<std::size_t>(i[k])];
+      tri.uv[k] = static_cast<std::size_t>(i[k]) < uv.size() ? uv[static_cast<std::size_t>(i[k])]
+                                                              : Vector2(0.0f);
+    }
+    const Vector3 tlo = glm::min(tri.world[0], glm::min(tri.world[1], tri.world[2]));
+    const Vector3 thi = glm::max(tri.world[0], glm::max(tri.world[1], tri.world[2]));
+    if (glm::any(glm::lessThan(thi, lo)) || glm::any(glm::greaterThan(tlo, hi))) continue;
+    p.triangles.push_back(tri);
+  }
+  if (p.triangles.empty()) return std::nullopt;
   return p;
 }
 

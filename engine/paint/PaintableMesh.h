@@ -7,13 +7,10 @@
 // MeshFilter and its collider as they are then; deactivate() and activate() again rebuild
 // on the current ones. The transform is read at each request, so paint follows the object.
 //
-// Projection: the hit point is taken into the mesh's local space and projected along the
-// local axis closest to the stamp's forward axis (ties go to z, then y) onto the other
-// two: along x onto (z, y), along y onto (x, z), along z onto (x, y), each running from
-// the mesh bounds' min (0) to max (1). The radius is measured against the world length of
-// those bounds sides, so a stamp is round in world units. Pictures stay upright in texture
-// space. A stamp whose plane has a side of zero length (a flat mesh seen edge-on) paints
-// nothing there.
+// Placement: the mesh's triangles (a mesh without triangles: the box of its bounds, laid
+// out as shapes::box), placed by the transform, whose world box comes within the stamp's
+// reach of the hit point, with their texture coordinates (PaintStamp.h projects the stamp
+// onto them). None when no triangle comes that near.
 #include <optional>
 
 #include "engine/core/Component.h"

@@ -21,6 +21,7 @@ PixelBuffer sampled(const PixelBuffer* from, int width, int height) {
     return out;
   }
   const int fw = from->width(), fh = from->height();
+  if (fw == width && fh == height && from->depth() == PixelDepth::Bits8) return *from;
   for (int y = 0; y < height; ++y) {
     const int sy = std::min(static_cast<int>((y + 0.5) * fh / height), fh - 1);
     for (int x = 0; x < width; ++x) {
@@ -62,6 +63,8 @@ void PaintableTexture::activate() {
   }
   base_ = sampled(from, width, height);
   painted_ = base_;
+  shown_ = base_;
+  dirty_ = {};
   previews_.clear();
   stampCount_ = 0;
   paint->setName(gameObject().name() + " (Paint)");
@@ -69,7 +72,7 @@ void PaintableTexture::activate() {
   material_ = material;
   material_->setTexture(slot, paint_);
   activated_ = true;
-  upload();
+  paint_->uploadRegion(shown_, 0, 0, width, height);
   Engine::current().service<PaintSystem>().add(*this);
 }
 
@@ -82,6 +85,8 @@ void PaintableTexture::deactivate() {
   paint_.reset();  // freed by the render module's sweep once nothing else holds it
   base_ = PixelBuffer();
   painted_ = PixelBuffer();
+  shown_ = PixelBuffer();
+  dirty_ = {};
   previews_.clear();
   stampCount_ = 0;
   if (Engine* e = Engine::currentOrNull())
@@ -93,40 +98,47 @@ void PaintableTexture::reset() {
   painted_ = base_;
   previews_.clear();
   stampCount_ = 0;
+  touch({0, 0, painted_.width(), painted_.height()});
   upload();
 }
 
 void PaintableTexture::paint(std::uint64_t painter, const PaintStamp& stamp,
                              const StampPlacement& placement, bool preview) {
   if (!activated_) return;
+  const TexelRect rect = texelBounds(placement, painted_.width(), painted_.height());
+  touch(rect);
   if (preview) {
-    previews_.push_back({painter, stamp, placement});
+    previews_.push_back({painter, stamp, placement, rect});
     return;
   }
-  drawStamp(painted_, stamp, placement);
+  drawStamp(painted_, stamp, placement, rect);
   ++stampCount_;
 }
 
 bool PaintableTexture::dropPreviews(std::uint64_t painter) {
-  return std::erase_if(previews_, [&](const Preview& p) { return p.painter == painter; }) > 0;
+  return std::erase_if(previews_, [&](const Preview& p) {
+           if (p.painter != painter) return false;
+           touch(p.rect);
+           return true;
+         }) > 0;
 }
 
 bool PaintableTexture::dropAllPreviews() {
   if (previews_.empty()) return false;
+  for (const auto& p : previews_) touch(p.rect);
   previews_.clear();
   return true;
 }
 
 void PaintableTexture::upload() {
-  if (!activated_ || !paint_) return;
-  PixelBuffer shown = painted_;
-  for (const auto& p : previews_) drawStamp(shown, p.stamp, p.placement);
-  std::vector<Color> pixels;
-  pixels.reserve(static_cast<std::size_t>(shown.width()) * shown.height());
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x) pixels.push_back(shown.get(x, y));
-  paint_->setPixels(pixels);
-  paint_->apply();
+  if (!activated_ || !paint_ || dirty_.empty()) return;
+  const TexelRect r = dirty_;
+  dirty_ = {};
+  const int w = r.x1 - r.x0, h = r.y1 - r.y0;
+  shown_.copyFrom(painted_, r.x0, r.y0, w, h, r.x0, r.y0);
+  for (const auto& p : previews_)
+    if (!p.rect.intersect(r).empty()) drawStamp(shown_, p.stamp, p.placement, r);
+  paint_->uploadRegion(shown_, r.x0, r.y0, w, h);
 }
 
 }  // namespace engine

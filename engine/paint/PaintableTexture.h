@@ -9,7 +9,9 @@
 // activate() again therefore rebuild from the material as it is then, without the stamps.
 //
 // The paint texture shows the original, the permanent stamps in the order they were
-// made, then the previews (see PaintSystem.h for how long a preview shows).
+// made, then the previews (see PaintSystem.h for how long a preview shows). upload()
+// redraws and uploads only the texels that changed since the last one (the rectangles of
+// the stamps made and of the previews that came or went).
 // Painters reach it through a PaintableMesh on the same object.
 #include <cstdint>
 #include <string>
@@ -60,7 +62,9 @@ class PaintableTexture : public Component {
     std::uint64_t painter;
     PaintStamp stamp;
     StampPlacement placement;
+    TexelRect rect;
   };
+  void touch(const TexelRect& r) { dirty_ = dirty_.unite(r); }
 
   bool activated_ = false;
   Ref<Material> material_;
@@ -68,6 +72,8 @@ class PaintableTexture : public Component {
   Ref<Texture2D> paint_;
   PixelBuffer base_;     // the original, at the paint size
   PixelBuffer painted_;  // base_ and the permanent stamps
+  PixelBuffer shown_;    // painted_ and the previews, as last uploaded
+  TexelRect dirty_;      // what upload() must redraw
   std::vector<Preview> previews_;
   int stampCount_ = 0;
 };

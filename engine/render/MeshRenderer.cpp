@@ -1,27 +1,18 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <glm/mat3x3.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/render/Shapes.h"
 
 namespace engine {
 
 namespace {
 
-// The face of `box` across `axis` on its min (side 0) or max (side 1) end, as the local
-// z = 0 plane of the returned matrix, whose x and y run along the face's texture axes.
-Matrix4x4 facePlane(const Bounds& box, int axis, int side) {
-  const int u = axis == 0 ? 2 : 0;
-  const int v = axis == 1 ? 2 : 1;
-  Matrix4x4 m(0.0f);
-  m[0][u] = 1;
-  m[1][v] = 1;
-  m[2][axis] = 1;
-  m[3][axis] = side ? box.max()[axis] : box.min()[axis];
-  m[3][3] = 1;
-  return m;
+Color tintOf(const Material* m) {
+  return m && m->hasProperty("_Color") ? m->color() : Color::white();
 }
 
 }  // namespace
@@ -32,39 +23,32 @@ Bounds MeshRenderer::bounds() const {
   return transformBounds(transform().localToWorld(), filter->mesh->bounds());
 }
 
+bool MeshRenderer::opaque() const {
+  return tintOf(sharedMaterial().get()).a >= 1.0f;
+}
+
 void MeshRenderer::draw(Rasteriser& r) const {
   const MeshFilter* filter = getComponent<MeshFilter>();
   if (!filter || !filter->mesh) return;
+  const Mesh& mesh = *filter->mesh;
   const Material* m = sharedMaterial().get();
-  const Color tint = m && m->hasProperty("_Color") ? m->color() : Color::white();
+  Surface surface;
+  surface.tint = tintOf(m);
+  surface.writeDepth = surface.tint.a >= 1.0f;
+  surface.lit = m && m->shader && m->shader->name() == "Standard";
   const Texture* texture = m ? m->mainTexture().get() : nullptr;
-  if (!texture || texture->drawnPixels().width() < 1 || texture->drawnPixels().height() < 1) {
-    r.fillBounds(bounds(), tint);
+  if (texture && texture->drawnPixels().width() > 0) surface.texture = &texture->drawnPixels();
+  if (mesh.triangleCount() > 0) {
+    r.drawTriangles(transform().localToWorld(), mesh.vertices(), mesh.normals(), mesh.uv(),
+                    mesh.triangles(), surface);
     return;
   }
-  const PixelBuffer& pixels = texture->drawnPixels();
-  const Rect whole{0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
-  const Bounds& box = filter->mesh->bounds();
-  const Matrix4x4 toCamera = r.view().worldToCamera * transform().localToWorld();
-  const glm::mat3 normalToCamera = glm::transpose(glm::inverse(glm::mat3(toCamera)));
-  const Matrix4x4 toWorld = transform().localToWorld();
-  for (int axis = 0; axis < 3; ++axis) {
-    const int u = axis == 0 ? 2 : 0;
-    const int v = axis == 1 ? 2 : 1;
-    for (int side = 0; side < 2; ++side) {
-      // Turned to the camera: its outward normal points back along the view ray.
-      Vector3 outward(0.0f);
-      outward[axis] = side ? 1.0f : -1.0f;
-      Vector3 centre = box.center;
-      centre[axis] = side ? box.max()[axis] : box.min()[axis];
-      const Vector3 n = normalToCamera * outward;
-      const Vector3 towards =
-          r.view().orthographic ? Vector3(0, 0, 1) : multiplyPoint(toCamera, centre);
-      if (!(glm::dot(n, towards) < 0.0f)) continue;
-      r.drawQuad(toWorld * facePlane(box, axis, side), {box.min()[u], box.min()[v]},
-                 {box.max()[u], box.max()[v]}, pixels, whole, tint);
-    }
-  }
+  static const MeshData unitBox = shapes::box(Vector3(1.0f));
+  const Bounds& b = mesh.bounds();
+  const Matrix4x4 placed =
+      glm::scale(glm::translate(transform().localToWorld(), b.center), b.size());
+  r.drawTriangles(placed, unitBox.vertices, unitBox.normals, unitBox.uv, unitBox.triangles,
+                  surface);
 }
 
 }  // namespace engine

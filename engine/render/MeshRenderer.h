@@ -1,10 +1,9 @@
 #pragma once
-// MeshRenderer: draws the mesh of the MeshFilter on its object as its bounds box.
-// With a main texture ("_MainTex") in its material, each face of the box turned to the
-// camera shows the whole texture, tinted by "_Color", mapped as PaintableMesh maps paint:
-// the faces across x show (z, y), across y (x, z), across z (x, y), each running from the
-// bounds' min (texel 0) to max. Without one, the screen rectangle of the projected box is
-// filled in "_Color" (white without one).
+// MeshRenderer: draws the triangles of the mesh of the MeshFilter on its object (a mesh
+// without triangles as the box of its bounds, laid out as shapes::box), in the material's
+// "_Color" (white without one) times its main texture "_MainTex", lit by the scene's
+// light when the material's shader is "Standard" (Light.h). A "_Color" alpha below 1
+// makes it transparent: drawn after the opaque ones, farthest first (Rasteriser.h).
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -16,6 +15,7 @@ class MeshRenderer : public Renderer {
   // The mesh bounds carried by the transform; a point at the position without a mesh.
   Bounds bounds() const override;
   void draw(Rasteriser& r) const override;
+  bool opaque() const override;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -35,8 +36,11 @@ void Rasteriser::renderCamera(const Camera& camera, const std::vector<Renderer*>
   if (camera.clearFlags == CameraClearFlags::Skybox ||
       camera.clearFlags == CameraClearFlags::SolidColor)
     target_.fill(camera.backgroundColor);
+  depth_.assign(static_cast<std::size_t>(target_.width()) * target_.height(),
+                std::numeric_limits<float>::infinity());
   struct Item {
     Renderer* renderer;
+    bool opaque;
     int order;
     float depth;
   };
@@ -47,14 +51,201 @@ void Rasteriser::renderCamera(const Camera& camera, const std::vector<Renderer*>
     if (!r->enabled() || !o.activeInHierarchy() || o.layer < 0 || o.layer > 31 ||
         !(mask & (1u << o.layer)))
       continue;
-    items.push_back({r, r->sortingOrder, multiplyPoint(view_.worldToCamera, r->bounds().center).z});
+    items.push_back({r, r->opaque(), r->sortingOrder,
+                     multiplyPoint(view_.worldToCamera, r->bounds().center).z});
   }
-  // Lower sorting orders first; within one, farther first so nearer ones blend over them.
+  // Opaque ones first, nearest first (what they hide costs less); the rest over them by
+  // sorting order, farther first so nearer ones blend over them.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.opaque != b.opaque) return a.opaque;
     if (a.order != b.order) return a.order < b.order;
-    return a.depth > b.depth;
+    return a.opaque ? a.depth < b.depth : a.depth > b.depth;
   });
   for (const Item& i : items) i.renderer->draw(*this);
+}
+
+struct Rasteriser::Corner {
+  Vector3 camera;  // the point in the camera's space
+  Vector2 uv;
+  Color shade;  // the light it receives
+};
+
+namespace {
+
+// The light a surface turned to `normal` (world) receives.
+Color shadeOf(const Lighting& l, const Vector3& normal) {
+  const float k = std::max(0.0f, glm::dot(normal, l.towardsLight));
+  return {std::min(1.0f, l.ambient.r + l.color.r * k), std::min(1.0f, l.ambient.g + l.color.g * k),
+          std::min(1.0f, l.ambient.b + l.color.b * k), 1.0f};
+}
+
+// An edge of a triangle on screen as w = a x + b y + c, positive inside. Both triangles
+// sharing an edge compute it from the same ordered ends, so a pixel centre on the edge
+// goes to exactly one of them.
+struct Edge {
+  float a, b, c;
+  bool takesTies;
+  Edge(const Vector2& from, const Vector2& to, bool flip) {
+    const bool swap = to.x < from.x || (to.x == from.x && to.y < from.y);
+    const Vector2& p = swap ? to : from;
+    const Vector2& q = swap ? from : to;
+    a = p.y - q.y;
+    b = q.x - p.x;
+    c = p.x * q.y - p.y * q.x;
+    if (swap != flip) a = -a, b = -b, c = -c;
+    takesTies = a > 0.0f || (a == 0.0f && b > 0.0f);
+  }
+  [[gnu::always_inline]] bool inside(float w) const { return w > 0.0f || (w == 0.0f && takesTies); }
+};
+
+}  // namespace
+
+void Rasteriser::drawTriangles(const Matrix4x4& localToWorld, const std::vector<Vector3>& vertices,
+                               const std::vector<Vector3>& normals, const std::vector<Vector2>& uv,
+                               const std::vector<int>& triangles, const Surface& surface) {
+  const int n = static_cast<int>(vertices.size());
+  if (n == 0 || triangles.size() < 3) return;
+  const glm::mat3 linear(localToWorld);
+  const float det = glm::determinant(linear);
+  if (!(std::fabs(det) > 1e-20f)) return;  // flattened to nothing
+  const bool mirrored = det < 0.0f;
+  const bool lit = surface.lit && lighting_.lit;
+  const Matrix4x4 toCamera = view_.worldToCamera * localToWorld;
+  const glm::mat3 normalToWorld = glm::transpose(glm::inverse(linear));
+  const bool perVertexNormals = normals.size() == vertices.size();
+  const Color unlit = Color::white();
+
+  std::vector<Corner> corners(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    Corner& c = corners[static_cast<std::size_t>(i)];
+    c.camera = multiplyPoint(toCamera, vertices[static_cast<std::size_t>(i)]);
+    c.uv = static_cast<std::size_t>(i) < uv.size() ? uv[static_cast<std::size_t>(i)] : Vector2(0);
+    c.shade = lit && perVertexNormals
+                  ? shadeOf(lighting_, normalise(normalToWorld * normals[static_cast<std::size_t>(i)]))
+                  : unlit;
+  }
+  const float nearZ = view_.nearClip;
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    const int ia = triangles[t], ib = triangles[t + 1], ic = triangles[t + 2];
+    if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
+    Corner a = corners[static_cast<std::size_t>(ia)], b = corners[static_cast<std::size_t>(ib)],
+           c = corners[static_cast<std::size_t>(ic)];
+    // Facing the camera: the face's normal points back along the view ray.
+    Vector3 face = glm::cross(b.camera - a.camera, c.camera - a.camera);
+    if (mirrored) face = -face;
+    const float towards = view_.orthographic ? face.z : glm::dot(face, a.camera);
+    if (!(towards < 0.0f)) continue;
+    if (lit && !perVertexNormals) {
+      Vector3 worldFace = glm::cross(multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ib)]) -
+                                         multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ia)]),
+                                     multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ic)]) -
+                                         multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ia)]));
+      a.shade = b.shade = c.shade = shadeOf(lighting_, normalise(mirrored ? -worldFace : worldFace));
+    }
+    if (view_.orthographic || (a.camera.z >= nearZ && b.camera.z >= nearZ && c.camera.z >= nearZ)) {
+      rasterise(a, b, c, surface);
+      continue;
+    }
+    // Clipped to the near plane: the part in front, as a fan of one or two triangles.
+    const Corner in[3] = {a, b, c};
+    Corner out[4];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+      const Corner& p = in[i];
+      const Corner& q = in[(i + 1) % 3];
+      const bool pIn = p.camera.z >= nearZ, qIn = q.camera.z >= nearZ;
+      if (pIn) out[count++] = p;
+      if (pIn != qIn) {
+        const float k = (nearZ - p.camera.z) / (q.camera.z - p.camera.z);
+        out[count++] = {p.camera + (q.camera - p.camera) * k, p.uv + (q.uv - p.uv) * k,
+                        p.shade + (q.shade - p.shade) * k};
+      }
+    }
+    for (int i = 1; i + 1 < count; ++i) rasterise(out[0], out[i], out[i + 1], surface);
+  }
+}
+
+void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, const Surface& s) {
+  const CameraView& v = view_;
+  const Vector3 pa = v.cameraToScreen(a.camera), pb = v.cameraToScreen(b.camera),
+                pc = v.cameraToScreen(c.camera);
+  const Vector2 sa(pa.x, pa.y), sb(pb.x, pb.y), sc(pc.x, pc.y);
+  const float area = (sb.x - sa.x) * (sc.y - sa.y) - (sb.y - sa.y) * (sc.x - sa.x);
+  if (!(std::fabs(area) > 1e-12f) || !std::isfinite(area)) return;
+  const bool flip = area < 0.0f;  // clockwise on screen: edges turned so inside is positive
+  const Edge ea(sb, sc, flip), eb(sc, sa, flip), ec(sa, sb, flip);
+  const float inv = 1.0f / std::fabs(area);
+  int x0, x1, y0, y1;
+  centresIn(std::min({sa.x, sb.x, sc.x}), std::max({sa.x, sb.x, sc.x}) + 1.0f, target_.width(),
+            x0, x1);
+  centresIn(std::min({sa.y, sb.y, sc.y}), std::max({sa.y, sb.y, sc.y}) + 1.0f, target_.height(),
+            y0, y1);
+  if (x0 >= x1 || y0 >= y1) return;
+
+  // Perspective: 1/z and every attribute over z are linear on screen.
+  const bool ortho = v.orthographic;
+  const float wa = ortho ? 1.0f : 1.0f / a.camera.z, wb = ortho ? 1.0f : 1.0f / b.camera.z,
+              wc = ortho ? 1.0f : 1.0f / c.camera.z;
+  const Vector2 ua = a.uv * wa, ub = b.uv * wb, uc = c.uv * wc;
+  const Color la = a.shade * wa, lb = b.shade * wb, lc = c.shade * wc;
+  const bool shaded = !(a.shade == Color::white() && b.shade == Color::white() &&
+                        c.shade == Color::white());
+  const PixelBuffer* tex = s.texture && s.texture->width() > 0 && s.texture->height() > 0
+                               ? s.texture
+                               : nullptr;
+  const int tw = tex ? tex->width() : 1, th = tex ? tex->height() : 1;
+  const bool texture8 = tex && tex->depth() == PixelDepth::Bits8;
+  const int width = target_.width();
+  const bool withDepth = depth_.size() == static_cast<std::size_t>(width) * target_.height();
+  // The pixels of a row where an edge can hold: a x + row >= 0, a pixel wider each way
+  // (each pixel is still tested).
+  const auto narrow = [](const Edge& e, float row, float& lo, float& hi) {
+    if (e.a > 0.0f)
+      lo = std::max(lo, -row / e.a - 1.0f);
+    else if (e.a < 0.0f)
+      hi = std::min(hi, -row / e.a + 1.0f);
+    else if (row < 0.0f)
+      hi = lo - 1.0f;
+  };
+  for (int y = y0; y < y1; ++y) {
+    const float py = static_cast<float>(y) + 0.5f;
+    const float rowA = ea.b * py + ea.c, rowB = eb.b * py + eb.c, rowC = ec.b * py + ec.c;
+    float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
+    narrow(ea, rowA, lo, hi);
+    narrow(eb, rowB, lo, hi);
+    narrow(ec, rowC, lo, hi);
+    if (!(hi > lo)) continue;
+    const int from = std::max(x0, static_cast<int>(lo));
+    const int to = std::min(x1, static_cast<int>(hi) + 1);
+    for (int x = from; x < to; ++x) {
+      const float px = static_cast<float>(x) + 0.5f;
+      const float ka = ea.a * px + rowA, kb = eb.a * px + rowB, kc = ec.a * px + rowC;
+      if (!ea.inside(ka) || !eb.inside(kb) || !ec.inside(kc)) continue;
+      const float ba = ka * inv, bb = kb * inv, bc = kc * inv;
+      const float w = ba * wa + bb * wb + bc * wc;
+      if (!(w > 0.0f)) continue;
+      const float iw = 1.0f / w;
+      const float z = ortho ? ba * a.camera.z + bb * b.camera.z + bc * c.camera.z : iw;
+      if (!(z >= v.nearClip && z <= v.farClip)) continue;
+      float* d = withDepth ? &depth_[static_cast<std::size_t>(y) * width + x] : nullptr;
+      if (d && !(z < *d)) continue;
+      Color col = s.tint;
+      if (tex) {
+        const Vector2 t = (ua * ba + ub * bb + uc * bc) * iw;
+        const int tx = std::clamp(static_cast<int>(t.x * static_cast<float>(tw)), 0, tw - 1);
+        const int ty = std::clamp(static_cast<int>(t.y * static_cast<float>(th)), 0, th - 1);
+        col = col * (texture8 ? detail::expand(tex->get8(tx, ty)) : tex->get(tx, ty));
+      }
+      if (shaded) {
+        col.r *= (la.r * ba + lb.r * bb + lc.r * bc) * iw;
+        col.g *= (la.g * ba + lb.g * bb + lc.g * bc) * iw;
+        col.b *= (la.b * ba + lb.b * bb + lc.b * bc) * iw;
+      }
+      if (!(col.a > 0.0f)) continue;
+      target_.blend(x, y, col);
+      if (d && s.writeDepth) *d = z;
+    }
+  }
 }
 
 void Rasteriser::drawQuad(const Matrix4x4& localToWorld, const Vector2& lo, const Vector2& hi,
@@ -127,8 +318,10 @@ void Rasteriser::drawQuad(const Matrix4x4& localToWorld, const Vector2& lo, cons
   const bool plain = tint == Color::white() && pixels.depth() == PixelDepth::Bits8 &&
                      target_.depth() == PixelDepth::Bits8;
   // (u, w): the point's place in the quad, [0, 1) on both axes inside it.
+  const bool withDepth = depth_.size() == static_cast<std::size_t>(target_.width()) * target_.height();
   auto shade = [&](int x, int y, float t, float u, float w) __attribute__((always_inline)) {
     if (!(t >= v.nearClip && t <= v.farClip)) return;
+    if (withDepth && !(t < depth_[static_cast<std::size_t>(y) * target_.width() + x])) return;
     if (!(u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f)) return;
     const int tx =
         std::clamp(rx + std::min(static_cast<int>(u * rw), rw - 1), 0, pixels.width() - 1);
@@ -168,30 +361,6 @@ void Rasteriser::drawQuad(const Matrix4x4& localToWorld, const Vector2& lo, cons
       shade(x, y, t, (o.x + t * d.x - lo.x) * invW, (o.y + t * d.y - lo.y) * invH);
     }
   }
-}
-
-void Rasteriser::fillBounds(const Bounds& world, const Color& color) {
-  const CameraView& v = view_;
-  const Vector3 lo = world.min(), hi = world.max();
-  float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
-  bool anyInFront = false, anyBeforeFar = false;
-  for (int i = 0; i < 8; ++i) {
-    Vector3 c = multiplyPoint(v.worldToCamera,
-                              {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
-    if (c.z >= v.nearClip) anyInFront = true;
-    if (c.z <= v.farClip) anyBeforeFar = true;
-    if (!v.orthographic) c.z = std::max(c.z, v.nearClip);  // corners behind: on the near plane
-    const Vector3 s = v.cameraToScreen(c);
-    minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
-    minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
-  }
-  if (!anyInFront || !anyBeforeFar) return;
-  // Pixels whose centres fall inside the rectangle.
-  int x0, x1, y0, y1;
-  centresIn(minX, maxX, target_.width(), x0, x1);
-  centresIn(minY, maxY, target_.height(), y0, y1);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) target_.blend(x, y, color);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Renderer.h"
@@ -167,6 +168,16 @@ void RenderSystem::remove(Renderer* renderer) {
   std::erase(renderers_, renderer);
 }
 
+void RenderSystem::remove(Light* light) {
+  std::erase(lights_, light);
+}
+
+const Light* RenderSystem::mainLight() const {
+  for (const Light* l : lights_)
+    if (l->enabled() && l->gameObject().activeInHierarchy()) return l;
+  return nullptr;
+}
+
 PixelBuffer& RenderSystem::screen() {
   const auto& device = engine_.service<Device>();
   if (screen_.width() != device.screenWidth() || screen_.height() != device.screenHeight())
@@ -176,7 +187,14 @@ PixelBuffer& RenderSystem::screen() {
 
 void RenderSystem::render(Camera& camera) {
   PixelBuffer& target = camera.targetTexture ? camera.targetTexture->pixels() : screen();
-  Rasteriser(target, camera.view()).renderCamera(camera, renderers_);
+  Lighting lighting;
+  if (const Light* l = mainLight()) {
+    lighting.lit = true;
+    lighting.ambient = ambientLight;
+    lighting.color = l->color * l->intensity;
+    lighting.towardsLight = -l->direction();
+  }
+  Rasteriser(target, camera.view(), depth_, lighting).renderCamera(camera, renderers_);
 }
 
 std::vector<Camera*> RenderSystem::camerasInDrawingOrder() const {

@@ -37,6 +37,7 @@ namespace engine {
 
 class Engine;
 class Camera;
+class Light;
 class Renderer;
 
 class RenderSystem {
@@ -72,6 +73,10 @@ class RenderSystem {
   // Enabled cameras on active objects, in drawing order: ascending depth, then creation.
   std::vector<Camera*> camerasInDrawingOrder() const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
+  void add(Light* light) { lights_.push_back(light); }
+  void remove(Light* light);
+  const Light* mainLight() const;  // the first enabled light on an active object; none
+  Color ambientLight{0.5f, 0.5f, 0.55f, 1.0f};  // what lit surfaces show without the light
 
   // Rendering
   void render(Camera& camera);  // into its target, or into the screen without one
@@ -104,6 +109,8 @@ class RenderSystem {
   std::vector<Temporary> temporaries_;
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> renderers_;
+  std::vector<Light*> lights_;
+  std::vector<float> depth_;
   PixelBuffer screen_;
   std::vector<Ref<Texture2D>> captures_;
   CanvasPass canvasPass_;

@@ -1,6 +1,6 @@
 #pragma once
 // Renderer: base of the components a camera draws (objects on its culling mask,
-// active and enabled), in sortingOrder, then farthest first.
+// active and enabled), in the order Rasteriser.h gives.
 //
 // Materials: sharedMaterial is the one the renderer draws with. material() gives the
 // renderer its own copy, made on first access from the shared one (or from the
@@ -31,8 +31,9 @@ class Renderer : public Component {
   Ref<Material> material();                        // the renderer's own copy (made once)
   void setMaterial(const Ref<Material>& m);
 
-  // Drawing (the rasteriser calls it).
+  // Drawing (the rasteriser calls it). Opaque ones draw first and hide what is behind them.
   virtual void draw(Rasteriser& r) const = 0;
+  virtual bool opaque() const { return false; }
 
  protected:
   virtual std::string_view defaultShaderName() const { return "Standard"; }

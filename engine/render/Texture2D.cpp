@@ -119,6 +119,18 @@ void Texture2D::apply(bool makeNoLongerReadable) {
   }
 }
 
+void Texture2D::uploadRegion(const PixelBuffer& from, int x, int y, int w, int h) {
+  if (!checkReadable("uploadRegion") || w <= 0 || h <= 0) return;
+  if (!uploaded_) {
+    writable().copyFrom(from, x, y, w, h, x, y);
+    apply();
+    return;
+  }
+  // Shared since the last apply: one write serves both.
+  if (pixels_ != uploaded_) pixels_->copyFrom(from, x, y, w, h, x, y);
+  uploaded_->copyFrom(from, x, y, w, h, x, y);
+}
+
 std::vector<std::uint8_t> Texture2D::encodeToPNG() const {
   if (!checkReadable("encodeToPNG")) return {};
   return encodePng(width_, height_, pixels_->toRgba8TopDown());

@@ -36,6 +36,10 @@ class Texture2D : public Texture {
   void readPixels(const Rect& source, int destX, int destY);
   // Uploads the readable copy for drawing; optionally drops the readable copy for good.
   void apply(bool makeNoLongerReadable = false);
+  // Writes the w x h pixels of `from` at (x, y) into the same place of the readable copy
+  // and of what drawing reads, in place and in the texture's own format: an apply() of
+  // that rectangle only. The caller keeps the rectangle inside both images.
+  void uploadRegion(const PixelBuffer& from, int x, int y, int w, int h);
 
   // PNG (8 bits per channel; float channels clamped): empty when not readable.
   std::vector<std::uint8_t> encodeToPNG() const;

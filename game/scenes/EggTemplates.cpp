@@ -12,6 +12,7 @@
 #include "game/egg/EggScriptInterim.h"
 #include "game/persistence/EggHeroDataScriptable.h"
 #include "game/scenes/Build.h"
+#include "game/scenes/Looks.h"
 
 namespace game {
 
@@ -33,14 +34,16 @@ constexpr float kEggMassKg = 1.0f;
 
 // A stage of the egg: its pivot and the shell drawn under it.
 SceneObject& buildStage(const char* name, const char* pivotName, SceneObject& root, float shrink,
-                        EggType theme, const engine::Ref<engine::Sprite>& icon) {
+                        EggType theme, const engine::Ref<engine::Sprite>& /*icon: the menus'*/) {
   auto& stage = node(name, root);
   auto& pivot = node(pivotName, stage);
   auto& shell = node("Shell", pivot);
-  auto mat =
-      build::material(build::themeColor(theme) * (1.0f - shrink) + engine::Color(0, 0, 0, shrink));
-  if (icon) mat->setMainTexture(icon->texture());
-  build::box(shell, kEggSizeUnits * (1.0f - shrink), mat);
+  // Inner shells are darker: the colour tints the theme's pattern.
+  auto mat = build::material(engine::Color::white() * (1.0f - shrink) +
+                             engine::Color(0, 0, 0, shrink));
+  mat->setMainTexture(looks::eggPattern(theme));
+  const Vector3 size = kEggSizeUnits * (1.0f - shrink);
+  looks::shape(shell, engine::shapes::egg(size.x, size.y), mat, "Egg");
   return stage;
 }
 

@@ -54,8 +54,8 @@ const engine::Color kBox{0.98f, 0.96f, 0.9f, 1.0f};
 const engine::Color kInk{0.2f, 0.2f, 0.3f, 1.0f};
 const engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
 const engine::Color kHint{0.4f, 0.85f, 1.0f, 1.0f};
-const engine::Color kGo{0.3f, 0.75f, 0.35f, 1.0f};
-const engine::Color kBack{0.9f, 0.45f, 0.3f, 1.0f};
+const engine::Color kGo{0.12f, 0.47f, 0.18f, 1.0f};
+const engine::Color kBack{0.75f, 0.3f, 0.15f, 1.0f};
 const engine::Color kOff{0.6f, 0.6f, 0.6f, 1.0f};
 const engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 

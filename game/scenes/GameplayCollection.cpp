@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Console.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/paint/DecalPainter.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -33,6 +36,7 @@
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/scene/MoneyPosScript.h"
 #include "game/scenes/Build.h"
+#include "game/scenes/Looks.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/scenes/HeroTemplates.h"
 #include "game/shell/CoreGameplay_Controller.h"
@@ -86,6 +90,10 @@ constexpr Vector3 kTrayWallSizes[] = {
 constexpr Vector3 kTrayWallPositions[] = {
     {20.0f, 0.75f, -5.2f}, {17.0f, 0.75f, -1.2f}, {23.0f, 0.75f, -1.2f}, {20.0f, 0.75f, 2.8f}};
 
+// The stickers' radii at this scale: a radius of 1 is a picture 0.5 units across on a head
+// 0.9 across.
+constexpr float kStickerDecalScale = 0.25f;
+
 // Tuning of the drags.
 constexpr float kPartSpeedMove = 50.0f;
 constexpr Vector2 kGachaForce{0.5f, 1.5f};
@@ -110,7 +118,7 @@ constexpr float kStickerSlotPx = 200.0f;
 constexpr int kTextDoneMerges = 3;
 const char* const kPraise[kTextDoneMerges] = {"Great!", "Awesome!", "Perfect!"};
 
-const Color kButtonColor{0.25f, 0.6f, 0.95f, 1.0f};
+const Color kButtonColor{0.1f, 0.38f, 0.78f, 1.0f};
 const Color kPanelColor{0.1f, 0.1f, 0.18f, 0.92f};
 const Color kDotNext{0.6f, 0.6f, 0.6f, 1.0f}, kDotCurrent{1.0f, 0.85f, 0.2f, 1.0f},
     kDotDone{0.3f, 0.85f, 0.35f, 1.0f};
@@ -149,9 +157,35 @@ engine::Ref<engine::Sprite> whiteSprite() {
   return engine::Sprite::create(texture, {0.0f, 0.0f, 1.0f, 1.0f}, {0.5f, 0.5f}, 1.0f);
 }
 
+// The machine: a round base with a coin slot and a handle, a collar under the dome.
+engine::MeshData gachaBody() {
+  using namespace engine::shapes;
+  engine::MeshData m;
+  const auto at = [](const Vector3& p, const Vector3& euler = Vector3(0.0f)) {
+    return glm::translate(engine::Matrix4x4(1.0f), p) * glm::mat4_cast(engine::euler(euler));
+  };
+  m.append(cylinder(1.3f, 1.6f, 32), at({0.0f, 0.0f, 0.0f}), {0.0f, 0.0f, 0.5f, 1.0f});
+  m.append(cylinder(1.15f, 0.3f, 32), at({0.0f, 0.95f, 0.0f}), {0.5f, 0.5f, 0.5f, 0.5f});
+  m.append(cylinder(0.12f, 0.5f, 12), at({0.55f, 0.2f, -1.45f}, {90.0f, 0.0f, 0.0f}),
+           {0.5f, 0.0f, 0.25f, 0.5f});
+  m.append(box({0.9f, 0.18f, 0.18f}), at({0.55f, 0.2f, -1.7f}), {0.75f, 0.0f, 0.25f, 0.5f});
+  return m;
+}
+
+// Red below, gold above: the picture halves the body's parts fall in.
+engine::Ref<engine::Material> gachaPaint() {
+  looks::Canvas picture(4, 4, {0.88f, 0.25f, 0.3f, 1.0f});
+  picture.fill({0.5f, 0.0f, 0.5f, 1.0f}, {1.0f, 0.8f, 0.25f, 1.0f});
+  auto m = build::material(Color::white());
+  m->setMainTexture(picture.texture());
+  return m;
+}
+
 SceneObject& buildDecorativeEgg(SceneObject* parent, EggType theme) {
   auto& egg = SceneObject::create("GachaEgg_" + std::string(engine::enumName(theme)), parent);
-  build::box(egg, Vector3(0.35f), build::material(build::themeColor(theme)));
+  auto mat = build::material(Color::white());
+  mat->setMainTexture(looks::eggPattern(theme));
+  looks::shape(egg, engine::shapes::egg(0.3f, 0.38f, 16, 10), mat, "GachaEgg");
   egg.addComponent<engine::SphereCollider>().radius = 0.18f;
   egg.addComponent<engine::Rigidbody>();
   return egg;
@@ -217,11 +251,17 @@ void buildGround(Ctx& c) {
   auto& ground = node("Ground", c.root, {0.0f, -0.05f, 0.0f});
   ground.layer = build::kGroundLayer;
   ground.addComponent<engine::BoxCollider>().size = kGroundSize;
+  looks::shape(ground, engine::shapes::box(kGroundSize), build::material({0.62f, 0.82f, 0.5f, 1.0f}),
+               "Ground");
+  // The sun: from above, over the viewer's left shoulder.
+  auto& sun = node("Sun", c.root);
+  sun.transform().setRotation(engine::lookRotation({0.35f, -0.75f, 0.55f}));
+  sun.addComponent<engine::Light>().intensity = 0.75f;
 }
 
 void buildGachaMachine(Ctx& c) {
   auto& machine = node("GachaMachine", c.root, kGachaPos);
-  build::box(machine, {2.4f, 1.6f, 2.4f}, build::material({0.85f, 0.3f, 0.35f, 1.0f}));
+  looks::shape(machine, gachaBody(), gachaPaint(), "GachaMachine");
   auto& gacha = machine.addComponent<GachaMachineScript>();
   auto& animator = machine.addComponent<engine::Animator>();
   animator.controller = gachaController();
@@ -240,9 +280,16 @@ void buildGachaMachine(Ctx& c) {
                                      : Vector3(2 * h, 2 * h, 0.1f);
     wall.addComponent<engine::BoxCollider>().size = size;
   }
+  // The dome the eggs tumble in: clear glass over them.
+  looks::shape(glass, engine::shapes::sphere(1.25f * h, 28, 14),
+               build::material({0.75f, 0.9f, 1.0f, 0.28f}), "GachaDome");
   gacha.eggIdle = Ref<SceneObject>(glass);
   auto& decoration = node("EggGacha", machine, {0.0f, 1.0f, -1.3f});
-  build::box(decoration, Vector3(0.5f), build::material(Color::white()));
+  {
+    auto mat = build::material(Color::white());
+    mat->setMainTexture(looks::eggPattern(EggType::Princess));
+    looks::shape(decoration, engine::shapes::egg(0.45f, 0.58f), mat, "EggGacha");
+  }
   gacha.eggGacha = Ref<SceneObject>(decoration);
   auto decorative = [](EggType t) {
     return engine::Template{"GachaEgg_" + std::string(engine::enumName(t))};
@@ -270,6 +317,17 @@ void buildTray(Ctx& c) {
   for (std::size_t i = 0; i < std::size(kTrayWallSizes); ++i)
     node("Wall", tray, kTrayWallPositions[i]).addComponent<engine::BoxCollider>().size =
         kTrayWallSizes[i];
+  {
+    engine::MeshData walls;  // the tray drawn where its walls stand, with a floor
+    for (std::size_t i = 0; i < std::size(kTrayWallSizes); ++i)
+      walls.append(engine::shapes::box(kTrayWallSizes[i]),
+                   glm::translate(engine::Matrix4x4(1.0f), kTrayWallPositions[i]),
+                   {static_cast<float>(i) / 5.0f, 0.0f, 0.2f, 1.0f});
+    walls.append(engine::shapes::box({8.2f, 0.1f, 8.4f}),
+                 glm::translate(engine::Matrix4x4(1.0f), {20.0f, 0.02f, -1.4f}),
+                 {0.8f, 0.0f, 0.2f, 1.0f});
+    looks::shape(tray, walls, build::material({0.98f, 0.85f, 0.55f, 1.0f}), "Tray");
+  }
   p.boxChooseEgg = Ref<SceneObject>(tray);
   auto& eggs = node("EggSpawnParent", c.root);
   p.eggSpawnParent = refOf(eggs);
@@ -278,7 +336,11 @@ void buildTray(Ctx& c) {
   auto& choose = node("EggChoosePos", c.root, kChoosePos);
   p.eggChoosePos = refOf(choose);
   auto& circle = node("CircleEggChoose", c.root, kChoosePos - Vector3(0.0f, 0.45f, 0.0f));
-  build::box(circle, {2.0f, 0.02f, 2.0f}, build::material({1.0f, 1.0f, 1.0f, 0.6f}));
+  looks::shape(circle,
+               engine::shapes::lathe({{0.78f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.04f}, {0.78f, 0.04f},
+                                      {0.78f, 0.0f}},
+                                     48, false),
+               build::material({1.0f, 0.92f, 0.35f, 0.9f}), "Ring");
   p.circleEggChoose = Ref<SceneObject>(build::hidden(circle));
   p.eggUnchoosePoint = refOf(node("EggUnchoosePoint", c.root, kUnchoosePos));
   tray.setActive(false);
@@ -294,8 +356,12 @@ void buildOpeningAndAssembly(Ctx& c) {
   p.partListDragTransform = refOf(node("PartListDrag", c.root));
   auto& merge =
       build::area("PartMergePos", c.root, kMergeAreaPos, kMergeAreaSize, build::kMergeLayer);
-  build::box(merge, {kMergeAreaSize.x, 0.02f, kMergeAreaSize.z},
-             build::material({0.3f, 1.0f, 0.4f, 0.35f}));
+  {
+    engine::MeshData pad;  // an oval pad under the hero
+    pad.append(engine::shapes::cylinder(0.5f, 0.02f, 40),
+               glm::scale(engine::Matrix4x4(1.0f), {kMergeAreaSize.x, 1.0f, kMergeAreaSize.z}));
+    looks::shape(merge, pad, build::material({0.3f, 1.0f, 0.4f, 0.35f}), "MergePad");
+  }
   p.partMergePos = refOf(build::hidden(merge));
   // The approach area stays up whatever the merge marker does.
   build::area("ApproachArea", c.root, kApproachAreaPos, kApproachAreaSize, build::kApproachLayer);
@@ -334,6 +400,26 @@ void buildShelves(Ctx& c) {
   shelves.pivotRight = kShelfPivotUnits;
   shelves.horizontalSpacing = kShelfSlotSpacingUnits;
   shelves.verticalSpacing = kShelfLevelSpacingUnits;
+  {
+    // A board under each level, an upright at each end.
+    engine::MeshData wood;
+    constexpr int kLevels = 6;
+    const float half = kShelfPivotUnits + kShelfSlotSpacingUnits * kShelfSlotsInRow;
+    for (int level = 0; level < kLevels; ++level)
+      wood.append(engine::shapes::box({2.0f * half, 0.18f, 1.6f}),
+                  glm::translate(engine::Matrix4x4(1.0f),
+                                 {0.0f, kShelfLevelSpacingUnits * static_cast<float>(level) - 1.1f,
+                                  0.3f}),
+                  {static_cast<float>(level) / (kLevels + 2), 0.0f, 1.0f / (kLevels + 2), 1.0f});
+    const float tall = kShelfLevelSpacingUnits * kLevels;
+    for (int side = 0; side < 2; ++side)
+      wood.append(engine::shapes::box({0.3f, tall, 1.6f}),
+                  glm::translate(engine::Matrix4x4(1.0f),
+                                 {side ? half + 0.15f : -half - 0.15f, tall * 0.5f - 1.2f, 0.3f}),
+                  {static_cast<float>(kLevels + side) / (kLevels + 2), 0.0f,
+                   1.0f / (kLevels + 2), 1.0f});
+    looks::shape(holder, wood, build::material({0.72f, 0.5f, 0.32f, 1.0f}), "Shelves");
+  }
   c.play.shelvesSlotScript = Ref<ShelvesSlotScript>(shelves);
   shelves.spawnShelvesSlot();  // one slot per hero template, laid out in rows
 }
@@ -370,6 +456,7 @@ void buildDragControllers(Ctx& c) {
   eggs.borderDragEgg_Z = refOf(node("BorderDragEgg_Z", c.root, {20.0f, 0.0f, kBorderDragZ}));
   auto& paint = node("StickerPaint", o);
   auto& painter = paint.addComponent<engine::DecalPainter>();
+  painter.scale = kStickerDecalScale;
   auto& hit = paint.addComponent<HitPointSticker>();
   hit.decalPainter = Ref<engine::DecalPainter>(painter);
   hit.layers = maskOf(build::kPartLayer);
@@ -417,7 +504,9 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
                                               0, kAboveNativeAd)));
   auto& hint =
       onBottom(place("HintHandFirstGacha", ui, {}, {100, 100}), kHintX, kAboveNativeAd + kHintLift);
-  engine::build::image(hint, Color::white()).raycastTarget = false;
+  auto& hand = engine::build::image(hint, Color::white());
+  hand.sprite = engine::Sprite::load("sprites/ui/Hand");
+  hand.raycastTarget = false;
   p.hintHandFirstGacha = Ref<SceneObject>(build::hidden(hint));
   p.buttonChooseEgg =
       Ref<SceneObject>(build::hidden(onBottom(playButton(c, "ButtonChooseEgg", ui, {}, kBigButton,
@@ -547,6 +636,7 @@ void buildStickerPanel(Ctx& c, SceneObject& ui) {
   engine::build::image(stage, kPanelColor).raycastTarget = false;
   auto& list = place("StickerIconList", stage, {0, 0}, {1000, 260});
   Ref<DragPartController> play(p);
+  const auto lockSprite = engine::Sprite::load("sprites/ui/Lock");
   for (int i = 0; i < kStickerSlots; ++i) {
     const Vector2 at{-360.0f + 240.0f * static_cast<float>(i), 0.0f};
     auto& slot = place("StickerSlot", list, at, {kStickerSlotPx, kStickerSlotPx});
@@ -565,6 +655,9 @@ void buildStickerPanel(Ctx& c, SceneObject& ui) {
     engine::build::button(lock, Color::black().withAlpha(0.6f), [play, slotRef] {
       if (play && slotRef) play->rewardUnlockSticker(slotRef.get());
     });
+    auto& padlock = engine::build::image(place("Padlock", lock, {0, 0}, {110, 110}), Color::white());
+    padlock.sprite = lockSprite;
+    padlock.raycastTarget = false;
     engine::build::image(place("Unlocked", content, {70, 70}, {40, 40}), kDotDone).raycastTarget =
         false;
   }

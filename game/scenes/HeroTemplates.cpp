@@ -1,5 +1,7 @@
 #include "game/scenes/HeroTemplates.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +16,14 @@
 #include "engine/paint/PaintableMesh.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "game/collection/HeroScript.h"
 #include "game/collection/PartDragScript.h"
 #include "game/scenes/Build.h"
+#include "game/scenes/Looks.h"
 
 namespace game {
 
@@ -105,19 +110,176 @@ Vector3 restingPlace(std::size_t index, std::size_t count) {
   return kPartRowCentre + Vector3(offset * kPartRowSpacingUnits, 0.0f, 0.0f);
 }
 
-// Parts alternate between the theme colour and a lighter shade of it.
-constexpr float kLighterShade = 0.35f;  // of the way to white, every other part
 constexpr Color kSilhouetteNormal{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr Color kSilhouetteEpic{0.45f, 0.3f, 0.65f, 1.0f};
 constexpr Color kGhostColor{1.0f, 1.0f, 1.0f, 0.3f};
 constexpr Color kGreenColor{0.2f, 1.0f, 0.3f, 0.5f};
 constexpr int kPaintSidePx = 128;  // each part's paint texture
+constexpr int kHeadPaintSidePx = 256;  // the head's, which carries the face
+constexpr int kFaceCount = 6;          // sprites/faces/Face_<n>
 
-engine::Ref<engine::Texture2D> colourTexture(const Color& color) {
-  auto texture = engine::Texture2D::create(1, 1);
-  texture->setPixel(0, 0, color);
-  texture->apply();
-  return texture;
+// One hero's colours: its skin (head, arms, tail), its suit (body, legs) and the trim of
+// its theme's extra parts. Each of a theme's six heroes takes its own shade and suit.
+struct Scheme {
+  Color skin, suit, trim;
+  int face;
+};
+constexpr float kSkinShade[] = {0.0f, 0.35f, -0.3f, 0.6f, -0.5f, 0.18f};
+constexpr Color kSuits[] = {{1.0f, 0.95f, 0.8f, 1.0f}, {1.0f, 0.82f, 0.2f, 1.0f},
+                            {0.2f, 0.75f, 0.75f, 1.0f}, {0.95f, 0.5f, 0.7f, 1.0f},
+                            {0.2f, 0.25f, 0.5f, 1.0f},  {0.55f, 0.85f, 0.3f, 1.0f}};
+
+Color trimOf(EggType theme) {
+  switch (theme) {
+    case EggType::SuperHero: return {1.0f, 0.82f, 0.15f, 1.0f};
+    case EggType::Princess: return {0.98f, 0.82f, 0.16f, 1.0f};
+    case EggType::Halloween: return {0.23f, 0.16f, 0.29f, 1.0f};
+    case EggType::Dragon: return {0.98f, 0.78f, 0.24f, 1.0f};
+    case EggType::Monster: return {0.47f, 0.94f, 0.63f, 1.0f};
+    case EggType::Dinosaurs: return {0.8f, 0.9f, 0.3f, 1.0f};
+    case EggType::Trans: return {0.75f, 0.8f, 0.9f, 1.0f};
+    default: return {0.55f, 0.35f, 0.16f, 1.0f};
+  }
+}
+
+Scheme schemeOf(EggType theme, std::size_t index) {
+  const Color base = build::themeColor(theme);
+  Scheme s;
+  s.skin = looks::shade(base, kSkinShade[index % 6]);
+  s.suit = kSuits[(index + static_cast<std::size_t>(theme)) % 6];
+  s.trim = trimOf(theme);
+  s.face = static_cast<int>(index % kFaceCount);
+  return s;
+}
+
+// A part's look: its mesh (the main shape in the lower three quarters of the picture,
+// the theme's extras in the top quarter) and its picture.
+struct PartLook {
+  engine::MeshData mesh;
+  engine::Ref<engine::Texture2D> texture;
+  int paintSide = kPaintSidePx;
+};
+
+engine::Matrix4x4 at(const Vector3& p, const Vector3& eulerDegrees = Vector3(0.0f)) {
+  return glm::translate(engine::Matrix4x4(1.0f), p) *
+         glm::mat4_cast(engine::euler(eulerDegrees));
+}
+
+constexpr engine::Rect kMainArea{0.0f, 0.25f, 1.0f, 0.75f};
+constexpr engine::Rect kExtraArea{0.0f, 0.0f, 1.0f, 0.25f};
+
+// The theme's extras on the head: ears, spikes, a crown, an antenna, a hat or horns.
+engine::MeshData headExtras(EggType theme) {
+  using namespace engine::shapes;
+  engine::MeshData m;
+  switch (theme) {
+    case EggType::Zoos:
+      m.append(sphere(0.16f, 12, 6), at({-0.33f, 0.33f, 0.0f}));
+      m.append(sphere(0.16f, 12, 6), at({0.33f, 0.33f, 0.0f}), {0.5f, 0, 0.5f, 1});
+      break;
+    case EggType::Dinosaurs:
+      for (int i = 0; i < 3; ++i)
+        m.append(cone(0.09f, 0.26f, 8), at({0.0f, 0.42f - 0.1f * i, 0.1f + 0.15f * i}, {25.0f * i, 0, 0}),
+                 {i / 3.0f, 0, 1 / 3.0f, 1});
+      break;
+    case EggType::Princess:
+      m.append(cylinder(0.22f, 0.12f, 16), at({0.0f, 0.46f, 0.0f}), {0, 0, 0.5f, 1});
+      for (int i = 0; i < 3; ++i)
+        m.append(cone(0.07f, 0.16f, 8), at({-0.13f + 0.13f * i, 0.6f, -0.12f}),
+                 {0.5f + i / 6.0f, 0, 1 / 6.0f, 1});
+      break;
+    case EggType::Trans:
+      m.append(cylinder(0.03f, 0.3f, 8), at({0.0f, 0.55f, 0.0f}), {0, 0, 0.5f, 1});
+      m.append(sphere(0.07f, 10, 5), at({0.0f, 0.72f, 0.0f}), {0.5f, 0, 0.5f, 1});
+      break;
+    case EggType::Halloween:
+      m.append(cone(0.34f, 0.5f, 16), at({0.0f, 0.62f, 0.0f}, {-10, 0, 0}), {0, 0, 0.5f, 1});
+      m.append(cylinder(0.5f, 0.04f, 20), at({0.0f, 0.38f, 0.0f}), {0.5f, 0, 0.5f, 1});
+      break;
+    case EggType::Dragon:
+    case EggType::Monster: {
+      const float r = theme == EggType::Monster ? 0.1f : 0.07f;
+      m.append(cone(r, 0.3f, 10), at({-0.22f, 0.42f, 0.05f}, {0, 0, 25}), {0, 0, 0.5f, 1});
+      m.append(cone(r, 0.3f, 10), at({0.22f, 0.42f, 0.05f}, {0, 0, -25}), {0.5f, 0, 0.5f, 1});
+      break;
+    }
+    default:
+      break;
+  }
+  return m;
+}
+
+// The theme's extras on the body: a cape, wings, a skirt or back spikes.
+engine::MeshData bodyExtras(EggType theme) {
+  using namespace engine::shapes;
+  engine::MeshData m;
+  switch (theme) {
+    case EggType::SuperHero:
+      m.append(box({0.95f, 1.1f, 0.05f}), at({0.0f, -0.05f, 0.45f}, {-6, 0, 0}));
+      break;
+    case EggType::Dragon:
+      m.append(ellipsoid({0.45f, 0.28f, 0.05f}, 12, 6), at({-0.6f, 0.25f, 0.35f}, {0, 30, 20}),
+               {0, 0, 0.5f, 1});
+      m.append(ellipsoid({0.45f, 0.28f, 0.05f}, 12, 6), at({0.6f, 0.25f, 0.35f}, {0, -30, -20}),
+               {0.5f, 0, 0.5f, 1});
+      break;
+    case EggType::Princess:
+      m.append(cone(0.55f, 0.7f, 20), at({0.0f, -0.25f, 0.0f}));
+      break;
+    case EggType::Dinosaurs:
+    case EggType::Monster:
+      for (int i = 0; i < 3; ++i)
+        m.append(cone(0.1f, 0.25f, 8), at({0.0f, 0.35f - 0.3f * i, 0.38f}, {70, 0, 0}),
+                 {i / 3.0f, 0, 1 / 3.0f, 1});
+      break;
+    default:
+      break;
+  }
+  return m;
+}
+
+PartLook lookOf(const std::string& suffix, EggType theme, const Scheme& s) {
+  using namespace engine::shapes;
+  PartLook look;
+  engine::MeshData main, extras;
+  Color mainColor = s.skin;
+  if (suffix == "_Head") {
+    main = sphere(0.45f, 24, 12);
+    extras = headExtras(theme);
+    look.paintSide = kHeadPaintSidePx;
+  } else if (suffix == "_Body") {
+    main = capsule(0.42f, 1.2f, 20, 10);
+    extras = bodyExtras(theme);
+    mainColor = s.suit;
+  } else if (suffix == "_ArmLeft" || suffix == "_ArmRight") {
+    main = capsule(0.16f, 0.8f, 12, 6);
+  } else if (suffix == "_Legs") {
+    main.append(capsule(0.18f, 0.5f, 12, 6), at({-0.22f, 0.0f, 0.0f}), {0, 0, 0.5f, 1});
+    main.append(capsule(0.18f, 0.5f, 12, 6), at({0.22f, 0.0f, 0.0f}), {0.5f, 0, 0.5f, 1});
+    mainColor = looks::shade(s.suit, -0.25f);
+  } else if (suffix == "_Tail") {
+    main = cone(0.15f, 0.9f, 12);
+    main = [&] {
+      engine::MeshData turned;
+      turned.append(main, at({0, 0, 0}, {90, 0, 0}));  // the tip points back
+      return turned;
+    }();
+  } else {
+    main = sphere(0.25f, 12, 6);
+  }
+  look.mesh.append(main, engine::Matrix4x4(1.0f), kMainArea);
+  look.mesh.append(extras, engine::Matrix4x4(1.0f), kExtraArea);
+  looks::Canvas picture(look.paintSide, look.paintSide, mainColor);
+  picture.fill(kExtraArea, s.trim);
+  if (suffix == "_Head") {
+    // The face on the front of the head (u = 0.5 faces the camera), a little below the middle.
+    if (auto face = engine::Sprite::load("sprites/faces/Face_" + std::to_string(s.face)))
+      picture.lay({0.5f - 0.09f, kMainArea.y + kMainArea.height * 0.3f, 0.18f,
+                   kMainArea.height * 0.34f},
+                  *face->texture());
+  }
+  look.texture = picture.texture();
+  return look;
 }
 
 const PartPlace& placeOf(const std::string& name) {
@@ -144,7 +306,7 @@ std::shared_ptr<engine::AnimatorController> heroController() {
 // One draggable part: its own transform, the moving root with the three pose nodes, and
 // the mesh object that is picked, painted and drawn. Its ghost and green copies and its
 // attach point stand on the hero.
-PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const Color& color,
+PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const PartLook& look,
                           HeroScript& hero, SceneObject& parts, SceneObject& ghosts,
                           SceneObject& greens, SceneObject& attachPoints,
                           build::Required& required) {
@@ -158,22 +320,29 @@ PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const Col
   auto& rotate = node("Rotate", offset);
   auto& mesh = node("Mesh", rotate);
   mesh.layer = build::kPartLayer;
-  // The part's colour is its texture, not a tint, so stickers pasted on it keep theirs.
+  // The part's colours are its texture, not a tint, so stickers pasted on it keep theirs.
   auto mat = build::material(Color::white());
-  mat->setMainTexture(colourTexture(color));
+  mat->setMainTexture(look.texture);
   mat->setName(model.name);
-  auto& renderer = build::box(mesh, place.size, mat);
+  const auto shape = look.mesh.toMesh(model.name);
+  auto drawn = [&](SceneObject& o, const engine::Ref<engine::Material>& m) -> engine::MeshRenderer& {
+    o.addComponent<engine::MeshFilter>().mesh = shape;
+    auto& r = o.addComponent<engine::MeshRenderer>();
+    r.setSharedMaterial(m);
+    return r;
+  };
+  auto& renderer = drawn(mesh, mat);
   auto& collider = mesh.addComponent<engine::BoxCollider>();
   collider.size = place.size;
   mesh.addComponent<engine::PaintableMesh>();
   auto& paint = mesh.addComponent<engine::PaintableTexture>();
-  paint.width = kPaintSidePx;
-  paint.height = kPaintSidePx;
+  paint.width = look.paintSide;
+  paint.height = look.paintSide;
 
   auto& ghost = node(model.name.c_str(), ghosts, place.position);
-  build::box(ghost, place.size, build::material(kGhostColor));
+  drawn(ghost, build::material(kGhostColor));
   auto& green = node(model.name.c_str(), greens, place.position);
-  build::box(green, place.size, build::material(kGreenColor));
+  drawn(green, build::material(kGreenColor));
   green.setActive(false);
   auto& attach = node((model.name + "_Attach").c_str(), attachPoints, place.position);
   auto& effect = node("Effect", attach);
@@ -204,7 +373,7 @@ PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const Col
   return part;
 }
 
-SceneObject& buildHero(SceneObject* parent, const HeroModel& model) {
+SceneObject& buildHero(SceneObject* parent, const HeroModel& model, std::size_t index) {
   auto& root = SceneObject::create(model.heroId, parent);
   auto& hero = root.addComponent<HeroScript>();
   hero.heroTheme = model.heroTheme;
@@ -227,12 +396,11 @@ SceneObject& buildHero(SceneObject* parent, const HeroModel& model) {
   hero.partList_Drag = engine::Ref<engine::Transform>(parts.transform());
 
   build::Required required;
-  const Color base = build::themeColor(model.heroTheme);
+  const Scheme scheme = schemeOf(model.heroTheme, index);
   for (std::size_t i = 0; i < model.bodyParts.size(); ++i) {
-    const Color color = i % 2 ? base + (Color::white() - base) * kLighterShade : base;
-    buildPart(model.bodyParts[i], restingPlace(i, model.bodyParts.size()),
-              Color(color.r, color.g, color.b, 1.0f), hero, parts, ghosts, greens, attachPoints,
-              required);
+    const PartLook look = lookOf(placeOf(model.bodyParts[i].name).suffix, model.heroTheme, scheme);
+    buildPart(model.bodyParts[i], restingPlace(i, model.bodyParts.size()), look, hero, parts,
+              ghosts, greens, attachPoints, required);
   }
   auto& resources = engine::Engine::current().service<engine::Resources>();
   for (const auto& id : model.stickers)
@@ -256,8 +424,11 @@ void defineHeroTemplates(engine::Templates& templates) {
   if (!list) return;
   for (std::size_t i = 0; i < list->heroModels.size(); ++i) {
     const std::string id = list->heroModels[i].heroId;
-    templates.define(id, [list, i](SceneObject* parent) -> SceneObject& {
-      return buildHero(parent, list->heroModels[i]);
+    std::size_t inTheme = 0;  // its place among its theme's heroes picks its colours
+    for (std::size_t j = 0; j < i; ++j)
+      inTheme += list->heroModels[j].heroTheme == list->heroModels[i].heroTheme;
+    templates.define(id, [list, i, inTheme](SceneObject* parent) -> SceneObject& {
+      return buildHero(parent, list->heroModels[i], inTheme);
     });
   }
 }

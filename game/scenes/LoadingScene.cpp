@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/persistence/RealTime.h"
 #include "game/persistence/SaveGame.h"
+#include "engine/render/Sprite.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/BuildVersionScript.h"
@@ -22,9 +23,8 @@ using engine::build::label;
 using engine::build::rect;
 using engine::build::stretch;
 
-const engine::Color kBackground{0.42f, 0.74f, 0.96f, 1.0f};
+const engine::Color kBackground{0.16f, 0.36f, 0.66f, 1.0f};
 const engine::Color kTitle{1.0f, 0.93f, 0.35f, 1.0f};
-const engine::Color kEgg{0.98f, 0.62f, 0.78f, 1.0f};
 constexpr engine::Vector2 kTitlePos{0.0f, 520.0f}, kTitleSize{1000.0f, 200.0f};
 constexpr int kTitleFontPx = 110;
 constexpr engine::Vector2 kEggSize{360.0f, 460.0f};
@@ -54,7 +54,10 @@ void buildBootScreen(build::Required& required) {
   auto& title = child("Title", canvas, kTitleSize);
   rect(title).setAnchoredPosition(kTitlePos);
   label(title, "Surprise Eggs", kTitleFontPx, engine::TextAnchor::MiddleCenter, kTitle);
-  image(child("Egg", canvas, kEggSize), kEgg).raycastTarget = false;
+  auto& logo = image(child("Egg", canvas, kEggSize), engine::Color::white());
+  logo.sprite = engine::Sprite::load("sprites/ui/Logo");
+  logo.preserveAspect = true;
+  logo.raycastTarget = false;
   auto& panel = build::loadingPanel(canvas);
   auto& debug = child("InGameDebug", canvas, kDebugSize);
   engine::build::anchor(debug, {0.0f, 1.0f}, {20.0f, -20.0f});

@@ -1,6 +1,7 @@
 #pragma once
 // Small scenes for the paint tests: 2 x 2 x 2 boxes showing a 32 x 32 texture, painted
-// at 32 x 32, so one world unit on a face is 16 texels.
+// at 96 x 64: the box's faces lie in a 3 x 2 grid of 32 x 32 texels (shapes::box), so one
+// world unit on a face is 16 texels and the front face is texels [0, 32) x [0, 32).
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -76,8 +77,8 @@ inline Part paintableBox(const std::string& name, const Vector3& position,
   o.addComponent<BoxCollider>().size = Vector3(2.0f);
   p.mesh = &o.addComponent<PaintableMesh>();
   p.paint = &o.addComponent<PaintableTexture>();
-  p.paint->width = kSide;
-  p.paint->height = kSide;
+  p.paint->width = 3 * kSide;
+  p.paint->height = 2 * kSide;
   o.setActive(true);
   return p;
 }

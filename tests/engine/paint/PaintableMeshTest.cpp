@@ -18,7 +18,7 @@ DecalPainter& redDecal(float radius = 0.25f) {
   return p;
 }
 
-TEST(PaintableMesh, ProjectsTheHitPointAlongTheAxisClosestToTheDecal) {
+TEST(PaintableMesh, ADecalLandsUnderTheHitPointOnTheFaceTurnedToIt) {
   struct Row {
     const char* name;
     Vector3 position, scale;
@@ -30,18 +30,17 @@ TEST(PaintableMesh, ProjectsTheHitPointAlongTheAxisClosestToTheDecal) {
   const Row rows[] = {
       {"front middle", {0, 0, 0}, {1, 1, 1}, none, {0, 0, -1}, {0, 0, 1}, 12, 19, 12, 19},
       {"front off centre", {0, 0, 0}, {1, 1, 1}, none, {0.5f, -0.5f, -1}, {0, 0, 1}, 20, 27, 4, 11},
-      {"slanted", {0, 0, 0}, {1, 1, 1}, none, {0, 0, -1}, {0.4f, -0.3f, 1}, 12, 19, 12, 19},
       {"moved and stretched", {5, 0, 0}, {2, 1, 1}, none, {6, 0, -1}, {0, 0, 1}, 22, 25, 12, 19},
-      {"side, along x", {0, 0, 0}, {1, 1, 1}, none, {1, 0.5f, 0}, {-1, 0, 0}, 12, 19, 20, 27},
-      {"top, along y", {0, 0, 0}, {1, 1, 1}, none, {-0.5f, 1, 0.5f}, {0, -1, 0}, 4, 11, 20, 27},
+      {"side, along x", {0, 0, 0}, {1, 1, 1}, none, {1, 0.5f, 0}, {-1, 0, 0}, 44, 51, 20, 27},
+      {"top, along y", {0, 0, 0}, {1, 1, 1}, none, {-0.5f, 1, 0.5f}, {0, -1, 0}, 36, 43, 52, 59},
       {"turned object",
        {0, 0, 0},
        {1, 1, 1},
        angleAxis(90, vec3::up),
        {0.5f, 0, -1},
        {0, 0, 1},
-       20,
-       27,
+       52,
+       59,
        12,
        19},
       {"clipped at the edge", {0, 0, 0}, {1, 1, 1}, none, {1, 0, -1}, {0, 0, 1}, 28, 31, 12, 19},
@@ -92,8 +91,14 @@ TEST(PaintableMesh, PaintersReachOnlyActivatedMeshesWithinTheirRadius) {
   EXPECT_GT(changedTexels(*hit.paint).count, 0);
   const Changed edge = changedTexels(*near.paint);
   EXPECT_GT(edge.count, 0);
-  EXPECT_EQ(edge.x0, 0);  // only the rim of the disc, at its left edge
-  EXPECT_LT(edge.x1, 2);
+  // Only where the ball crosses its left side at x = 2: the first columns of its front
+  // face (texels 0 to 31 of the lower row) and its left face (0 to 31 of the upper).
+  auto t = near.paint->texture();
+  for (int y = 0; y < t->height(); ++y)
+    for (int x = 0; x < t->width(); ++x)
+      if (t->getPixel(x, y) != kBase)
+        EXPECT_TRUE((y < kSide && x < 2) || (y >= kSide && x < kSide))
+            << x << ", " << y;
   EXPECT_EQ(changedTexels(*far.paint).count, 0);
   EXPECT_EQ(changedTexels(*off.paint).count, 0);
   EXPECT_EQ(changedTexels(*bare.paint).count, 0);
@@ -116,7 +121,7 @@ TEST(PaintableMesh, ReactivationRebuildsOnTheCurrentMesh) {
   EXPECT_EQ(painter.handleHitPoint(true, 0, 1, 0, {0, 0, -1}, identityRotation()), 0);
   part.mesh->activate();
   EXPECT_TRUE(part.mesh->mesh() == bigger);
-  painter.handleHitPoint(true, 0, 1, 0, {0, 0, -1}, identityRotation());
+  painter.handleHitPoint(true, 0, 1, 0, {0, 0, -2}, identityRotation());
   EXPECT_EQ(changedTexels(*part.paint).count, 16);  // a 4 x 4 decal on the larger face
 }
 

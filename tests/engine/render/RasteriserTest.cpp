@@ -81,26 +81,36 @@ TEST_F(SnapshotScene, EmptyViewWithTransparentClearIsTransparent) {
 }
 
 // Overlapping sprite (white) and box (red): sorting order first, then the nearer on top.
-TEST_F(SnapshotScene, HigherSortingOrderThenNearerDrawsOnTop) {
+TEST_F(SnapshotScene, OpaqueMeshesHideWhatIsBehindThemAndTheRestGoByOrderThenDistance) {
   struct Row {
-    int spriteOrder, boxOrder;
-    float spriteZ, boxZ;
+    int spriteOrder, otherOrder;
+    float spriteZ, otherZ;
+    bool box;  // the other is an opaque red box; otherwise a red sprite
     Color top;
   } rows[] = {
-      {1, 0, 0, -1, kWhite},  // order wins over distance
-      {0, 1, -1, 0, kRed},
-      {0, 0, -1, 0, kWhite},  // same order: nearer on top
-      {0, 0, 0, -1, kRed},
+      {0, 1, 0, -1, true, kRed},  // the box in front hides the sprite whatever the order
+      {1, 0, -1, 0, true, kWhite},
+      {0, 0, -1, 0, true, kWhite},
+      {0, 0, 0, -1, true, kRed},
+      {1, 0, 0, -1, false, kWhite},  // sprites: order wins over distance
+      {0, 1, -1, 0, false, kRed},
+      {0, 0, -1, 0, false, kWhite},  // same order: nearer on top
+      {0, 0, 0, -1, false, kRed},
   };
   for (const auto& r : rows) {
     auto& s = spriteAt({0, 0, r.spriteZ}, plainSprite(kWhite));
-    auto& b = boxAt({0, 0, r.boxZ}, {1, 1, 0.1f}, kRed);
     s.sortingOrder = r.spriteOrder;
-    b.sortingOrder = r.boxOrder;
+    Renderer* other = nullptr;
+    if (r.box)
+      other = &boxAt({0, 0, r.otherZ}, {1, 1, 0.1f}, kRed);
+    else
+      other = &spriteAt({0, 0, r.otherZ}, plainSprite(kRed));
+    other->sortingOrder = r.otherOrder;
     camera.render();
-    EXPECT_EQ(pixelOf(target, 32, 32), r.top) << r.spriteOrder << " " << r.boxOrder;
+    EXPECT_EQ(pixelOf(target, 32, 32), r.top)
+        << r.spriteOrder << " " << r.otherOrder << " " << r.spriteZ << (r.box ? " box" : " sprite");
     s.gameObject().setActive(false);
-    b.gameObject().setActive(false);
+    other->gameObject().setActive(false);
   }
 }
 

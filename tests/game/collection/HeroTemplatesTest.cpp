@@ -78,7 +78,7 @@ TEST(HeroTemplates, EveryHeroOfTheCatalogueIsBuiltWithItsPartsReadyToDragAndPain
     EXPECT_EQ(hero->isEpicHero, epic.count(id) > 0);
     EXPECT_NE(hero->colorDefault, hero->colorEpic);
     ASSERT_TRUE(hero->iconDefault);
-    EXPECT_EQ(hero->iconDefault->texture()->width(), 64);
+    EXPECT_GE(hero->iconDefault->texture()->width(), 128);
     ASSERT_TRUE(hero->animator);
     for (const char* state : {"Idle", "Freeze", "EndMerge", "DefaultScale"})
       EXPECT_TRUE(hero->animator->hasState(state)) << state;
@@ -125,10 +125,11 @@ TEST(HeroTemplates, EveryHeroOfTheCatalogueIsBuiltWithItsPartsReadyToDragAndPain
       EXPECT_TRUE(renderer->sharedMaterial()->mainTexture() == paint->texture());
     }
     // Neighbouring parts differ in colour, so a snapshot shows where each one sits.
-    // Their colour is their texture (stickers are not tinted by it).
+    // Their colour is their texture (stickers are not tinted by it), read on the main
+    // shape away from the face.
     auto colourOf = [](const engine::Ref<engine::Material>& m) {
       auto* t = dynamic_cast<engine::Texture2D*>(m->mainTexture().get());
-      return t ? t->getPixel(0, 0) : engine::Color::black();
+      return t ? t->getPixel(t->width() / 10, t->height() / 2) : engine::Color::black();
     };
     EXPECT_NE(colourOf(hero->defaultMaterials[0]), colourOf(hero->defaultMaterials[1]));
     EXPECT_EQ(hero->defaultMaterials[0]->color(), engine::Color::white());

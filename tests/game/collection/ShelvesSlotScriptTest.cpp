@@ -149,7 +149,8 @@ TEST(ShelvesLayout, RowsAlternateRightAndLeftAndEachLevelHoldsTwoRows) {
         slot.slotShevesTransform->child(0)->gameObject().getComponent<engine::SpriteRenderer>();
     EXPECT_TRUE(silhouette->sprite == slot.iconDefault);
     EXPECT_EQ(silhouette->color, i == 4 ? epic : normal) << i;
-    EXPECT_FLOAT_EQ(silhouette->transform().localScale.x, 200.0f / 64.0f);
+    EXPECT_FLOAT_EQ(silhouette->transform().localScale.x,
+                    200.0f / static_cast<float>(slot.iconDefault->texture()->width()));
   }
 }
 
