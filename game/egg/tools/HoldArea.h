@@ -1,0 +1,44 @@
+#pragma once
+// What the press-and-hold openers share: the hold area's two entries, animator cross-fades
+// and restarting a remembered sequence.
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventTrigger.h"
+
+namespace game::egg {
+
+// Appends pointer-down and pointer-exit entries that call the tool's two handlers; a touch
+// that lifts leaves the area too, so there is no pointer-up entry.
+template <class Tool>
+void addHoldEntries(Tool& tool) {
+  if (!tool.eventTrigger) return;
+  engine::Ref<Tool> self(&tool);
+  tool.eventTrigger->add(engine::EventTriggerType::PointerDown,
+                         [self](engine::PointerEventData& e) {
+                           if (self) self->OnPointerDownDelegate(e);
+                         });
+  tool.eventTrigger->add(engine::EventTriggerType::PointerExit,
+                         [self](engine::PointerEventData& e) {
+                           if (self) self->OnPointerExitDelegate(e);
+                         });
+}
+
+inline void crossFade(const engine::Ref<engine::Animator>& a, std::string_view state,
+                      float transition) {
+  if (a) a->crossFade(state, transition);
+}
+
+inline void enable(const engine::Ref<engine::Animator>& a, bool on) {
+  if (a) a->setEnabled(on);
+}
+
+// Stops the remembered sequence, if any, and forgets it.
+inline void stop(engine::Component& owner, engine::SequenceHandle& handle) {
+  owner.stopSequence(handle);
+  handle = {};
+}
+
+}  // namespace game::egg
