@@ -24,6 +24,10 @@ void showLater(const engine::Ref<engine::SceneObject>& o, float delay, bool on) 
   if (UIController* ui = hub(); ui && o) ui->delaySetActive(o.get(), delay, on);
 }
 
+void play(const engine::Ref<engine::Animator>& a, std::string_view state) {
+  if (a && a->gameObject().activeInHierarchy()) a->play(state);
+}
+
 void sound(StaticVar::keySound key) {
   if (UIController* ui = hub()) ui->onSound(key, false);
 }

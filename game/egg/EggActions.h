@@ -2,6 +2,9 @@
 // What egg opening asks of the scene and the hub, each safe on an unset reference: shows
 // and hides, sounds and vibration through the user-interface hub, and the tweens the
 // themes and tools use to turn, lift and drop their stages.
+#include <string_view>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -36,6 +39,9 @@ void scaleTo(const engine::Ref<engine::SceneObject>& o, float scale, float time,
 void turnEulerBy(const engine::Ref<engine::SceneObject>& o, engine::Vector3 degrees, float time,
                  engine::EaseCurve ease);
 
+
+// Plays a state on an animator whose object is shown; a hidden one has nothing to show.
+void play(const engine::Ref<engine::Animator>& a, std::string_view state);
 
 // Shows or hides the object a component sits on.
 template <class C>

@@ -80,7 +80,7 @@ engine::Sequence EggDino_HoldOpen::doneAction() {
   egg::show(effectIdle, false);
   egg::show(effectOpen, true);
   egg::show(effectHold, false);
-  if (animatorEgg) animatorEgg->play("Open");
+  egg::play(animatorEgg, "Open");
   co_await engine::seconds(kOpenSeconds);
   egg::enable(animatorEgg, false);
   co_await engine::physicsStep();

@@ -88,7 +88,7 @@ engine::Sequence EggDragon_HoldOpen::doneAction() {
   egg::sound(eggSoundOpen);
   egg::show(effectIdle, false);
   if (!effectOpen.empty()) setEffectOpen(true);
-  if (animatorEgg) animatorEgg->play("Open");
+  egg::play(animatorEgg, "Open");
   co_await engine::seconds(kEffectHoldOffSeconds);
   egg::show(effectHold, false);
   co_await engine::seconds(kPartOffSeconds);

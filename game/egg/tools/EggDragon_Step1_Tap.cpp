@@ -37,7 +37,7 @@ void EggDragon_Step1_Tap::declareMethods(engine::MethodTable& t) {
 }
 
 void EggDragon_Step1_Tap::start() {
-  if (animEgg) animEgg->play("Idle");
+  egg::play(animEgg, "Idle");
 }
 
 engine::Sequence EggDragon_Step1_Tap::setupStart() {
@@ -80,7 +80,7 @@ engine::Sequence EggDragon_Step1_Tap::tap(int step) {
   for (const auto& part : partEnableWhileDone) egg::show(part, true);
   for (const auto& part : partDisableWhileDone) egg::show(part, false);
   co_await engine::seconds(kBreakDelay);
-  if (animEgg) animEgg->play("Break");
+  egg::play(animEgg, "Break");
   egg::sound(eggSoundOpen);
   co_await engine::seconds(kBreakEffectSeconds);
   egg::show(effectBreak, true);

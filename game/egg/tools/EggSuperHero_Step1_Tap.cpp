@@ -21,12 +21,12 @@ void EggSuperHero_Step1_Tap::declareMethods(engine::MethodTable& t) {
 }
 
 void EggSuperHero_Step1_Tap::start() {
-  if (animEgg) animEgg->play("Idle");
+  egg::play(animEgg, "Idle");
 }
 
 engine::Sequence EggSuperHero_Step1_Tap::setupStart() {
   co_await engine::seconds(kSetupHalfSeconds);
-  if (animEgg) animEgg->play("Idle");
+  egg::play(animEgg, "Idle");
   co_await engine::seconds(kSetupHalfSeconds);
   egg::show(buttonStep, true);
   egg::show(textTap, true);
@@ -42,7 +42,7 @@ engine::Sequence EggSuperHero_Step1_Tap::tap() {
   egg::vibrate(kTapVibrateMs);
   egg::sound(eggSoundTap);
   co_await engine::physicsStep();
-  if (animEgg) animEgg->play("Open");
+  egg::play(animEgg, "Open");
   co_await engine::physicsStep();
   egg::show(effectOpen, true);
   co_await engine::seconds(kOpenSeconds);

@@ -31,7 +31,7 @@ void EggTrans_Step2_Tap::declareMethods(engine::MethodTable& t) {
 }
 
 void EggTrans_Step2_Tap::start() {
-  if (animEgg) animEgg->play("Idle");
+  egg::play(animEgg, "Idle");
 }
 
 engine::Ref<engine::SceneObject> EggTrans_Step2_Tap::button(int step) const {
@@ -43,7 +43,7 @@ engine::Ref<engine::SceneObject> EggTrans_Step2_Tap::button(int step) const {
 engine::Sequence EggTrans_Step2_Tap::setupStart() {
   co_await engine::seconds(kSetupHalfSeconds);
   egg::sound(StaticVar::keySound::Egg_Trans_7);
-  if (animEgg) animEgg->play("Step_1");
+  egg::play(animEgg, "Step_1");
   co_await engine::seconds(kSetupHalfSeconds);
   egg::show(buttonStep_2, true);
   egg::show(textTap, true);
@@ -60,7 +60,7 @@ engine::Sequence EggTrans_Step2_Tap::turn(int step) {
   egg::vibrate(kTapVibrateMs);
   egg::sound(eggSoundTap);
   co_await engine::physicsStep();
-  if (animEgg) animEgg->play("Step_" + std::to_string(step));
+  egg::play(animEgg, "Step_" + std::to_string(step));
   egg::show(effectOpen, false);
   co_await engine::physicsStep();
   egg::show(effectOpen, true);
@@ -76,7 +76,7 @@ engine::Sequence EggTrans_Step2_Tap::drop() {
   egg::vibrate(kTapVibrateMs);
   egg::sound(eggSoundTap);
   co_await engine::physicsStep();
-  if (animEgg) animEgg->play("Step_5");
+  egg::play(animEgg, "Step_5");
   egg::show(effectOpen, false);
   co_await engine::physicsStep();
   egg::show(effectOpen, true);

@@ -46,6 +46,7 @@
 #include "game/persistence/StickerData.h"
 #include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
+#include "game/egg/EggOpener.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/scenes/GameplayCollection.h"
 #include "game/scenes/HeroTemplates.h"
@@ -160,7 +161,8 @@ struct Pass : ::testing::Test {
         w.advance(9.0);
       }
       chooseAnEgg();
-      w.advance(5.0);
+      openTheEgg();
+      w.advance(2.0);
       ASSERT_EQ(play->processStepCurrent, 2);
       heroId = play->heroScriptCurrent->heroId;
       assemble();
@@ -234,6 +236,15 @@ struct Pass : ::testing::Test {
       w.advance(0.5);
     }
   }
+  // Opens the confirmed egg through its theme's three layers by touch.
+  void openTheEgg() {
+    EggScript* egg = play->eggScriptChoose.get();
+    ASSERT_TRUE(egg);
+    testing::EggOpener opener(w);
+    ASSERT_TRUE(opener.waitFor([&] { return play->processStepCurrent == 1; }));
+    ASSERT_TRUE(opener.open(*egg));
+    ASSERT_TRUE(opener.waitFor([&] { return play->processStepCurrent == 2; }));
+  }
   // Taps the first part onto the hero and carries every other one into the merge area.
   void assemble() {
     HeroScript* hero = play->heroScriptCurrent.get();
@@ -284,7 +295,8 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
   EXPECT_EQ(play->getGachaCount(), 1);
 
   chooseAnEgg();
-  w.advance(5.0);  // hand-off, opening and reveal
+  openTheEgg();    // hand-off, the three layers and the reveal
+  w.advance(2.0);
   ASSERT_EQ(play->processStepCurrent, 2);
   const std::string heroId = play->heroScriptCurrent->heroId;
   assemble();
@@ -319,7 +331,10 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
       "loading_end",         "home_view",         "funnel_user:home", "home_get_egg",
       "level_start",
       "level_end",  // dispense
-      "level_start",         "funnel_user:build", "build_screen",     "funnel_user:sticker",
+      "level_start",
+      "funnel_user:first_layer", "starter_layer_screen", "funnel_user:second_layer",
+      "middle_layer_screen", "funnel_user:third_layer", "finisher_layer_screen",
+      "funnel_user:build",   "build_screen",      "funnel_user:sticker",
       "sticker_screen",      "click_done",        "sticker_egg",      "funnel_user:collection",
       "funnel_user:get_egg", "level_end",         "campaign_open_1",  "collection_screen"};
   EXPECT_EQ(sent(), expected);
@@ -369,7 +384,8 @@ TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) 
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
   chooseAnEgg();
-  w.advance(5.0);
+  openTheEgg();
+  w.advance(2.0);
   HeroScript* hero = play->heroScriptCurrent.get();
   ASSERT_TRUE(hero);
   const std::string heroId = hero->heroId;
@@ -483,7 +499,8 @@ TEST_F(Pass, ASwappedEggIsTossedBackAndAReleasedPartDropsBackInItsTime) {
         play->epicHeroOfferPanel->transform().find("ButtonCloseEpic")->gameObject())));
     w.advance(0.5);
   }
-  w.advance(5.0);
+  openTheEgg();
+  w.advance(2.0);
   ASSERT_EQ(play->processStepCurrent, 2);
   PartDragScript* part = play->heroScriptCurrent->bodyPartTargets[1].get();
   const Vector2 at = onScreen(part->rootMeshTransform->position());
@@ -656,7 +673,8 @@ TEST_F(Pass, WhileAPanelBlocksTheSceneTheDragsIgnoreTouches) {
   EXPECT_FALSE(play->eggScriptChoose);  // the egg stayed in the tray
   panel.setActive(false);
   chooseAnEgg();
-  w.advance(5.0);
+  openTheEgg();
+  w.advance(2.0);
   ASSERT_EQ(play->processStepCurrent, 2);
   PartDragScript* part = play->heroScriptCurrent->bodyPartTargets[0].get();
   panel.setActive(true);
