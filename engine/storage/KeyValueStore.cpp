@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <utility>
@@ -143,10 +145,23 @@ Opened fail(sqlite3* db, int rc, const char* step) {
   return {isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Unusable, why};
 }
 
-// Reads every row; values that are neither an int32 nor a text are counted in `skipped`.
+// A stored value the store cannot hold as it is: its key, its text form and its kind.
+struct Unreadable {
+  std::string key, text, kind;
+};
+
+std::string realText(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.17g", v);
+  return buffer;
+}
+
+// Reads every row. Integers that fit in 32 bits are ints whatever their storage class
+// (an integral real too); anything else that is not a text goes to `unreadable`.
 int loadRows(sqlite3* db,
              std::map<std::string, std::variant<int, std::string>, std::less<>>& values,
-             int& skipped) {
+             std::vector<Unreadable>& unreadable) {
+  constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM kv", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
@@ -156,11 +171,18 @@ int loadRows(sqlite3* db,
     switch (sqlite3_column_type(stmt, 1)) {
       case SQLITE_INTEGER: {
         sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-          ++skipped;
-          break;
-        }
-        values.insert_or_assign(std::move(key), static_cast<int>(v));
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+          unreadable.push_back({std::move(key), std::to_string(v), "a 64-bit integer"});
+        else
+          values.insert_or_assign(std::move(key), static_cast<int>(v));
+        break;
+      }
+      case SQLITE_FLOAT: {
+        double v = sqlite3_column_double(stmt, 1);
+        if (v >= kMin && v <= kMax && v == std::trunc(v))
+          values.insert_or_assign(std::move(key), static_cast<int>(v));
+        else
+          unreadable.push_back({std::move(key), realText(v), "a real"});
         break;
       }
       case SQLITE_TEXT: {
@@ -170,8 +192,13 @@ int loadRows(sqlite3* db,
             std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1))));
         break;
       }
-      default:
-        ++skipped;
+      default: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(stmt, 1));
+        unreadable.push_back(
+            {std::move(key),
+             std::string(b ? b : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1))),
+             "a blob"});
+      }
     }
   }
   sqlite3_finalize(stmt);
@@ -181,7 +208,7 @@ int loadRows(sqlite3* db,
 // Opens the file, checks it, creates the table and loads every row into `values`.
 Opened openAndLoad(const std::string& path, KeyValueStoreOptions options, sqlite3*& db,
                    std::map<std::string, std::variant<int, std::string>, std::less<>>& values,
-                   int& skipped) {
+                   std::vector<Unreadable>& unreadable) {
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
@@ -205,8 +232,9 @@ Opened openAndLoad(const std::string& path, KeyValueStoreOptions options, sqlite
   bool hasTable = !rows.empty();
   if (hasTable && rows != std::vector<std::string>{"key", "value"})
     return {OpenResult::Corrupt, "schema: the table kv has other columns"};
-  if (hasTable && (rc = loadRows(db, values, skipped)) != SQLITE_OK) {
+  if (hasTable && (rc = loadRows(db, values, unreadable)) != SQLITE_OK) {
     values.clear();
+    unreadable.clear();
     return fail(db, rc, "read");
   }
 
@@ -227,8 +255,11 @@ Opened openAndLoad(const std::string& path, KeyValueStoreOptions options, sqlite
 }  // namespace
 
 void KeyValueStore::open(KeyValueStoreOptions options) {
-  int skipped = 0;
-  Opened opened = openAndLoad(path_, options, db_, committed_, skipped);
+  std::error_code ec;
+  if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec)
+    log(LogLevel::Warning, "KeyValueStore: " + path_ + " is an empty file; starting empty");
+  std::vector<Unreadable> unreadable;
+  Opened opened = openAndLoad(path_, options, db_, committed_, unreadable);
   if (opened.result == OpenResult::Corrupt) {
     closeDb();
     committed_.clear();
@@ -241,8 +272,8 @@ void KeyValueStore::open(KeyValueStoreOptions options) {
     }
     log(LogLevel::Error, "KeyValueStore: " + path_ + " is corrupt (" + opened.reason +
                              "); moved to " + moved + ", starting empty");
-    skipped = 0;
-    opened = openAndLoad(path_, options, db_, committed_, skipped);
+    unreadable.clear();
+    opened = openAndLoad(path_, options, db_, committed_, unreadable);
   }
   if (opened.result == OpenResult::Ok) {
     sqlite3_prepare_v2(db_,
@@ -251,9 +282,11 @@ void KeyValueStore::open(KeyValueStoreOptions options) {
                        -1, &upsert_, nullptr);
     sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &erase_, nullptr);
     if (upsert_ && erase_) {
-      if (skipped > 0)
-        log(LogLevel::Warning, "KeyValueStore: ignored " + std::to_string(skipped) +
-                                   " stored values that are neither an int32 nor a text");
+      // Not lost: the key reads as absent, its value is kept as text beside it.
+      for (const auto& u : unreadable)
+        log(LogLevel::Error, "KeyValueStore: \"" + u.key + "\" holds " + u.kind +
+                                 ", neither an int32 nor a text; kept under \"" +
+                                 keepAside(u.key, u.text) + "\"");
       return;
     }
     opened = fail(db_, sqlite3_errcode(db_), "prepare");
@@ -262,6 +295,24 @@ void KeyValueStore::open(KeyValueStoreOptions options) {
   committed_.clear();
   log(LogLevel::Error, "KeyValueStore: cannot open " + path_ + " (" + opened.reason +
                            "); keeping values in memory for this run");
+}
+
+std::string KeyValueStore::keepAside(std::string_view key, std::string_view value) {
+  const std::string base = std::string(key) + "_Corrupt";
+  std::string target = base;
+  for (int n = 2; has(target); ++n) {
+    if (const Value* v = find(target);
+        std::get_if<std::string>(v) && std::get<std::string>(*v) == value)
+      return target;  // already kept
+    target = base + "_" + std::to_string(n);
+  }
+  setString(target, value);
+  return target;
+}
+
+bool KeyValueStore::isInt(std::string_view key) const {
+  const Value* v = find(key);
+  return v && std::holds_alternative<int>(*v);
 }
 
 const KeyValueStore::Value* KeyValueStore::find(std::string_view key) const {

@@ -8,6 +8,11 @@
 // <dataDir>/prefs.sqlite on first use and commits when the application pauses and
 // when it quits. Destroying the engine without quitting drops what is pending (a kill).
 //
+// A stored value that is neither an int32 nor a text (a 64-bit integer, a real that is
+// not a whole int32, a blob) reads as absent; at open its text form is kept under
+// "<key>_Corrupt" (see keepAside) with one console error. A zero-byte file starts empty
+// with one warning.
+//
 // A store file that is not a database, fails its check or has a foreign schema is
 // renamed to "<file>.corrupt-YYYYMMDD-HHMMSS" (UTC, by the engine's clock; its -wal
 // and -shm follow it) with one console error, and the store starts empty. A file that
@@ -43,12 +48,17 @@ class KeyValueStore {
   int getInt(std::string_view key, int fallback = 0) const;  // fallback: absent or a text
   std::string getString(std::string_view key,
                         std::string_view fallback = "") const;  // fallback: absent or an int
+  bool isInt(std::string_view key) const;                       // holds an int32
 
   // Writes (pending until commit)
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, std::string_view value);
   void deleteKey(std::string_view key);
   void deleteAll();
+  // Writes `value` under "<key>_Corrupt", or "<key>_Corrupt_2", "_3"... when that is
+  // taken, so an earlier kept copy is never overwritten; a copy already kept with the
+  // same text is reused. The key used.
+  std::string keepAside(std::string_view key, std::string_view value);
 
   // One transaction with every pending change; false (one console line) when the
   // write failed, and the changes stay pending for the next commit.

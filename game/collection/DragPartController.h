@@ -262,9 +262,16 @@ class DragPartController : public engine::Component {
   bool isPending(const std::string& guard) const;
   bool coverPrice();  // the coins cover a roll
   void openCoinOfferInstead();
-  bool payRoll();  // the price spent; the coin offer instead when it is not covered
-  void dispenseNewEggs();
-  bool epicOfferOpen_ = false;  // the offer shown and not yet handed off
+  // The price spent and the roll drawn and kept as pending, in one commit; the coin offer
+  // instead when the price is not covered.
+  bool payRoll();
+  EggRollResult rollNewEgg();       // three eggs (or fewer) for the offer, shuffled
+  void dispenseNewEggs();           // stores the rolled eggs and drops the pending roll at once
+  int epicRateOf(EggType eggType);  // a new egg's epic chance in the theme; 0 without a model
+  bool epicOfferOpen_ = false;      // the offer shown and not yet handed off
+  // The sticker stage ends once: by its last paste or by the skip, whichever comes first.
+  void endStickerStage();
+  bool stickerStageEnded_ = false;
   std::vector<std::string> pendingAds_;
 };
 

@@ -225,7 +225,48 @@ bool DragPartController::payRoll() {
     openCoinOfferInstead();
     return false;
   }
-  return save->changeCash(-getNewEggPrice(), "", false);
+  // The roll is drawn at the press and kept as pending in the spend's own commit, so a
+  // kill at any moment after the press still gives the eggs paid for.
+  SaveGame::OneCommit together;
+  if (!save->changeCash(-getNewEggPrice(), "", false)) return false;
+  listGetNewEgg = rollNewEgg();
+  isGetEgg = true;
+  engine::Json pending = engine::Json::array();
+  if (GachaMachineScript* gacha = gachaMachineScript.get())
+    for (int index : listGetNewEgg.activeIndexes)
+      pending.push_back(std::string(engine::enumName(gacha->eggTypeActives[index])));
+  save->setKey(engine::dump(pending), kPendingRollKey);
+  return true;
+}
+
+EggRollResult DragPartController::rollNewEgg() {
+  EggRollResult result;
+  result.isRolled = true;
+  GachaMachineScript* gacha = gachaMachineScript.get();
+  if (!gacha) return result;
+  std::vector<EggType> themes;
+  const auto& actives = gacha->eggTypeActives;
+  const EggRollResult roll = gacha->getEggGacha(false, true);
+  const std::string rolled = std::to_string(roll.activeIndexes.size());
+  for (int index : roll.activeIndexes)
+    if (index >= 0 && index < static_cast<int>(actives.size())) {
+      themes.push_back(actives[index]);
+      engine::console::info("listEggtypeTemp.Add:  " + rolled + "   " + std::to_string(index) +
+                            "  " + std::string(engine::enumName(actives[index])));
+    }
+  engine::console::info("listEggtypeTemp1: " + std::to_string(themes.size()));
+  if (!themes.empty()) themes = gacha->shuffleEggType(std::move(themes));
+  engine::console::info("listEggtypeTem2: " + std::to_string(themes.size()));
+  for (EggType theme : themes) {
+    const int position =
+        static_cast<int>(std::find(actives.begin(), actives.end(), theme) - actives.begin());
+    result.activeIndexes.push_back(position);
+    result.fixedEpicFlags.push_back(false);
+    engine::console::info("listEggtypeTemp: " + std::string(engine::enumName(theme)));
+    engine::console::info("listGetNewEgg.Item2[i]: " + std::to_string(position) + "  " +
+                          std::to_string(actives.size()));
+  }
+  return result;
 }
 
 void DragPartController::buyNewEgg() {
@@ -259,30 +300,16 @@ engine::Sequence DragPartController::getNewEggSequence(float timeDelay) {
   if (UIController* ui = UIController::instance->get()) ui->setActiveNotRaycastItem(true);
   co_await engine::seconds(timeDelay);
   co_await engine::physicsStep();
+  // The eggs were rolled and kept as pending at the press (payRoll).
   GachaMachineScript* gacha = gachaMachineScript.get();
-  listGetNewEgg = EggRollResult{true, {}, {}};
-  isGetEgg = true;
   std::vector<EggType> themes;
-  if (gacha) {
-    const EggRollResult roll = gacha->getEggGacha(false, true);
-    for (int index : roll.activeIndexes)
-      if (index >= 0 && index < static_cast<int>(gacha->eggTypeActives.size()))
-        themes.push_back(gacha->eggTypeActives[index]);
-    if (!themes.empty()) themes = gacha->shuffleEggType(std::move(themes));
-  }
-  engine::Json pending = engine::Json::array();
-  for (int i = 0; i < static_cast<int>(themes.size()); ++i) {
-    const auto& actives = gacha->eggTypeActives;
-    listGetNewEgg.activeIndexes.push_back(
-        static_cast<int>(std::find(actives.begin(), actives.end(), themes[i]) - actives.begin()));
-    listGetNewEgg.fixedEpicFlags.push_back(false);
-    pending.push_back(std::string(engine::enumName(themes[i])));
-    if (engine::Transform* icon = element(eggElements, i, 1))
-      if (auto* image = icon->getComponent<engine::Image>()) image->sprite = getIconEgg(themes[i]);
-  }
-  // Paid for: kept until dispensed, so a restart before the claim still gives the eggs.
-  if (SaveGame* save = SaveGame::instance->get())
-    save->setKey(engine::dump(pending), kPendingRollKey);
+  if (gacha)
+    for (int index : listGetNewEgg.activeIndexes) {
+      const EggType theme = gacha->eggTypeActives[index];
+      if (engine::Transform* icon = element(eggElements, static_cast<int>(themes.size()), 1))
+        if (auto* image = icon->getComponent<engine::Image>()) image->sprite = getIconEgg(theme);
+      themes.push_back(theme);
+    }
   co_await engine::physicsStep();
   for (int i = 0; i < 3 && i < static_cast<int>(eggElements.size()); ++i) {
     engine::Ref<engine::Transform> cover(element(eggElements, i, 2));
@@ -320,9 +347,31 @@ engine::Sequence DragPartController::getNewEggSequence(float timeDelay) {
 }
 
 void DragPartController::dispenseNewEggs() {
-  if (SaveGame* save = SaveGame::instance->get()) save->deleteKey(kPendingRollKey);
-  if (GachaMachineScript* gacha = gachaMachineScript.get())
-    gacha->startSequence(gacha->spawnEggByGachaMachine(listGetNewEgg, gacha->eggCountGacha));
+  SaveGame* save = SaveGame::instance->get();
+  GachaMachineScript* gacha = gachaMachineScript.get();
+  if (!save || !gacha) return;
+  // The eggs join the stored list in the commit that drops the pending roll; the machine
+  // then only shows them falling.
+  EggRollResult roll = listGetNewEgg;
+  {
+    SaveGame::OneCommit together;
+    for (int i = 0; i < gacha->eggCountGacha; ++i) {
+      const auto theme = gacha->pickDispenseTheme(roll, i);
+      if (!theme) break;
+      EggRollResult::StoredEgg egg{*theme, getEggIndexId(*theme), epicRateOf(*theme)};
+      addNewEggSave(egg.eggType, egg.eggIndexId, egg.rateEpic, false);
+      roll.storedEggs.push_back(std::move(egg));
+    }
+    save->deleteKey(kPendingRollKey);
+  }
+  gacha->startSequence(gacha->spawnEggByGachaMachine(roll, gacha->eggCountGacha));
+}
+
+int DragPartController::epicRateOf(EggType eggType) {
+  auto model = eggModelDatas ? eggModelDatas->getEggById(eggType) : std::nullopt;
+  auto* proto = model ? engine::Engine::current().templates().prototype(model->name) : nullptr;
+  auto* egg = proto ? proto->getComponent<EggScript>() : nullptr;
+  return egg && egg->eggHeroDataScriptable ? egg->eggHeroDataScriptable->randomEpicRate() : 0;
 }
 
 void DragPartController::claimNewEgg() {
@@ -351,17 +400,12 @@ void DragPartController::restorePendingRoll() {
     engine::console::warning(describe() + ": the unclaimed egg roll is unreadable; it is kept");
     return;
   }
-  auto& templates = engine::Engine::current().templates();
+  SaveGame::OneCommit together;
   for (const auto& item : *parsed) {
     auto theme =
         item.is_string() ? engine::enumFromName<EggType>(item.get<std::string>()) : std::nullopt;
     if (!theme) continue;
-    int rate = 0;
-    if (auto model = eggModelDatas ? eggModelDatas->getEggById(*theme) : std::nullopt)
-      if (auto* proto = templates.prototype(model->name))
-        if (auto* egg = proto->getComponent<EggScript>(); egg && egg->eggHeroDataScriptable)
-          rate = egg->eggHeroDataScriptable->randomEpicRate();
-    addNewEggSave(*theme, getEggIndexId(*theme), rate, false);
+    addNewEggSave(*theme, getEggIndexId(*theme), epicRateOf(*theme), false);
   }
   save->deleteKey(kPendingRollKey);
 }

@@ -44,6 +44,7 @@ StickerData* DragPartController::stickerAt(int index) {
 engine::Sequence DragPartController::setupStickerPanel() {
   setActive(textDoneMergePos, false);
   listStickerDone.clear();
+  stickerStageEnded_ = false;
   setTimeStartAction();
   co_await engine::physicsStep();
   bool usable = false;
@@ -133,12 +134,18 @@ void DragPartController::checkDoneAllSticker() {
   if (!stickerIconList) return;
   for (engine::Transform* slot : stickerIconList->children())
     if (slot->gameObject().activeSelf()) return;
-  startSequence(doneAllSticker());
+  endStickerStage();
 }
 
 void DragPartController::skipSticker() {
   interstitialOnce("skip_sticker", "inter_egg_done",
-                   [](DragPartController& self) { self.startSequence(self.doneAllSticker()); });
+                   [](DragPartController& self) { self.endStickerStage(); });
+}
+
+void DragPartController::endStickerStage() {
+  if (stickerStageEnded_) return;
+  stickerStageEnded_ = true;
+  startSequence(doneAllSticker());
 }
 
 engine::Sequence DragPartController::doneAllSticker() {

@@ -218,6 +218,15 @@ EggRollResult GachaMachineScript::getEggGacha(bool isUnlockNewEgg, bool isRollMo
       rollMore ? getListHeroAvilableUnlock() : std::vector<std::pair<EggType, int>>();
   Roll roll = rollEggGacha(unlockOrderEggType, eggTypeActives, available, state, isUnlockNewEgg,
                            isRollMoreEgg);
+  const int g = state.unlockNewType;
+  engine::console::info("node[EggType]: " + std::to_string(g) + "  " +
+                        (g >= 0 && g < static_cast<int>(unlockOrderEggType.size())
+                             ? std::string(engine::enumName(unlockOrderEggType[g]))
+                             : std::string()));
+  // One line per appended entry, in the order they were appended (before the shuffle).
+  std::vector<int> appended = roll.result.activeIndexes;
+  std::sort(appended.begin(), appended.end());
+  for (int position : appended) engine::console::info("isUseList:  " + std::to_string(position));
   if (rollMore) save->setValueNode("EggRollCountByType", roll.state.rollCount, true);
   if (isObject) {
     if (roll.state.unlockNewCount != state.unlockNewCount)
@@ -374,7 +383,9 @@ engine::Sequence GachaMachineScript::spawnEggByGachaMachine(EggRollResult listEg
   auto& random = engine::Engine::current().random();
   for (int i = 0; i < countEgg; ++i) {
     if (!play) co_return;
-    const auto theme = pickDispenseTheme(listEgg, i);
+    const EggRollResult::StoredEgg* stored =
+        i < static_cast<int>(listEgg.storedEggs.size()) ? &listEgg.storedEggs[i] : nullptr;
+    const auto theme = stored ? std::optional(stored->eggType) : pickDispenseTheme(listEgg, i);
     auto model =
         theme && play->eggModelDatas ? play->eggModelDatas->getEggById(*theme) : std::nullopt;
     if (!model || !play->eggSpawnParent) continue;
@@ -382,14 +393,17 @@ engine::Sequence GachaMachineScript::spawnEggByGachaMachine(EggRollResult listEg
         *model, &play->eggSpawnParent->gameObject());
     EggScript* egg = object ? object->getComponent<EggScript>() : nullptr;
     if (!egg) continue;
-    egg->eggIndexId = play->getEggIndexId(*theme);
-    if (egg->eggHeroDataScriptable)
+    egg->eggIndexId = stored ? stored->eggIndexId : play->getEggIndexId(*theme);
+    if (stored)
+      egg->epicRateCurrent = stored->rateEpic;
+    else if (egg->eggHeroDataScriptable)
       egg->epicRateCurrent = egg->eggHeroDataScriptable->randomEpicRate();
     if (i < static_cast<int>(listEgg.fixedEpicFlags.size()) && listEgg.fixedEpicFlags[i])
       egg->isFixedEpic = true;
     play->eggScriptCurrents.emplace_back(egg);
     if (egg->eggRigidbody && eggSpawnPos) egg->eggRigidbody->setPosition(eggSpawnPos->position());
-    play->addNewEggSave(*theme, egg->eggIndexId, egg->epicRateCurrent, egg->isFixedEpic);
+    if (!stored)
+      play->addNewEggSave(*theme, egg->eggIndexId, egg->epicRateCurrent, egg->isFixedEpic);
     engine::Ref<engine::Rigidbody> body = egg->eggRigidbody;
     co_await engine::physicsStep();
     if (body) {

@@ -24,8 +24,10 @@ namespace game {
 namespace {
 
 constexpr std::string_view kDataSave = "DataSave";
-constexpr std::string_view kDataSaveCorrupt = "DataSave_Corrupt";
 constexpr std::string_view kVersionDate = "VersionDate";
+// Snapshots are written at 256 px; a stored one beyond this is refused, so a few dozen
+// stored texts cannot hold hundreds of megabytes of pixels.
+constexpr int kMaxSnapshotSide = 512;
 
 std::string keyName(StaticVar::keySaveGame key) {
   return std::string(engine::enumName(key));
@@ -83,17 +85,29 @@ engine::KeyValueStore& SaveGame::store() {
   return engine::Engine::current().service<engine::KeyValueStore>();
 }
 
+void SaveGame::commit() {
+  if (commitHolds_ == 0) store().commit();
+}
+
+SaveGame::OneCommit::OneCommit() {
+  ++commitHolds_.get();
+}
+
+SaveGame::OneCommit::~OneCommit() {
+  if (--commitHolds_.get() == 0) store().commit();
+}
+
 // Flat keys
 
 bool SaveGame::setKey(int value, std::string_view key) {
   store().setInt(key, value);
-  store().commit();
+  commit();
   return true;
 }
 
 bool SaveGame::setKey(std::string_view value, std::string_view key) {
   store().setString(key, value);
-  store().commit();
+  commit();
   return true;
 }
 
@@ -111,11 +125,11 @@ bool SaveGame::checkKey(std::string_view key) {
 
 void SaveGame::deleteKey(std::string_view key) {
   store().deleteKey(key);
-  store().commit();
+  commit();
 }
 
 void SaveGame::save() {
-  store().commit();
+  commit();
 }
 
 // Save document
@@ -127,7 +141,7 @@ engine::Json SaveGame::getDataSave() {
 
 void SaveGame::setDataSave(std::string_view dataSave) {
   store().setString(kDataSave, dataSave);
-  store().commit();
+  commit();
 }
 
 void SaveGame::storeDocument(const engine::Json& document) {
@@ -199,19 +213,31 @@ std::string SaveGame::setDefaultSaveGame() {
 
 // Coins and hints
 
+int SaveGame::getBalance(std::string_view key) {
+  const int stored = store().getInt(key);
+  if (stored >= 0) return stored;
+  auto& warned = warnedNegative_.get();
+  if (std::find(warned.begin(), warned.end(), key) == warned.end()) {
+    warned.emplace_back(key);
+    engine::console::warning("SaveGame: the stored \"" + std::string(key) + "\" is " +
+                             std::to_string(stored) + "; it counts as 0");
+  }
+  return 0;
+}
+
 std::optional<int> SaveGame::changeBalance(std::string_view key, int i) {
-  int balance = store().getInt(key);
+  int balance = getBalance(key);
   // 64 bits: the spend of the int32 minimum has no int32 absolute value.
   std::int64_t amount = i < 0 ? -std::int64_t{i} : std::int64_t{i};
   if (i < 0 && balance < amount) return std::nullopt;
   int next = engine::saturatingAdd(balance, std::int64_t{i});
   store().setInt(key, next);
-  store().commit();
+  commit();
   return next;
 }
 
 int SaveGame::getCash() {
-  return store().getInt(keyName(StaticVar::keySaveGame::Cash));
+  return getBalance(keyName(StaticVar::keySaveGame::Cash));
 }
 
 bool SaveGame::checkCash(int i) {
@@ -238,7 +264,7 @@ bool SaveGame::changeCash(int i, std::string_view source, bool isSoundEffect) {
 }
 
 int SaveGame::getHintCount() {
-  return store().getInt(keyName(StaticVar::keySaveGame::HintCount));
+  return getBalance(keyName(StaticVar::keySaveGame::HintCount));
 }
 
 bool SaveGame::checkHintCount(int i) {
@@ -333,9 +359,9 @@ engine::Ref<engine::Sprite> SaveGame::getSpriteByString(std::string_view dataSpr
     engine::console::warning("SaveGame: a snapshot text is not Base64; no sprite");
     return {};
   }
-  // Stored text is small but may hold a huge picture: held to the stored size, 8-bit.
+  // Stored text is small but may hold a huge picture: held to the snapshot size, 8-bit.
   auto texture = engine::Texture2D::create(2, 2, engine::TextureFormat::RGBA32);
-  if (!texture || !texture->loadImage(*bytes, false, engine::kMaxStoredPngSide)) return {};
+  if (!texture || !texture->loadImage(*bytes, false, kMaxSnapshotSide)) return {};
   return engine::Sprite::create(texture, {0, 0, float(texture->width()), float(texture->height())},
                                 {0.5f, 0.5f}, 100.0f);
 }
@@ -348,13 +374,19 @@ void SaveGame::defaultKey() {
   std::string cash = keyName(StaticVar::keySaveGame::Cash);
   if (!kv.has(cash)) setKey(0, cash);
 
-  std::string raw = kv.getString(kDataSave);
-  auto document = parseDocument(raw, "the save document");
+  // A document stored as a number is as unreadable as one that does not parse.
+  const bool isNumber = kv.isInt(kDataSave);
+  std::string raw = isNumber ? std::to_string(kv.getInt(kDataSave)) : kv.getString(kDataSave);
+  auto document = isNumber ? std::nullopt : parseDocument(raw, "the save document");
   if (!document) {
-    // Kept aside before the defaults replace it, so the player's data can be recovered.
-    setKey(raw, kDataSaveCorrupt);
-    engine::console::error("SaveGame: the save document does not parse; its text is kept under \"" +
-                           std::string(kDataSaveCorrupt) + "\" and the defaults are written");
+    // Kept aside before the defaults replace it, so the player's data can be recovered;
+    // an earlier kept copy stays as it is.
+    const std::string aside = kv.keepAside(kDataSave, raw);
+    commit();
+    engine::console::error(std::string("SaveGame: the save document ") +
+                           (isNumber ? "is a number" : "does not parse") +
+                           "; its text is kept under \"" + aside +
+                           "\" and the defaults are written");
   }
   setDataSave(engine::dump(withDefaults(document.value_or(engine::Json::object()))));
 
@@ -365,12 +397,12 @@ void SaveGame::defaultKey() {
   if (!kv.has(tutorial)) setKey(StaticVar::tutorialKey, tutorial);
   std::string gameplay(engine::enumName(NodeDataSave::DataGameplaySave));
   if (!kv.has(gameplay)) setKey("{}", gameplay);
-  kv.commit();
+  commit();
 }
 
 void SaveGame::reset() {
   store().deleteAll();
-  store().commit();
+  commit();
   defaultKey();
 }
 

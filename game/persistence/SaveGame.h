@@ -2,11 +2,13 @@
 // The save store: every persisted value of the game goes through it. Flat keys live in
 // the engine's key-value store; the save document is one JSON object stored as compact
 // text under "DataSave". There is no cache: each read parses the stored text afresh and
-// each write stores and commits at once.
+// each write stores and commits at once, unless a OneCommit holds it: then the writes
+// made while it lives commit together when it ends, so a kill keeps all of them or none.
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
@@ -27,6 +29,15 @@ class SaveGame : public engine::Component {
 
  public:
   static inline engine::PerEngine<engine::Ref<SaveGame>> instance;
+
+  // While one lives, this engine's save writes stay pending; the last to end commits.
+  class OneCommit {
+   public:
+    OneCommit();
+    ~OneCommit();
+    OneCommit(const OneCommit&) = delete;
+    OneCommit& operator=(const OneCommit&) = delete;
+  };
 
   // Flat keys (value first, key second; writes commit)
   bool setKey(int value, std::string_view key);               // true
@@ -68,8 +79,12 @@ class SaveGame : public engine::Component {
   std::string setDefaultSaveGame();  // the document text with missing defaults appended
 
   // Coins and hints. A spend beyond the balance changes nothing and answers false; a
-  // gain stops at the int32 maximum. Labels, sound, analytics and level counters follow.
+  // gain stops at the int32 maximum; a negative stored balance counts as 0. Labels, sound,
+  // analytics and level counters follow.
   int getCash();
+  // The balance stored under the key; below 0 it counts as 0, with one warning per key
+  // and run, and the stored value stays until the next change.
+  static int getBalance(std::string_view key);
   bool checkCash(int i);  // Cash >= |i|
   bool changeCash(int i, std::string_view source, bool isSoundEffect);
   int getHintCount();
@@ -89,7 +104,8 @@ class SaveGame : public engine::Component {
   // A readable copy through a temporary render texture; the active one is restored.
   engine::Ref<engine::Texture2D> duplicateTexture(const engine::Ref<engine::Texture2D>& source);
   // A sprite over the whole image (8-bit RGBA), pivot at the centre, 100 pixels per unit;
-  // none for a text that is empty, not Base64, not a PNG or larger than 2048 a side.
+  // none for a text that is empty, not Base64, not a PNG or larger than 512 px a side
+  // (snapshots are written at 256).
   engine::Ref<engine::Sprite> getSpriteByString(std::string_view dataSprite);
 
   // Life cycle
@@ -126,8 +142,11 @@ class SaveGame : public engine::Component {
 
  private:
   static engine::KeyValueStore& store();
+  static void commit();  // now, or when the last OneCommit ends
+  static inline engine::PerEngine<int> commitHolds_;
   void storeDocument(const engine::Json& document);
   std::optional<int> changeBalance(std::string_view key, int i);  // the new balance, or refused
+  static inline engine::PerEngine<std::vector<std::string>> warnedNegative_;
 };
 
 }  // namespace game

@@ -38,19 +38,74 @@ enum Error {
   kTooManyParameters = 5,
   kBadPropertyName = 6,
   kLongPropertyValue = 7,
+  kReservedEventName = 13,
+  kReservedParameterName = 14,
+  kReservedPropertyName = 15,
+};
+
+// Event names the service keeps for its own events.
+constexpr std::string_view kReservedEvents[] = {
+    "ad_activeview",
+    "ad_click",
+    "ad_exposure",
+    "ad_query",
+    "ad_reward",
+    "adunit_exposure",
+    "app_background",
+    "app_clear_data",
+    "app_exception",
+    "app_remove",
+    "app_store_refund",
+    "app_store_subscription_cancel",
+    "app_store_subscription_convert",
+    "app_store_subscription_renew",
+    "app_update",
+    "app_upgrade",
+    "dynamic_link_app_open",
+    "dynamic_link_app_update",
+    "dynamic_link_first_open",
+    "error",
+    "first_open",
+    "first_visit",
+    "in_app_purchase",
+    "notification_dismiss",
+    "notification_foreground",
+    "notification_open",
+    "notification_receive",
+    "os_update",
+    "session_start",
+    "session_start_with_rollout",
+    "user_engagement",
+};
+
+// User property names the service keeps for its own properties.
+constexpr std::string_view kReservedProperties[] = {
+    "first_open_time", "first_visit_time",         "last_deep_link_referrer",
+    "user_id",         "first_open_after_install",
 };
 
 bool isLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Letters, digits and underscores, starting with a letter, up to maxLength.
 bool validName(std::string_view name, std::size_t maxLength) {
   if (name.empty() || name.size() > maxLength || !isLetter(name[0])) return false;
   for (char c : name)
     if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
-  for (std::string_view reserved : {"firebase_", "google_", "ga_"})
-    if (name.substr(0, reserved.size()) == reserved) return false;
   return true;
+}
+
+bool reservedPrefix(std::string_view name) {
+  for (std::string_view prefix : {"firebase_", "google_", "ga_"})
+    if (name.substr(0, prefix.size()) == prefix) return true;
+  return false;
+}
+
+template <std::size_t N>
+bool reservedName(std::string_view name, const std::string_view (&names)[N]) {
+  return reservedPrefix(name) ||
+         std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 // Lengths count characters (UTF-8 code points), not bytes.
@@ -70,10 +125,12 @@ std::string firstCharacters(std::string_view text, std::size_t n) {
   return std::string(text.substr(0, end));
 }
 
-// The two parameters that carry an error: its code and the offending name.
+// The parameters that carry an error: its code and, except for too many parameters,
+// the offending name.
 void appendError(engine::Json& params, int code, std::string_view name) {
   params.push_back(paramJson({"firebase_error", code}));
-  params.push_back(paramJson({"firebase_error_value", firstCharacters(name, kTextLength)}));
+  if (code != kTooManyParameters)
+    params.push_back(paramJson({"firebase_error_value", firstCharacters(name, kTextLength)}));
 }
 
 }  // namespace
@@ -113,6 +170,11 @@ void Analytics::logEvent(std::string_view name, const std::vector<Parameter>& pa
     sendError(kBadEventName, name);
     return;
   }
+  if (reservedName(name, kReservedEvents)) {
+    warnOnce(kReservedEventName, name, "is a reserved event name; the event is dropped");
+    sendError(kReservedEventName, name);
+    return;
+  }
   engine::Json kept = engine::Json::array();
   int breach = 0;
   std::string offending;
@@ -125,6 +187,9 @@ void Analytics::logEvent(std::string_view name, const std::vector<Parameter>& pa
     const auto* text = std::get_if<std::string>(&p.value);
     if (!validName(p.name, kNameLength))
       drop(kBadParameterName, p.name, "is not a valid parameter name; the parameter is dropped");
+    else if (reservedPrefix(p.name))
+      drop(kReservedParameterName, p.name,
+           "is a reserved parameter name; the parameter is dropped");
     else if (text && characters(*text) > kTextLength)
       drop(kLongValue, p.name, "has a value over 100 characters; the parameter is dropped");
     else if (kept.size() == kParameterCount)
@@ -143,6 +208,9 @@ void Analytics::setUserProperty(std::string_view name, std::string_view value) {
   if (!validName(name, kPropertyNameLength)) {
     warnOnce(kBadPropertyName, name, "is not a valid user property name; it is dropped");
     sendError(kBadPropertyName, name);
+  } else if (reservedName(name, kReservedProperties)) {
+    warnOnce(kReservedPropertyName, name, "is a reserved user property name; it is dropped");
+    sendError(kReservedPropertyName, name);
   } else if (characters(value) > kPropertyValueLength) {
     warnOnce(kLongPropertyValue, name,
              "has a value over 36 characters; the user property is dropped");

@@ -10,22 +10,31 @@
 //   {"time":2.0,"userProperty":"day_count","value":"day_0"}
 // "time" is the engine's real time in seconds; parameter types are "string", "long", "double".
 //
-// What goes out follows the service's collection rules. A name (of an event or a parameter)
-// is 1-40 letters, digits or underscores, starting with a letter and not with "firebase_",
-// "google_" or "ga_"; a user property name is the same at 1-24 characters. A breach is
-// reported as the service reports it, with an error code and the offending name:
+// What goes out follows the service's collection rules, as its public reference pages for
+// events and user properties and its page of analytics error codes give them. A name (of
+// an event or a parameter) is 1-40 letters, digits or underscores, starting with a letter;
+// a user property name is the same at 1-24 characters. Names starting with "firebase_",
+// "google_" or "ga_" are reserved, and so are the service's own event names (first_open,
+// session_start, user_engagement, app_update, error, ... the list in Analytics.cpp) and
+// user property names (first_open_time, first_visit_time, last_deep_link_referrer,
+// user_id, first_open_after_install). A breach is reported as the service reports it,
+// with an error code and the offending name:
 //   2  invalid event name            the event is dropped
 //   3  invalid parameter name        the parameter is dropped
 //   4  text value over 100 chars     the parameter is dropped
 //   5  more than 25 parameters       the parameters after the 25th kept one are dropped
 //   6  invalid user property name    the property is dropped
 //   7  property value over 36 chars  the property is dropped
+//   13 reserved event name           the event is dropped
+//   14 reserved parameter name       the parameter is dropped
+//   15 reserved user property name   the property is dropped
 // A dropped event or property is replaced by an error event; an event that lost parameters
 // goes out marked with the first breach (two parameters appended):
 //   {"event":"firebase_error","params":[{"name":"firebase_error","type":"long","value":2},
 //            {"name":"firebase_error_value","type":"string","value":"<the name>"}]}
-// The offending name is cut to 100 characters. Each breach is one console warning, once
-// per code and name. Calls are recorded as made, whatever goes out.
+// Too many parameters carries no name: only "firebase_error" 5 is appended. The offending
+// name is cut to 100 characters. Each breach is one console warning, once per code and
+// name. Calls are recorded as made, whatever goes out.
 #include <cstdint>
 #include <set>
 #include <string>

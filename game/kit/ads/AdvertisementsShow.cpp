@@ -146,7 +146,12 @@ engine::Sequence Advertisements::ShowSequence(engine::Ref<ICustomAds> network,
     co_await engine::realSeconds(std::clamp(timeLoadingShow, 0.0f, kOverlayTimeOutSeconds));
   }
   ICustomAds* adapter = network.get();
-  if (!adapter || (type == SupportedAdTypes::Rewarded && !adapter->IsRewardVideoAvailable())) {
+  // Gone during the wait: nothing will open or fail to hide the overlay. (Interstitials
+  // answer their callback themselves; the callback-less app-open show has none.)
+  const bool gone = !adapter ||
+                    (type == SupportedAdTypes::Rewarded && !adapter->IsRewardVideoAvailable()) ||
+                    (type == SupportedAdTypes::AppOpen && !adapter->IsAppOpenAvailable());
+  if (gone) {
     HideOverlay();
     if (whenGone) whenGone();
     co_return;

@@ -1031,6 +1031,22 @@ void CustomAdmob::NativeAdRegisterObject(engine::SceneObject& object) {
 
 // ---------------------------------------------------------------- consent form
 
+void CustomAdmob::SetGDPRConsent(bool) {
+  logDebug("Admob does not support SetGDPRConsent. Use build in consent popup for settings");
+}
+
+void CustomAdmob::SetCCPAConsent(bool) {
+  logDebug("Admob does not support SetCCPAConsent. Use build in consent popup for settings");
+}
+
+void CustomAdmob::PauseGame() {
+  engine::Engine::current().time().timeScale = 0;
+}
+
+void CustomAdmob::ResumeGame() {
+  engine::Engine::current().time().timeScale = 1;
+}
+
 bool CustomAdmob::GDPRConsentWasSet() const {
   auto status = ump::ConsentInformation::getConsentStatus();
   return status == ump::ConsentStatus::Obtained || status == ump::ConsentStatus::NotRequired;

@@ -135,6 +135,15 @@ class CustomAdmob : public ICustomAds {
   // the collapsible mark.
   sdk::admob::AdRequest CreateRequest(SupportedAdTypes format);
   bool GDPRConsentWasSet() const;  // status obtained or not required
+  // Consent is set through the consent form: these two only say so (debug).
+  void SetGDPRConsent(bool accept);
+  void SetCCPAConsent(bool accept);
+  bool GetGDPRConsent() const { return GDPRConsentWasSet(); }
+  bool GetCCPAConsent() const { return GDPRConsentWasSet(); }
+  bool CCPAConsentWasSet() const { return GDPRConsentWasSet(); }
+  void PauseGame();               // time scale 0
+  void ResumeGame();              // time scale 1
+  void LoadMrec(MrecPosition) {}  // medium rectangles are never served
 
   // Hooks
   void update() override;

@@ -102,7 +102,8 @@ void CustomAppLovin::InitializeAds(UserConsent consentValue, UserConsent ccpaVal
 void CustomAppLovin::ApplovinInitialized(const max::SdkConfiguration&) {
   AdapterHost* h = host();
   logDebug(adapterText() + " Init Complete");
-  if (h && h->enableAppLovinMediationsDebug) max::MaxSdk::showMediationDebugger();
+  // The debugger covers the game: only in debug, and only when asked for.
+  if (debug && h && h->enableAppLovinMediationsDebug) max::MaxSdk::showMediationDebugger();
   max::MaxSdk::setHasUserConsent(consent == UserConsent::Unset || consent == UserConsent::Accept);
   max::MaxSdk::setIsAgeRestrictedUser(directedForChildren);
   max::MaxSdk::setDoNotSell(ccpaConsent == UserConsent::Deny);

@@ -146,6 +146,57 @@ TEST(KeyValueStore, ValuesKeepTheirKindAcrossRelaunch) {
   EXPECT_TRUE(w.console().lines().empty());
 }
 
+// Rows written by another program: whole numbers of any storage class read as ints;
+// other values read as absent and are kept as text beside them, once.
+TEST(KeyValueStore, ValuesOfOtherKindsAreReadAsIntsOrKeptAside) {
+  World w;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((w.dataDir() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO kv VALUES('big', 5000000000), ('small', -7), ('whole', 50.0),"
+                 "('half', 2.5), ('huge', 1e300), ('blob', x'0061'), ('blob_Corrupt', 'earlier')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    auto& s = store(w);
+    EXPECT_EQ(s.getInt("small", 1), -7);
+    EXPECT_EQ(s.getInt("whole", 1), 50);
+    EXPECT_TRUE(s.isInt("whole"));
+    for (const char* absent : {"big", "half", "huge", "blob"}) EXPECT_FALSE(s.has(absent));
+    EXPECT_EQ(s.getString("big_Corrupt"), "5000000000");
+    EXPECT_EQ(s.getString("half_Corrupt"), "2.5");
+    EXPECT_EQ(s.getString("huge_Corrupt"), "1.0000000000000001e+300");
+    EXPECT_EQ(s.getString("blob_Corrupt"), "earlier");  // an earlier copy is not overwritten
+    EXPECT_EQ(s.getString("blob_Corrupt_2"), std::string("\0a", 2));
+    EXPECT_FALSE(s.has("blob_Corrupt_3"));  // the same value is not kept twice
+    EXPECT_EQ(w.console().lines().size(), 4u);
+    EXPECT_EQ(w.console().count(engine::LogLevel::Error, "neither an int32 nor a text"), 4);
+    EXPECT_EQ(w.console().count("\"big\" holds a 64-bit integer"), 1);
+    EXPECT_EQ(w.console().count("\"half\" holds a real"), 1);
+    EXPECT_EQ(w.console().count("\"blob\" holds a blob"), 1);
+    ASSERT_TRUE(s.commit());
+    w.relaunch();
+  }
+}
+
+TEST(KeyValueStore, AZeroByteFileStartsEmptyWithOneLine) {
+  World w;
+  writeFile(w.dataDir() / "prefs.sqlite", "");
+  auto& s = store(w);
+  EXPECT_FALSE(s.inMemory());
+  EXPECT_EQ(w.console().lines().size(), 1u);
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "is an empty file; starting empty"), 1);
+  s.setInt("fresh", 1);
+  ASSERT_TRUE(s.commit());
+  w.relaunch();
+  EXPECT_EQ(store(w).getInt("fresh"), 1);
+  EXPECT_TRUE(w.console().lines().empty());
+}
+
 TEST(KeyValueStore, DeleteAllThenSetThenCommit) {
   World w;
   store(w).setInt("a", 1);

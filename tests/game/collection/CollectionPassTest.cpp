@@ -369,7 +369,7 @@ TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) 
   });
   auto& coins = SceneObject::create("CoinFly").addComponent<PoolingScript>();
   coins.objectToPool = {"Coin"};
-  GameplayController::instance->get()->coinFlyPool = engine::Ref<PoolingScript>(coins);
+  GameplayController::instance->get()->cashFlyEffectPoolingScript = engine::Ref<PoolingScript>(coins);
   SceneObject::create("UIController").addComponent<UIController>();  // the flights' curves
   // Every hero of the first theme built before, with a snapshot that is not an image.
   auto& store = w.engine().service<engine::KeyValueStore>();
@@ -707,6 +707,124 @@ TEST_F(Pass, EmptyCaptionAndPictureListsPickNoneAndThePassGoesOn) {
   for (engine::Transform* caption : play->textDoneMergePos->transform().children())
     EXPECT_FALSE(caption->gameObject().activeSelf()) << caption->gameObject().name();
   EXPECT_TRUE(problems().empty());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Done pressed within the 0.1 s after the last paste: the stage ends by the paste's check
+// and by the skip's close, and must end once.
+TEST_F(Pass, DoneRightAfterTheLastPasteEndsTheStickerStageOnce) {
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(9.0);
+  chooseAnEgg();
+  HeroScript* hero = play->heroScriptCurrent.get();
+  ASSERT_TRUE(hero);
+  for (StickerData* s : hero->stickerDatas) s->unlockSticker();  // every slot can be pasted
+  w.advance(5.0);
+  assemble();
+  w.advance(5.0);
+  ASSERT_TRUE(play->stickerIconPanel->gameObject().activeSelf());
+  auto shown = [&] {
+    int n = 0;
+    for (engine::Transform* slot : play->stickerIconList->children())
+      n += slot->gameObject().activeSelf() ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(shown(), 0);
+  while (shown() > 1) {
+    pasteSticker();
+    w.advance(0.3);
+  }
+  pasteSticker();
+  ASSERT_EQ(shown(), 0);
+  tap(play->buttonDoneSticker);  // before the paste's check runs
+  w.advance(14.0);
+  if (play->buttonCloseUnlockEgg->activeInHierarchy()) {
+    tap(play->buttonCloseUnlockEgg);
+    w.advance(4.0);
+  }
+  const auto events = sent();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "sticker_screen"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "click_done"), 1);
+  EXPECT_EQ(play->getEggOpenCount(), 1);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 2u);  // one next pass, with the two left
+}
+
+// A bought roll survives a kill at any moment: right after the press, or while the
+// claimed eggs fall out of the machine.
+struct KilledRoll : Offer, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KilledRoll, KeepsTheEggsPaidFor) {
+  remote({{"coin_get_more_egg", "30"}});
+  auto& store = w.engine().service<engine::KeyValueStore>();
+  store.setInt("Cash", 100);
+  const std::string when = GetParam();
+  if (when == "at the press") {
+    save().setValueNode("EggGachaCount", 1, true);
+    w.advance(0.5);
+    tap(play->buttonGoGachaBox);
+    w.advance(1.0);
+    ASSERT_TRUE(play->buttonGetNewEgg->activeInHierarchy());
+    tap(play->buttonGetNewEgg);
+  } else {
+    open();
+    tap(play->buttonClaimNewEgg);
+    for (int i = 0; i < 2000 && play->getNewEggPanel->activeSelf(); ++i) w.frame();
+    ASSERT_FALSE(play->getNewEggPanel->activeSelf());
+    w.advance(0.3);  // the first egg is out, the others still inside
+  }
+  relaunch();
+  w.advance(0.5);
+  EXPECT_EQ(play->eggScriptCurrents.size(), 3u);
+  EXPECT_EQ(save().getCash(), 70);
+  EXPECT_FALSE(w.engine().service<engine::KeyValueStore>().has("PendingEggRoll"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pass, KilledRoll,
+                         ::testing::Values("at the press", "while the eggs fall"));
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The diagnostics of a bought roll, in order: the machine's roll, then the offer's.
+TEST_F(Offer, ABoughtRollWritesItsRollLines) {
+  save().setValueNode("EggGachaCount", 1, true);
+  w.advance(0.5);
+  tap(play->buttonGoGachaBox);
+  w.advance(1.0);
+  w.console().clear();
+  tap(play->buttonGetNewEgg);
+  w.advance(4.0);
+  std::vector<std::string> lines;
+  for (const auto& line : w.console().lines())
+    for (const char* prefix :
+         {"getEggGacha: ", "node[", "isUseList", "listEggtypeTem", "listGetNewEgg"})
+      if (line.text.rfind(prefix, 0) == 0) lines.push_back(line.text);
+  const std::vector<std::string> expected = {"getEggGacha: False  True",
+                                             "node[EggType]: 0  Zoos",
+                                             "isUseList:  0",
+                                             "isUseList:  0",
+                                             "isUseList:  0",
+                                             "listEggtypeTemp.Add:  3   0  Zoos",
+                                             "listEggtypeTemp.Add:  3   0  Zoos",
+                                             "listEggtypeTemp.Add:  3   0  Zoos",
+                                             "listEggtypeTemp1: 3",
+                                             "listEggtypeTem2: 3",
+                                             "listEggtypeTemp: Zoos",
+                                             "listGetNewEgg.Item2[i]: 0  1",
+                                             "listEggtypeTemp: Zoos",
+                                             "listGetNewEgg.Item2[i]: 0  1",
+                                             "listEggtypeTemp: Zoos",
+                                             "listGetNewEgg.Item2[i]: 0  1"};
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

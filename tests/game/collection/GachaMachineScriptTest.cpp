@@ -271,7 +271,7 @@ TEST_F(Machine, TheRemoteOrderIsReadOnceThereIsAnAdControllerAndOnlyWhenItNamesT
 
 TEST_F(Machine, ADispensedEggTakesItsRolledThemeOrAFreePickAndNoneWithoutThemes) {
   gacha->eggTypeActives = {EggType::Zoos, EggType::Dragon};
-  EggRollResult roll{true, {1, 5}, {}};
+  EggRollResult roll{true, {1, 5}, {}, {}};
   EXPECT_EQ(gacha->pickDispenseTheme(roll, 0), EggType::Dragon);
   w.random().script({3, 2});
   EXPECT_EQ(gacha->pickDispenseTheme(roll, 1), EggType::Dragon);  // position 5: a free pick

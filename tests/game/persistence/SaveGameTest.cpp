@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
@@ -99,20 +102,63 @@ TEST_F(SaveDefaults, LaterStartKeepsMembersAppendsMissingOnesAndRewritesTheText)
 }
 
 TEST_F(SaveDefaults, UnreadableDocumentIsKeptAsideBeforeTheDefaultsReplaceIt) {
-  for (std::string raw : {"{\"Level\":3,", "[1,2]", "\"text\""}) {
+  struct Row {
+    std::string raw;
+    bool isNumber;
+    const char* aside;  // every earlier copy stays where it was kept
+  };
+  for (const auto& [raw, isNumber, aside] :
+       std::vector<Row>{{"{\"Level\":3,", false, "DataSave_Corrupt"},
+                        {"[1,2]", false, "DataSave_Corrupt_2"},
+                        {"\"text\"", false, "DataSave_Corrupt_3"},
+                        {"7", true, "DataSave_Corrupt_4"}}) {
+    SCOPED_TRACE(raw);
     w.relaunch();
     w.console().clear();
-    kv().setString("DataSave", raw);
+    if (isNumber)
+      kv().setInt("DataSave", std::stoi(raw));
+    else
+      kv().setString("DataSave", raw);
     SaveGame& reader = start();
+    EXPECT_EQ(committedRows(w)[aside], raw);
+    EXPECT_EQ(committedRows(w)["DataSave_Corrupt"], "{\"Level\":3,");
+    EXPECT_EQ(kv().getString("DataSave"), kDefaultDocument);
+    EXPECT_EQ(w.console().count(engine::LogLevel::Error,
+                                std::string("its text is kept under \"") + aside + "\""),
+              1);
     // Reads before the rewrite behave as an empty object.
-    EXPECT_EQ(committedRows(w)["DataSave_Corrupt"], raw);
-    EXPECT_EQ(kv().getString("DataSave"), kDefaultDocument) << raw;
-    EXPECT_EQ(w.console().count("its text is kept under \"DataSave_Corrupt\""), 1);
+    if (isNumber) continue;
     reader.setDataSave(raw);
     EXPECT_EQ(reader.getValueNode("Level", 5), 0);
     EXPECT_FALSE(reader.hasValueNode("Level"));
     EXPECT_EQ(reader.getDataSave(), Json::object());
   }
+}
+
+// A balance or switch stored by another writer as another kind of number.
+TEST_F(SaveDefaults, IntegerKeysStoredInOtherKindsAreReadOrKeptAside) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((w.dataDir() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO kv VALUES('Cash', 5000000000), ('Sound', 1.0), ('Music', 0.5),"
+                 "('Vibration', x'01'), ('HintCount', CAST(12 AS REAL))",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  SaveGame& save = start();
+  EXPECT_EQ(save.getHintCount(), 12);  // whole numbers read whatever their storage class
+  EXPECT_EQ(save.getKey("Sound", -1), 1);
+  Json rows = committedRows(w);
+  EXPECT_EQ(rows["Cash"], 0);  // the defaults, written after the value was kept
+  EXPECT_EQ(rows["Cash_Corrupt"], "5000000000");
+  EXPECT_EQ(rows["Music"], 0);
+  EXPECT_EQ(rows["Music_Corrupt"], "0.5");
+  EXPECT_EQ(rows["Vibration"], 0);
+  EXPECT_EQ(rows["Vibration_Corrupt"], "\x01");
+  EXPECT_EQ(w.console().count(engine::LogLevel::Error, "neither an int32 nor a text"), 3);
+  EXPECT_EQ(w.console().count(engine::LogLevel::Error, "kept under \"Cash_Corrupt\""), 1);
 }
 
 TEST_F(SaveDefaults, OneStorePerSceneAndANewOneAfterItIsGone) {
@@ -281,6 +327,26 @@ TEST_F(Effects, CoinChangeBoundaries) {
     EXPECT_EQ(adjustEvents() - tracked, spent ? 1u : 0u);
     EXPECT_EQ(coinSound(), r.soundName ? r.soundName : "");
   }
+}
+
+TEST_F(Effects, ANegativeStoredBalanceCountsAsZeroUntilTheNextChange) {
+  kv().setInt("Cash", -50);
+  kv().setInt("HintCount", -3);
+  kv().commit();
+  w.console().clear();
+  UIController::instance->get()->setCash();
+  UIController::instance->get()->setHintCount();
+  EXPECT_EQ(coinLabel->text, "0");
+  EXPECT_EQ(hintLabel->text, "0");
+  EXPECT_EQ(save->getCash(), 0);
+  EXPECT_FALSE(save->checkCash(-1));
+  EXPECT_FALSE(save->changeCash(-1, "", false));
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "\"Cash\" is -50"), 1);  // once
+  EXPECT_EQ(w.console().count(engine::LogLevel::Warning, "\"HintCount\" is -3"), 1);
+  EXPECT_EQ(committedRows(w)["Cash"], -50);  // left as it is
+  EXPECT_TRUE(save->changeCash(10, "", false));
+  EXPECT_EQ(committedRows(w)["Cash"], 10);
+  EXPECT_EQ(coinLabel->text, "10");
 }
 
 TEST_F(Effects, SpendEventCarriesTheAmountCurrencyAndSource) {

@@ -76,22 +76,25 @@ TEST_F(Snapshot, TextsThatAreNoImageGiveNoSprite) {
   EXPECT_EQ(save.getStringSprite(engine::Ref<engine::RenderTexture>()), "");
 }
 
-// A stored text is small but may hold a picture that is huge once decoded.
-TEST_F(Snapshot, StoredPicturesAreHeldTo2048ASideAndDecodeTo8BitRgba) {
+// A stored text is small but may hold a picture that is huge once decoded; the game
+// writes 256 px snapshots.
+TEST_F(Snapshot, StoredPicturesAreHeldTo512ASideAndDecodeTo8BitRgba) {
   auto flat = [](int side) {
     return engine::base64Encode(engine::encodePng(
         side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 0xff)));
   };
-  w.console().clear();
-  EXPECT_FALSE(save.getSpriteByString(flat(4096)));
-  EXPECT_EQ(w.console().lines().size(), 1u);
-  EXPECT_EQ(w.console().count("larger than 2048"), 1);
+  for (int side : {513, 2048, 4096}) {
+    w.console().clear();
+    EXPECT_FALSE(save.getSpriteByString(flat(side))) << side;
+    EXPECT_EQ(w.console().lines().size(), 1u) << side;
+    EXPECT_EQ(w.console().count("larger than 512"), 1) << side;
+  }
 
-  engine::Ref<engine::Sprite> sprite = save.getSpriteByString(flat(2048));
+  engine::Ref<engine::Sprite> sprite = save.getSpriteByString(flat(512));
   ASSERT_TRUE(sprite);
-  EXPECT_EQ(sprite->rect(), (engine::Rect{0, 0, 2048, 2048}));
+  EXPECT_EQ(sprite->rect(), (engine::Rect{0, 0, 512, 512}));
   EXPECT_EQ(sprite->texture()->format(), engine::TextureFormat::RGBA32);
-  EXPECT_EQ(sprite->texture()->getPixel(2047, 2047), Color(1, 1, 1, 1));
+  EXPECT_EQ(sprite->texture()->getPixel(511, 511), Color(1, 1, 1, 1));
 }
 
 }  // namespace

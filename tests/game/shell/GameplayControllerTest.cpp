@@ -83,7 +83,8 @@ TEST_F(Stage, VSpendsTheWholeBalanceAndLeavesNothingOrLessAlone) {
     int balance, after;
     std::size_t spends;
   };
-  for (const Row& r : {Row{0, 0, 0}, Row{-5, -5, 0}, Row{250, 0, 1}, Row{INT32_MAX, 0, 1}}) {
+  // A negative stored balance counts as 0: nothing to spend.
+  for (const Row& r : {Row{0, 0, 0}, Row{-5, 0, 0}, Row{250, 0, 1}, Row{INT32_MAX, 0, 1}}) {
     SCOPED_TRACE(r.balance);
     save.setKey(r.balance, "Cash");
     auto before = spends();

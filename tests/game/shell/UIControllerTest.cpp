@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
@@ -54,17 +56,18 @@ TEST_F(Hub, BalancesShowInFourCharactersOrAsShortCounts) {
     const char* text;
   };
   for (auto [balance, text] :
-       {Row{9999, "9999"}, Row{10000, "10K"}, Row{12345, "12.3K"}, Row{-999, "-999"},
-        Row{-12345, "-12345"}, Row{2500000, "2.5M"}, Row{1000000000, "0"}}) {
+       {Row{9999, "9999"}, Row{10000, "10K"}, Row{12345, "12.3K"}, Row{-999, "0"},
+        Row{-12345, "0"}, Row{2500000, "2.5M"}, Row{1000000000, "0"}}) {
     store.setInt("Cash", balance);
     store.setInt("HintCount", balance / 2);
     hub.setCash();
     EXPECT_EQ(counter.coin->text, text) << balance;
     EXPECT_EQ(counter.hint->text, "") << "hints are refreshed on their own";
     hub.setHintCount();
-    EXPECT_EQ(counter.hint->text, std::to_string(balance / 2).size() <= 4
-                                      ? std::to_string(balance / 2)
-                                      : StaticVar::convertCashIntToString(balance / 2));
+    const int hints = std::max(0, balance / 2);  // a negative stored balance shows as 0
+    EXPECT_EQ(counter.hint->text, std::to_string(hints).size() <= 4
+                                      ? std::to_string(hints)
+                                      : StaticVar::convertCashIntToString(hints));
     counter.hint->text.clear();
   }
   store.deleteKey("Cash");

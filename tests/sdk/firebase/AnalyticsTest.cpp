@@ -153,9 +153,23 @@ TEST(AnalyticsRules, NamesLengthsAndCountsAreHeldToTheServicesLimits) {
          a.logEvent("google_ads");
          a.logEvent("ga_session");
        },
-       {errorEvent(2, "firebase_campaign"), errorEvent(2, "google_ads"),
-        errorEvent(2, "ga_session")},
+       {errorEvent(13, "firebase_campaign"), errorEvent(13, "google_ads"),
+        errorEvent(13, "ga_session")},
        3},
+      {"the service's own event names",
+       [](Analytics& a) {
+         for (const char* name : {"first_open", "session_start", "user_engagement", "app_update",
+                                  "error", "ad_click", "in_app_purchase", "notification_open"})
+           a.logEvent(name, "value", 1);
+         a.logEvent("ad_impression", "value", 1);  // apps log it for ad revenue
+       },
+       {errorEvent(13, "first_open"), errorEvent(13, "session_start"),
+        errorEvent(13, "user_engagement"), errorEvent(13, "app_update"), errorEvent(13, "error"),
+        errorEvent(13, "ad_click"), errorEvent(13, "in_app_purchase"),
+        errorEvent(13, "notification_open"), event("ad_impression", {param("value", "long", 1)})},
+       8},
+      {"an invalid name is reported before a reserved one",
+       [](Analytics& a) { a.logEvent("ga_session-2"); }, {errorEvent(2, "ga_session-2")}, 1},
       {"the offending name is cut to 100 characters", [&](Analytics& a) { a.logEvent(long150); },
        {errorEvent(2, long150.substr(0, 100))}, 1},
       {"a bad parameter name drops that parameter",
@@ -163,11 +177,16 @@ TEST(AnalyticsRules, NamesLengthsAndCountsAreHeldToTheServicesLimits) {
        {event("level_end", {param("score", "long", 10), param("firebase_error", "long", 3),
                             param("firebase_error_value", "string", "level-name")})},
        1},
-      {"reserved and over-long parameter names",
-       [&](Analytics& a) { a.logEvent("level_end", {{"ga_x", 1}, {n41, 2}}); },
-       {event("level_end", {param("firebase_error", "long", 3),
-                            param("firebase_error_value", "string", "ga_x")})},
-       2},
+      {"reserved and over-long parameter names; the first breach marks",
+       [&](Analytics& a) {
+         a.logEvent("level_end", {{"ga_x", 1}, {n41, 2}});
+         a.logEvent("level_end", {{n41, 2}, {"firebase_screen", "home"}, {"google_id", "x"}});
+       },
+       {event("level_end", {param("firebase_error", "long", 14),
+                            param("firebase_error_value", "string", "ga_x")}),
+        event("level_end", {param("firebase_error", "long", 3),
+                            param("firebase_error_value", "string", n41)})},
+       4},
       {"an over-long text drops that parameter; numbers have no length",
        [&](Analytics& a) {
          a.logEvent("spend", {{"item", v101}, {"value", std::int64_t{5000000000}}});
@@ -177,8 +196,7 @@ TEST(AnalyticsRules, NamesLengthsAndCountsAreHeldToTheServicesLimits) {
        1},
       {"parameters after the 25th are dropped",
        [](Analytics& a) { a.logEvent("busy", texts(27)); },
-       {event("busy", with(textsJson(25), {param("firebase_error", "long", 5),
-                                           param("firebase_error_value", "string", "busy")}))},
+       {event("busy", with(textsJson(25), {param("firebase_error", "long", 5)}))},
        1},
       {"a dropped parameter leaves room for a later one; the first breach marks",
        [&](Analytics& a) {
@@ -201,6 +219,18 @@ TEST(AnalyticsRules, NamesLengthsAndCountsAreHeldToTheServicesLimits) {
         errorEvent(6, std::string(25, 'u')), errorEvent(7, "day_count"),
         errorEvent(6, "firebase_last_notification"), errorEvent(6, "Day count")},
        4},
+      {"reserved user property names",
+       [](Analytics& a) {
+         for (const char* name : {"first_open_time", "first_visit_time", "last_deep_link_referrer",
+                                  "user_id", "first_open_after_install", "ga_level", "google_x"})
+           a.setUserProperty(name, "v");
+         a.setUserProperty("user_ids", "v");
+       },
+       {errorEvent(15, "first_open_time"), errorEvent(15, "first_visit_time"),
+        errorEvent(15, "last_deep_link_referrer"), errorEvent(15, "user_id"),
+        errorEvent(15, "first_open_after_install"), errorEvent(15, "ga_level"),
+        errorEvent(15, "google_x"), J{{"userProperty", "user_ids"}, {"value", "v"}}},
+       7},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

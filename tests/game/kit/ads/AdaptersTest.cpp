@@ -85,6 +85,29 @@ TYPED_TEST(Adapters, FailedLoadsBackOffUntilTheLimitThenFocusLoadsOnce) {
   EXPECT_EQ(this->host->timesOf("HandleInterstitialCallLoad", "call_load").size(), 12u);
 }
 
+// A load that succeeds starts the back-off afresh: the next failure waits the first step.
+TYPED_TEST(Adapters, ALoadedAdResetsTheRetryCount) {
+  TypeParam::fill(*this, 0);
+  this->start();
+  this->w.advance(TypeParam::kRetryFactor * 6.0 + 2.0);  // the first load and two retries failed
+  ASSERT_EQ(TypeParam::interRetries(*this->ads), 3);
+  TypeParam::fill(*this, 1);
+  this->w.advance(TypeParam::kRetryFactor * 8.0 + 2.0);
+  ASSERT_TRUE(this->ads->IsInterstitialAvailable());
+  EXPECT_EQ(TypeParam::interRetries(*this->ads), 0);
+  TypeParam::fill(*this, 0);
+  this->ads->ShowInterstitial([] {});
+  const auto failed = this->actions("HandleInterstitialLoadFailed").size();
+  for (int i = 0; i < 1200 && this->actions("HandleInterstitialLoadFailed").size() == failed; ++i)
+    this->w.frame();  // shown, closed, and its reload failed
+  EXPECT_EQ(TypeParam::interRetries(*this->ads), 1);
+  auto loads = this->host->timesOf("HandleInterstitialCallLoad", "call_load");
+  this->w.advance(TypeParam::kRetryFactor * 2.0 + 2.0);
+  auto later = this->host->timesOf("HandleInterstitialCallLoad", "call_load");
+  ASSERT_EQ(later.size(), loads.size() + 1);
+  EXPECT_NEAR(later.back() - loads.back(), TypeParam::kRetryFactor * 2 + 0.5f, 1.0f);
+}
+
 TYPED_TEST(Adapters, OfflineZeroesRetriesAndTheFirstOnlineFrameLoadsLockedFormatsOnly) {
   TypeParam::fill(*this, 0);
   this->start();

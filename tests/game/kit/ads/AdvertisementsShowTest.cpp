@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "AdsRig.h"
@@ -60,6 +61,81 @@ TEST(AdsGates, OnGameTime) {
     EXPECT_EQ(closed, r.inter ? 0 : 1);  // a refused request is answered at once
     f.w.frame();
     EXPECT_EQ(f.calls("Admob.ShowInterstitial").size(), r.inter ? 1u : 0u);
+  }
+}
+
+// Each interval belongs to one gate: set alone, it holds back only its own format.
+TEST(AdsGates, EachIntervalHoldsBackOnlyItsOwnFormat) {
+  struct Row {
+    const char* interval;
+    const char* stamp;  // the format shown 20 s ago
+    bool inter, appOpen;
+  };
+  const Row rows[] = {
+      {"IntervalBetweenInterstitialAppOpen", "appOpen", false, true},
+      {"IntervalBetweenInterstitial", "interstitial", false, true},
+      {"IntervalBetweenInterstitialRewarded", "rewarded", false, true},
+      {"IntervalBetweenAppOpen", "appOpen", true, false},
+      {"IntervalBetweenAppOpenInterstitial", "interstitial", true, false},
+      {"IntervalBetweenAppOpenRewarded", "rewarded", true, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.interval);
+    testing::AdsRig f;
+    for (const char* key : {"IntervalInterstitialFromStart", "IntervalAppOpenFromStart",
+                            "IntervalBetweenInterstitialAppOpen", "IntervalBetweenInterstitial",
+                            "IntervalBetweenInterstitialRewarded", "IntervalBetweenAppOpen",
+                            "IntervalBetweenAppOpenInterstitial", "IntervalBetweenAppOpenRewarded"})
+      f.settings[key] = 0;
+    f.settings[r.interval] = 30;
+    auto& ads = f.start();
+    f.w.time().gameTime = 100;
+    const std::string stamp = r.stamp;
+    (stamp == "appOpen"        ? ads.timeShowAppOpen
+     : stamp == "interstitial" ? ads.timeShowInterstitial
+                               : ads.timeShowRewarded) = 80;
+    EXPECT_EQ(ads.CanShowInterstitial(), r.inter);
+    EXPECT_EQ(ads.CanShowOpenAd(), r.appOpen);
+  }
+}
+
+// Without its stamp a shown interstitial would let the next one through at once.
+TEST(AdsGates, EveryInterstitialEntryPointStampsItsShow) {
+  struct Row {
+    const char* what;
+    std::function<void(Advertisements&, int&)> show;
+  };
+  const Row rows[] = {
+      {"position", [](Advertisements& a, int& n) { a.ShowInterstitial("p", [&n] { ++n; }); }},
+      {"placement",
+       [](Advertisements& a, int& n) { a.ShowInterstitialWithPlacement("p", [&n] { ++n; }); }},
+      {"text callback",
+       [](Advertisements& a, int& n) {
+         a.ShowInterstitial("p", engine::Callback<std::string>([&n](std::string) { ++n; }));
+       }},
+      {"named network",
+       [](Advertisements& a, int& n) {
+         a.ShowInterstitial(SupportedAdvertisers::Admob, "p", [&n] { ++n; });
+       }},
+      {"while loading",
+       [](Advertisements& a, int& n) { a.ShowInterstitialWhenLoading("p", [&n] { ++n; }); }},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    testing::AdsRig f;
+    f.settings["IntervalInterstitialFromStart"] = 0;
+    f.settings["IntervalBetweenInterstitial"] = 30;
+    auto& ads = f.start();
+    f.admob->interstitialReady = true;
+    f.w.time().gameTime = 100;
+    int closed = 0;
+    r.show(ads, closed);
+    EXPECT_EQ(ads.timeShowInterstitial, 100.0f);
+    f.w.frame();
+    ASSERT_EQ(f.calls("Admob.ShowInterstitial").size(), 1u);  // any of its forms
+    int second = 0;
+    ads.ShowInterstitial("p", [&second] { ++second; });
+    EXPECT_EQ(second, 1);  // refused by the interval, answered at once
   }
 }
 
@@ -217,6 +293,20 @@ TEST_F(Show, RewardedGoneAtShowTimeHidesTheOverlayAndShowsTheToast) {
   EXPECT_TRUE(toastShown());
   EXPECT_TRUE(this->calls("Admob.ShowRewardVideo").empty());
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Show, AppOpenGoneAtShowTimeHidesTheOverlayAtOnce) {
+  settings["enableLoadingShow"] = true;
+  auto& a = start();
+  admob->appOpenReady = true;
+  w.frame();
+  a.ShowAppOpenAd("p");
+  EXPECT_TRUE(overlayShown());
+  admob->appOpenReady = false;
+  w.advance(1.2);
+  EXPECT_FALSE(overlayShown());
+  EXPECT_TRUE(calls("Admob.ShowAppOpenAd").empty());
+  EXPECT_FALSE(toastShown());
 }
 
 TEST(AdsNoNetwork, EachInterstitialCallbackRunsExactlyOnceAndTheOverlayNeverOutlivesIt) {

@@ -360,6 +360,44 @@ TEST_F(Admob, ConsentFormTable) {
   }
 }
 
+// No caller uses these: consent is set through the form; the getters answer from the
+// consent platform's status as GDPRConsentWasSet does.
+TEST_F(Admob, ConsentOperationsWithoutACallerAnswerFromTheStatus) {
+  using sdk::ump::ConsentStatus;
+  host->debug = true;
+  start();
+  for (auto [status, set] : {std::pair{ConsentStatus::Unknown, false},
+                             std::pair{ConsentStatus::Required, false},
+                             std::pair{ConsentStatus::Obtained, true},
+                             std::pair{ConsentStatus::NotRequired, true}}) {
+    SCOPED_TRACE(sdk::ump::statusName(status));
+    ump().scriptUpdate({.status = status, .latency = 0.0});
+    ump().update({}, [](std::optional<sdk::ump::FormError>) {});
+    w.frame();
+    ASSERT_EQ(ump().status(), status);
+    EXPECT_EQ(ads->GetGDPRConsent(), set);
+    EXPECT_EQ(ads->GetCCPAConsent(), set);
+    EXPECT_EQ(ads->CCPAConsentWasSet(), set);
+  }
+  const std::size_t calls = admob().recorder().calls().size();
+  w.console().clear();
+  ads->SetGDPRConsent(true);
+  ads->SetCCPAConsent(false);
+  ads->LoadMrec(MrecPosition::BottomCenter);
+  EXPECT_EQ(w.console().count(
+                "Admob does not support SetGDPRConsent. Use build in consent popup for settings"),
+            1);
+  EXPECT_EQ(w.console().count(
+                "Admob does not support SetCCPAConsent. Use build in consent popup for settings"),
+            1);
+  EXPECT_EQ(w.console().lines().size(), 2u);
+  EXPECT_EQ(admob().recorder().calls().size(), calls);  // no medium rectangle is requested
+  ads->PauseGame();
+  EXPECT_EQ(w.engine().time().timeScale, 0.0);
+  ads->ResumeGame();
+  EXPECT_EQ(w.engine().time().timeScale, 1.0);
+}
+
 TEST_F(Admob, AConsentFormOnScreenWaitsForItsAnswer) {
   ump().setAnswerSeconds(30);
   int closed = 0;

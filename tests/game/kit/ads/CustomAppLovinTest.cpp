@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "AdapterRig.h"
 
 namespace game::testing {
@@ -56,6 +58,62 @@ TEST_F(AppLovin, StepsInOrderPerFormat) {
     EXPECT_EQ(log, row.expected);
     w.advance(1.0);
   }
+}
+
+TEST(AppLovinDebugger, TheMediationDebuggerOpensInDebugOnlyWhenAskedFor) {
+  struct Row {
+    bool debug, mediationsDebug, creative, mediation;
+  };
+  for (const Row& r : {Row{false, false, false, false}, Row{false, true, true, false},
+                       Row{true, false, false, false}, Row{true, true, true, true}}) {
+    SCOPED_TRACE(std::to_string(r.debug) + " " + std::to_string(r.mediationsDebug));
+    AdapterRig<CustomAppLovin> rig;
+    rig.host->debug = r.debug;
+    rig.host->enableAppLovinMediationsDebug = r.mediationsDebug;
+    rig.start();
+    const auto& calls = rig.max().recorder();
+    EXPECT_EQ(calls.count("setCreativeDebuggerEnabled"), r.creative ? 1u : 0u);
+    EXPECT_EQ(calls.count("showMediationDebugger"), r.mediation ? 1u : 0u);
+  }
+}
+
+// A failed interstitial reloads before its callers hear of it, and a failing caller does
+// not keep the other from hearing; a failed app-open ad answers first, then reloads.
+TEST_F(AppLovin, ADisplayFailureReloadsAndAnswersInEachFormatsOrder) {
+  start();
+  max().profile(AdFormat::Interstitial).showFailRate = 1;
+  max().profile(AdFormat::AppOpen).showFailRate = 1;
+  std::size_t from = host->log.size();
+  ads->ShowInterstitial([this] {
+    host->log.push_back("caller");
+    throw std::runtime_error("first caller fails");
+  });
+  // Both callers waiting on the one ad (the text form would be answered at once now).
+  ads->OnInterstitialClosedWithAdvertiser = [this](std::string n) {
+    host->log.push_back("caller " + n);
+  };
+  w.advance(1.0);
+  auto log = since(from);
+  std::vector<std::string> inter = {"HandleInterstitialCallShow call_show",
+                                    "HandleInterstitialShowFailed show_failed",
+                                    "HandleInterstitialCallLoad call_load",
+                                    "HandleInterstitialRequest request",
+                                    "caller",
+                                    "caller AppLovin"};
+  log.resize(std::min(log.size(), inter.size()));
+  EXPECT_EQ(log, inter);
+  EXPECT_EQ(w.console().count(engine::LogLevel::Error, "first caller fails"), 1);
+
+  w.advance(2.0);
+  from = host->log.size();
+  ads->ShowAppOpenAd([this] { host->log.push_back("caller"); });
+  w.advance(1.0);
+  log = since(from);
+  std::vector<std::string> open = {
+      "HandleAppOpenCallShow call_show", "HandleAppOpenShowFailed show_failed", "caller",
+      "HandleAppOpenCallLoad call_load", "HandleAppOpenRequest request"};
+  log.resize(std::min(log.size(), open.size()));
+  EXPECT_EQ(log, open);
 }
 
 TEST_F(AppLovin, ARewardedVideoClosedBeforeItsRewardCompletesFalse) {
