@@ -33,13 +33,8 @@ void EggDino_HoldOpen::setupStart() {
                            egg::settings(kGrowSeconds, engine::Ease::Linear));
   isActiveHold = true;
   egg::enable(animatorEgg, true);
-  egg::show(textHint, true);
-  egg::show(handHintHold, true);
-  egg::show(effectIdle, true);
-  egg::show(effectHold, false);
-  egg::show(effectOpen, false);
   egg::crossFade(animatorEgg, "Idle", 0);
-  egg::showOwner(eventTrigger, true);
+  egg::showArmed(*this);
 }
 
 void EggDino_HoldOpen::OnPointerDownDelegate(const engine::PointerEventData&) {
@@ -62,11 +57,7 @@ engine::Sequence EggDino_HoldOpen::hold() {
 }
 
 void EggDino_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
-  if (!isActiveHold) return;
-  egg::stop(*this, holdSequence);
-  egg::soundOff(eggSoundHold);
-  egg::show(effectHold, false);
-  egg::crossFade(animatorEgg, "Idle", kFadeHold);
+  if (isActiveHold) egg::releaseHold(*this, kFadeHold);
 }
 
 engine::Sequence EggDino_HoldOpen::doneAction() {

@@ -32,13 +32,9 @@ void EggDragon_HoldOpen::setupStart() {
                            egg::settings(kGrowSeconds, engine::Ease::Linear));
   isActiveHold = true;
   egg::enable(animatorEgg, true);
-  egg::show(textHint, true);
-  egg::show(handHintHold, true);
-  egg::show(effectIdle, true);
-  egg::show(effectHold, false);
   if (!effectOpen.empty()) setEffectOpen(false);
   egg::crossFade(animatorEgg, "Idle", 0);
-  egg::showOwner(eventTrigger, true);
+  egg::showArmed(*this);
 }
 
 void EggDragon_HoldOpen::setEffectOpen(bool isActive) {
@@ -71,11 +67,7 @@ engine::Sequence EggDragon_HoldOpen::hold() {
 }
 
 void EggDragon_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
-  if (!isActiveHold) return;
-  egg::stop(*this, holdSequence);
-  egg::soundOff(eggSoundHold);
-  egg::show(effectHold, false);
-  egg::crossFade(animatorEgg, "Idle", kFadeHold);
+  if (isActiveHold) egg::releaseHold(*this, kFadeHold);
 }
 
 engine::Sequence EggDragon_HoldOpen::doneAction() {

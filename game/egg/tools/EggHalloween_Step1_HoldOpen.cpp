@@ -26,12 +26,7 @@ void EggHalloween_Step1_HoldOpen::start() {
 
 void EggHalloween_Step1_HoldOpen::setupStart() {
   isActiveHold = true;
-  egg::show(textHint, true);
-  egg::show(handHintHold, true);
-  egg::show(effectIdle, true);
-  egg::show(effectHold, false);
-  egg::show(effectOpen, false);
-  egg::showOwner(eventTrigger, true);
+  egg::showArmed(*this);
   egg::show(wandStickObject, true);
 }
 
@@ -58,10 +53,7 @@ engine::Sequence EggHalloween_Step1_HoldOpen::hold() {
 
 void EggHalloween_Step1_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
   if (!isActiveHold) return;
-  egg::stop(*this, holdSequence);
-  egg::soundOff(eggSoundHold);
-  egg::show(effectHold, false);
-  egg::crossFade(animatorEgg, "Idle", 0);
+  egg::releaseHold(*this, 0);
   egg::crossFade(wandStick, "Idle", kFadeWand);
   egg::show(wandStickEffectHold, false);
 }

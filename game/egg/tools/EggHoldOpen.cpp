@@ -29,13 +29,8 @@ void EggHoldOpen::setupStart() {
                            egg::settings(kGrowSeconds, engine::Ease::Linear));
   isActiveHold = true;
   egg::enable(animatorEgg, true);
-  egg::show(textHint, true);
-  egg::show(handHintHold, true);
-  egg::show(effectIdle, true);
-  egg::show(effectHold, false);
-  egg::show(effectOpen, false);
   egg::crossFade(animatorEgg, "Idle", 0);
-  egg::showOwner(eventTrigger, true);
+  egg::showArmed(*this);
 }
 
 void EggHoldOpen::OnPointerDownDelegate(const engine::PointerEventData&) {
@@ -58,11 +53,7 @@ engine::Sequence EggHoldOpen::hold() {
 }
 
 void EggHoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
-  if (!isActiveHold) return;
-  egg::stop(*this, holdSequence);
-  egg::soundOff(eggSoundHold);
-  egg::show(effectHold, false);
-  egg::crossFade(animatorEgg, "Idle", 0);
+  if (isActiveHold) egg::releaseHold(*this, 0);
 }
 
 engine::Sequence EggHoldOpen::doneAction() {

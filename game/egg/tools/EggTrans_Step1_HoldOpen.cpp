@@ -24,12 +24,7 @@ void EggTrans_Step1_HoldOpen::start() {
 void EggTrans_Step1_HoldOpen::setupStart() {
   isActiveHold = true;
   egg::enable(animatorEgg, true);
-  egg::show(textHint, true);
-  egg::show(handHintHold, true);
-  egg::show(effectIdle, true);
-  egg::show(effectHold, false);
-  egg::show(effectOpen, false);
-  egg::showOwner(eventTrigger, true);
+  egg::showArmed(*this);
 }
 
 void EggTrans_Step1_HoldOpen::OnPointerDownDelegate(const engine::PointerEventData&) {
@@ -52,11 +47,7 @@ engine::Sequence EggTrans_Step1_HoldOpen::hold() {
 }
 
 void EggTrans_Step1_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
-  if (!isActiveHold) return;
-  egg::stop(*this, holdSequence);
-  egg::soundOff(eggSoundHold);
-  egg::show(effectHold, false);
-  egg::crossFade(animatorEgg, "Idle", 0);
+  if (isActiveHold) egg::releaseHold(*this, 0);
 }
 
 engine::Sequence EggTrans_Step1_HoldOpen::doneAction() {

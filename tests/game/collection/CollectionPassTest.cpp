@@ -346,6 +346,25 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
 namespace game {
 namespace {
 
+// The reveal fades the opening backdrop out; the next pass shows it again, not invisible.
+TEST_F(Pass, TheOpeningBackdropShowsAgainOnTheSecondPass) {
+  w.advance(0.5);
+  runPass();
+  auto* backdrop = play->bg_OpenEgg->getComponent<engine::Image>();
+  ASSERT_TRUE(backdrop);
+  EXPECT_FALSE(play->bg_OpenEgg->activeSelf());
+  EXPECT_EQ(backdrop->color.a, 0.0f);  // faded out at the reveal
+  if (play->buttonGoGachaBox->activeSelf()) {
+    tap(play->buttonGoGachaBox);
+    w.advance(9.0);
+  }
+  chooseAnEgg();
+  testing::EggOpener opener(w);
+  ASSERT_TRUE(opener.waitFor([&] { return play->processStepCurrent == 1; }));
+  EXPECT_TRUE(play->bg_OpenEgg->activeInHierarchy());
+  EXPECT_EQ(backdrop->color.a, 0.5f);  // the scene's own alpha, as on the first pass
+}
+
 TEST_F(Pass, TheSceneBuildsWithEveryReferenceSetAndStartsQuietly) {
   w.advance(0.5);
   EXPECT_EQ(problems(), std::vector<std::string>{});

@@ -18,7 +18,9 @@
 #include "game/collection/PartDragScript.h"
 #include "game/egg/EggOpener.h"
 #include "game/scenes/Scenes.h"
+#include "game/shell/UIController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
+#include "support/Picture.h"
 
 namespace game {
 namespace {
@@ -120,37 +122,6 @@ struct Level {
   }
 };
 
-// The screen as a PNG, compared with the one kept under tests/ (written with
-// SE_WRITE_REFERENCE set).
-void expectPicture(const std::string& name) {
-  const engine::PixelBuffer& shot =
-      engine::Engine::current().service<engine::RenderSystem>().renderScreen();
-  const std::vector<std::uint8_t> actual = shot.toRgba8TopDown();
-  const auto file = std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() / "tests" / "game" /
-                    "egg" / "reference" / (name + ".png");
-  auto write = [&](const std::filesystem::path& to) {
-    const auto png = engine::encodePng(shot.width(), shot.height(), actual);
-    std::ofstream(to, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  };
-  if (std::getenv("SE_WRITE_REFERENCE")) {
-    std::filesystem::create_directories(file.parent_path());
-    write(file);
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << "no reference picture at " << file;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  auto reference = engine::decodePng(bytes);
-  ASSERT_TRUE(reference);
-  ASSERT_EQ(reference->width, shot.width());
-  ASSERT_EQ(reference->height, shot.height());
-  long long total = 0;
-  for (std::size_t i = 0; i < actual.size(); ++i) total += std::abs(actual[i] - reference->rgba[i]);
-  const double mean = static_cast<double>(total) / static_cast<double>(actual.size());
-  if (mean > 0.5) write(name + "-actual.png");
-  EXPECT_LE(mean, 0.5) << name;
-}
-
 struct Row {
   EggType theme;
   float startScale;  // the hero parts' scale as they leave the egg
@@ -219,7 +190,12 @@ TEST_P(FullOpening, ThroughItsThreeLayersByTouchToTheParkedEgg) {
                     std::ios::binary)
           .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     };
-  opener.midSecondLayer = [&] { expectPicture("opening_" + std::string(engine::enumName(row.theme))); };
+  opener.midSecondLayer = [&] {
+    engine::testing::expectScreenLike(std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() /
+                                      "tests" / "game" / "egg" / "reference" /
+                                      ("opening_" + std::string(engine::enumName(row.theme)) +
+                                       ".png"));
+  };
   const bool handedOff = opener.waitFor([&] { return level.play->processStepCurrent == 1; });
   if (!handedOff)
     std::cerr << "choose " << (level.play->eggScriptChoose.get() == egg) << " epic "
@@ -240,6 +216,13 @@ TEST_P(FullOpening, ThroughItsThreeLayersByTouchToTheParkedEgg) {
   EXPECT_EQ(egg->transform().parent(), level.shell->draftPos.get());
   level.w.advance(1.0);
   EXPECT_EQ(mostArmed, 1) << "one tool armed at a time";
+  if (auto* monster = dynamic_cast<EggScript_Monster*>(egg)) {
+    // The knife finished once seven parts or fewer were left; they fell with no cut.
+    const auto& left = monster->eggMonster_Step_2->eggPartRigidbodies;
+    EXPECT_LE(left.size(), 7u);
+    EXPECT_GE(left.size(), 5u);
+    for (const auto& part : left) EXPECT_FALSE(part->isKinematic);
+  }
   ASSERT_EQ(revealedAt.size(), 1u) << "openEgg once, with the theme's start scale";
   EXPECT_FLOAT_EQ(startScale, row.startScale);
   EXPECT_NEAR(parkedAt - revealedAt[0], row.lastWait, 0.05);
@@ -268,6 +251,32 @@ TEST_P(FullOpening, ThroughItsThreeLayersByTouchToTheParkedEgg) {
                         "funnel_user:third_layer", "finisher_layer_screen"}));
   EXPECT_EQ(level.play->processStepCurrent, 2);
   EXPECT_EQ(level.problems(), std::vector<std::string>{});
+}
+
+// A popup over the egg: the hammer's taps reach nothing until it has gone.
+TEST(EggPopup, ATapOnAPopupOverTheEggSmashesNothing) {
+  Level level;
+  auto* t = static_cast<EggScript_Basic*>(level.handOff(EggType::Zoos));
+  ASSERT_TRUE(t);
+  testing::EggOpener opener(level.w);
+  ASSERT_TRUE(opener.waitFor([&] { return level.play->processStepCurrent == 1; }));
+  ASSERT_TRUE(opener.drag(*t->dragProcessEgg_Step_1));
+  HammerEggJoystick& hammer = *t->hammerEggJoystick;
+  ASSERT_TRUE(opener.waitFor([&] {
+    return hammer.hammerObject->gameObject().activeSelf() && testing::EggOpener::touchable();
+  }));
+  auto* hub = UIController::instance->get();
+  hub->settingPanel->gameObject().setActive(true);
+  const engine::Vector2 at = opener.onScreen(hammer.eggPartRigidbodies[12]->position());
+  const int attached = hammer.countPartAvailable();
+  level.w.tap(at.x, at.y);
+  level.w.advance(0.5);
+  EXPECT_EQ(hammer.countPartAvailable(), attached);
+  EXPECT_TRUE(hammer.isHammerCooldownAvailable);
+  hub->settingPanel->gameObject().setActive(false);
+  level.w.tap(at.x, at.y);
+  level.w.advance(0.5);
+  EXPECT_LT(hammer.countPartAvailable(), attached);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FullOpening,
