@@ -744,7 +744,8 @@ TEST_F(Pass, DoneRightAfterTheLastPasteEndsTheStickerStageOnce) {
   HeroScript* hero = play->heroScriptCurrent.get();
   ASSERT_TRUE(hero);
   for (StickerData* s : hero->stickerDatas) s->unlockSticker();  // every slot can be pasted
-  w.advance(5.0);
+  openTheEgg();
+  w.advance(2.0);
   assemble();
   w.advance(5.0);
   ASSERT_TRUE(play->stickerIconPanel->gameObject().activeSelf());
