@@ -209,6 +209,12 @@ engine::Sequence DragPartController::moveOpenEgg(std::string heroId) {
   play::moveCamera(camOpenEggPos, 0.6f);
   co_await engine::seconds(0.6f);
   play::showBanner();
+  // The reveal fades the backdrop out; each pass shows it again at its own alpha.
+  if (bg_OpenEgg)
+    if (auto* image = bg_OpenEgg->getComponent<engine::Image>()) {
+      if (bgOpenEggAlpha_ < 0) bgOpenEggAlpha_ = image->color.a;
+      image->color = image->color.withAlpha(bgOpenEggAlpha_);
+    }
   setActive(bg_OpenEgg, true);
   if (!egg) co_return;
   engine::tween::rotateTo(egg->gameObject(), engine::Vector3(0.0f),

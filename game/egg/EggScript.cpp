@@ -1,9 +1,33 @@
 #include "game/egg/EggScript.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Rounding.h"
+#include "game/collection/DragPartController.h"
+#include "game/collection/PlayServices.h"
+#include "game/monetisation/AdsController.h"
+#include "game/monetisation/LogEventKey.h"
+#include "game/shell/CoreGameplay_Controller.h"
 
 namespace game {
+
+namespace {
+
+DragPartController* controller(const EggScript& egg) {
+  DragPartController* p = DragPartController::instance->get();
+  if (!p) engine::console::warning(egg.describe() + ": no play controller");
+  return p;
+}
+
+constexpr CheckPointGameplay kLayerCheckpoints[] = {
+    CheckPointGameplay::first_layer, CheckPointGameplay::second_layer,
+    CheckPointGameplay::third_layer};
+constexpr LogEventKey kLayerEvents[] = {LogEventKey::starter_layer_screen,
+                                        LogEventKey::middle_layer_screen,
+                                        LogEventKey::finisher_layer_screen};
+
+}  // namespace
 
 void EggScript::start() {
   // A template with a stage left unset still comes to rest; the gap is named once.
@@ -15,6 +39,58 @@ void EggScript::start() {
       engine::console::warning(describe() + ": eggStep_" + std::to_string(i) + " is not set");
   }
   transform().localScale = sizeStart;
+}
+
+void EggScript::beginOpening() {
+  if (rootCollider) rootCollider->setEnabled(false);
+  if (eggRigidbody) eggRigidbody->isKinematic = true;
+  invoke("activeActionStep_1", kFirstLayerDelay);
+}
+
+void EggScript::stampBreak() {
+  if (DragPartController* p = controller(*this))
+    p->time_ad_break_open =
+        engine::floatToInt(engine::Engine::current().time().realtimeSinceStartup());
+}
+
+void EggScript::askBreak() {
+  if (DragPartController* p = controller(*this)) p->checkShowInterOpenEgg();
+}
+
+void EggScript::armedLayer(int layer) {
+  DragPartController* p = controller(*this);
+  if (!p || layer < 1 || layer > 3) return;
+  p->setTimeStartAction();
+  p->setCheckpointGameplay(kLayerCheckpoints[layer - 1]);
+}
+
+void EggScript::endLayer(int layer) {
+  if (layer < 1 || layer > 3) return;
+  askBreak();
+  DragPartController* p = controller(*this);
+  if (!p) return;
+  p->setTimeEndAction();
+  if (AdsController* ads = AdsController::instance->get())
+    ads->logEvent(
+        kLayerEvents[layer - 1],
+        {play::param(ParamGameplayEvent::play_time,
+                     static_cast<std::int32_t>(p->getTimeCountAction())),
+         play::param(ParamGameplayEvent::time_get, static_cast<std::int32_t>(p->getGachaCount())),
+         play::param(ParamGameplayEvent::egg_open,
+                     static_cast<std::int32_t>(p->getEggOpenCount()))});
+}
+
+void EggScript::revealHero(float startScale) {
+  if (DragPartController* p = controller(*this)) p->openEgg(startScale);
+}
+
+void EggScript::parkEgg() {
+  CoreGameplay_Controller* level = CoreGameplay_Controller::instance->get();
+  if (level && level->draftPos)
+    transform().setParent(level->draftPos.get(), true);
+  else
+    engine::console::warning(describe() + ": no level holding place; the egg is only hidden");
+  gameObject().setActive(false);
 }
 
 }  // namespace game

@@ -43,9 +43,49 @@ class EggScript : public engine::Component {
   // Starts the opening once the egg sits at the opening place; each theme has its own.
   virtual void startActionEgg() = 0;
 
+  // Layer protocol. Start hooks stamp the open-egg break with the real seconds since
+  // start-up; end hooks ask the play controller for the open-egg break.
+  void eventActiveEgg_1() { stampBreak(); }
+  void eventActiveEgg_2() { stampBreak(); }
+  void eventActiveEgg_3() { stampBreak(); }
+  void eventDoneEgg_1() { askBreak(); }
+  void eventDoneEgg_2() { askBreak(); }
+  void eventDoneEgg_3() { askBreak(); }
+
   // Hooks
   // The egg at rest: only the closed stage shown, scaled to `sizeStart`.
   void start() override;
+
+ protected:
+  // The six layer operations of a theme, callable by name.
+  template <class Theme>
+  static void declareLayers(engine::MethodTable& t) {
+    t.add("activeActionStep_1", &Theme::activeActionStep_1);
+    t.add("activeActionStep_2", &Theme::activeActionStep_2);
+    t.add("activeActionStep_3", &Theme::activeActionStep_3);
+    t.add("doneActionStep_1", &Theme::doneActionStep_1);
+    t.add("doneActionStep_2", &Theme::doneActionStep_2);
+    t.add("doneActionStep_3", &Theme::doneActionStep_3);
+  }
+  // Each theme's final sequence ends alike: `lastWait` after the reveal the egg is parked.
+  static constexpr float kLastWait = 2.0f;
+  static constexpr float kFirstLayerDelay = 0.1f;  // from startActionEgg to layer 1
+  // What every override of startActionEgg does: pick collider off, body kinematic, layer 1
+  // scheduled by name.
+  void beginOpening();
+  // Layer N's timer start and checkpoint (steps 3 and 4 of a layer start).
+  void armedLayer(int layer);
+  // Layer N's end: its hook, the timer's end and the layer event (the theme's transition
+  // reads the same game time, so it may follow).
+  void endLayer(int layer);
+  // The reveal: the hero's parts fly out from `startScale`.
+  void revealHero(float startScale);
+  // After the reveal: under the level's holding place, switched off.
+  void parkEgg();
+
+ private:
+  void stampBreak();
+  void askBreak();
 };
 
 }  // namespace game

@@ -49,6 +49,7 @@
 #include "game/scene/PoolingScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/Scenes.h"
+#include "game/egg/EggOpener.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
@@ -270,6 +271,11 @@ struct Pass : ::testing::Test {
   }
   // From the choice to the reveal: the egg opens and the hero's parts lie ready.
   void toAssembly() {
+    EggScript* egg = play->eggScriptChoose.get();
+    ASSERT_TRUE(egg);
+    testing::EggOpener opener(w);
+    ASSERT_TRUE(opener.waitFor([&] { return play->processStepCurrent == 1; }));
+    ASSERT_TRUE(opener.open(*egg));  // the three layers of its theme, by touch
     ASSERT_TRUE(until([&] { return play->processStepCurrent == 2; }));
   }
   // From the last part to the sticker stage.
@@ -379,7 +385,10 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
       "loading_end",         "home_view",         "funnel_user:home", "home_get_egg",
       "level_start",
       "level_end",  // dispense
-      "level_start",         "funnel_user:build", "build_screen",     "funnel_user:sticker",
+      "level_start",
+      "funnel_user:first_layer", "starter_layer_screen", "funnel_user:second_layer",
+      "middle_layer_screen", "funnel_user:third_layer", "finisher_layer_screen",
+      "funnel_user:build",   "build_screen",      "funnel_user:sticker",
       "sticker_screen",      "click_done",        "sticker_egg",      "funnel_user:collection",
       "funnel_user:get_egg", "level_end",         "campaign_open_1",  "collection_screen"};
   EXPECT_EQ(sent(), expected);
@@ -392,6 +401,25 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
 
 namespace game {
 namespace {
+
+// The reveal fades the opening backdrop out; the next pass shows it again, not invisible.
+TEST_F(Pass, TheOpeningBackdropShowsAgainOnTheSecondPass) {
+  w.advance(0.5);
+  runPass();
+  auto* backdrop = play->bg_OpenEgg->getComponent<engine::Image>();
+  ASSERT_TRUE(backdrop);
+  EXPECT_FALSE(play->bg_OpenEgg->activeSelf());
+  EXPECT_EQ(backdrop->color.a, 0.0f);  // faded out at the reveal
+  if (play->buttonGoGachaBox->activeSelf()) {
+    tap(play->buttonGoGachaBox);
+    w.advance(9.0);
+  }
+  chooseAnEgg();
+  testing::EggOpener opener(w);
+  ASSERT_TRUE(opener.waitFor([&] { return play->processStepCurrent == 1; }));
+  EXPECT_TRUE(play->bg_OpenEgg->activeInHierarchy());
+  EXPECT_EQ(backdrop->color.a, 0.5f);  // the scene's own alpha, as on the first pass
+}
 
 TEST_F(Pass, TheSceneBuildsWithEveryReferenceSetAndStartsQuietly) {
   w.advance(0.5);

@@ -1,0 +1,51 @@
+#pragma once
+// The Halloween egg's wand hold: a full hold waves the wand, drops the first shell away and
+// shows the second.
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/EventList.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventTrigger.h"
+#include "game/persistence/StaticVar.h"
+
+namespace game {
+
+class EggScript_Halloween;
+
+class EggHalloween_Step1_HoldOpen : public engine::Component {
+  ENGINE_TYPE(EggHalloween_Step1_HoldOpen, engine::Component)
+
+ public:
+  // Fields
+  engine::Ref<EggScript_Halloween> eggScript_Halloween;
+  engine::Ref<engine::Animator> animatorEgg;
+  engine::Ref<engine::EventTrigger> eventTrigger;
+  engine::Ref<engine::SceneObject> textHint;
+  engine::Ref<engine::SceneObject> handHintHold;
+  engine::Ref<engine::SceneObject> wandStickObject;  // the magic wand
+  engine::Ref<engine::Animator> wandStick;           // "Idle", "Hold"
+  engine::Ref<engine::SceneObject> wandStickEffectHold;
+  engine::Ref<engine::SceneObject> effectIdle;  // optional
+  engine::Ref<engine::SceneObject> effectHold;  // optional
+  engine::Ref<engine::SceneObject> effectOpen;  // optional
+  float timeHold = 0.75f;
+  engine::EventList<> doneActionEvent;
+  bool isActiveHold = false;
+  StaticVar::keySound eggSoundHold{};
+  StaticVar::keySound eggSoundOpen{};
+  engine::SequenceHandle holdSequence;
+
+  // Operations
+  void setupStart();
+  void OnPointerDownDelegate(const engine::PointerEventData& e);
+  void OnPointerExitDelegate(const engine::PointerEventData& e);
+  engine::Sequence doneAction();
+
+  // Hooks
+  void start() override;
+
+ private:
+  engine::Sequence hold();
+};
+
+}  // namespace game
