@@ -20,6 +20,7 @@ struct Options {
   std::string framesDir;    // empty: no frames written
   double frameEvery = 1.0;  // game seconds between written frames
   int screenWidth = 1080, screenHeight = 1920;
+  int eggs = 0;  // passes the scripted player plays, then quits; 0: no player
 };
 
 // Parses argv; none and an error message (in `error`) when an option is wrong.

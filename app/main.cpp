@@ -1,5 +1,6 @@
 // surprise-eggs: runs the game headless.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "app/FrameWriter.h"
 #include "app/Network.h"
 #include "app/Options.h"
+#include "app/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  std::optional<app::Player> player;
+  if (options->eggs > 0) player.emplace(engine, app::PlayerOptions{options->eggs});
+
   constexpr double kFrame = 1.0 / 60.0;
   auto next = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
@@ -91,14 +96,24 @@ int main(int argc, char** argv) {
       next += std::chrono::microseconds(16667);
       std::this_thread::sleep_until(next);
     }
+    if (player) {
+      player->beforeFrame();
+      if (player->done()) break;
+    }
     engine.frame(kFrame);
     if (frames) frames->afterFrame(engine);
-    if (options->seconds <= 0 && !options->realtime && engine.time().frameCount > 60 * 60 * 60)
+    if (options->seconds <= 0 && !options->realtime && !player &&
+        engine.time().frameCount > 60 * 60 * 60)
       break;
   }
   engine.quit();
   if (frames) frames->atQuit(engine);
   engine.console().info("surprise-eggs: quit after " + std::to_string(engine.time().frameCount) +
                         " frames");
+  if (player) {
+    engine.console().info(
+        player->summary(static_cast<double>(std::clock()) / CLOCKS_PER_SEC));
+    if (player->stalled()) return 1;
+  }
   return 0;
 }

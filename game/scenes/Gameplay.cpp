@@ -138,6 +138,7 @@ CoreGameplay_Controller& buildLevelShell() {
   ingame.transform().localPosition = kIngameCameraPos;
   auto& ui = build::camera("UICamera", &o, true, 1, false);
   ui.clearFlags = engine::CameraClearFlags::Depth;
+  ui.cullingMask = 0;  // it draws the canvases only, not the world a second time
   shell.cameraIngame = &ingame;
   shell.cameraIngameTransform = &ingame.transform();
   shell.cameraUI = &ui;

@@ -393,7 +393,7 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
   engine::build::image(hint, Color::white()).raycastTarget = false;
   p.hintHandFirstGacha = Ref<SceneObject>(build::hidden(hint));
   p.buttonChooseEgg = Ref<SceneObject>(build::hidden(playButton(
-      c, "ButtonChooseEgg", ui, {0, -750}, kBigButton, "Choose", [](auto& d) { d.chooseEgg(); })));
+      c, "ButtonChooseEgg", ui, {0, -470}, kBigButton, "Choose", [](auto& d) { d.chooseEgg(); })));
   auto& prompt = place("TextChooseEgg", ui, {0, 600}, {900, 100});
   engine::build::label(prompt, "Drag an egg into the circle", 48);
   p.textChooseEgg = Ref<SceneObject>(build::hidden(prompt));
@@ -403,9 +403,9 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
       engine::build::label(engine::build::child("Text", rate, {220, 90}), "", 40));
   p.eggRateEpicPos = Ref<SceneObject>(build::hidden(rate));
   p.sellEggPos = Ref<SceneObject>(build::hidden(playButton(
-      c, "SellEggPos", ui, {-360, -750}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); })));
+      c, "SellEggPos", ui, {-360, -470}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); })));
   p.buttonGetNewEggIngame = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonGetNewEggIngame", ui, {400, -600}, kSmallButton, "More",
+      build::hidden(playButton(c, "ButtonGetNewEggIngame", ui, {400, -470}, kSmallButton, "More",
                                [](auto& d) { d.openGetNewEgg(); })));
   auto& progress = place("ProcessPos", ui, {0, 850}, {700, 80});
   for (int i = 0; i < kProgressDots; ++i) {
@@ -508,7 +508,7 @@ void buildFinishPanels(Ctx& c, SceneObject& ui) {
 
 void buildStickerPanel(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& stage = place("StickerIconPanel", ui, {0, -720}, {1000, 260});
+  auto& stage = place("StickerIconPanel", ui, {0, -420}, {1000, 260});
   engine::build::image(stage, kPanelColor).raycastTarget = false;
   auto& list = place("StickerIconList", stage, {0, 0}, {1000, 260});
   Ref<DragPartController> play(p);
@@ -536,7 +536,7 @@ void buildStickerPanel(Ctx& c, SceneObject& ui) {
   p.stickerIconPanel = refOf(build::hidden(stage));
   p.stickerIconList = refOf(list);
   p.buttonDoneSticker = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonDoneSticker", ui, {380, -480}, kSmallButton, "Done",
+      build::hidden(playButton(c, "ButtonDoneSticker", ui, {380, -200}, kSmallButton, "Done",
                                [](auto& d) { d.skipSticker(); })));
 }
 
