@@ -35,7 +35,8 @@ void FrameWriter::atQuit(engine::Engine& engine) {
 void FrameWriter::write(engine::Engine& engine) {
   const auto frame = static_cast<long long>(engine.time().frameCount);
   const engine::PixelBuffer& screen = engine.service<engine::RenderSystem>().renderScreen();
-  const auto png = engine::encodePng(screen.width(), screen.height(), screen.toRgba8TopDown());
+  const auto png = engine::encodePng(screen.width(), screen.height(), screen.toRgba8TopDown(),
+                                     engine::PngEffort::Frame);
   char name[32];
   std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
   const auto file = dir_ / name;

@@ -10,9 +10,11 @@
 //   onDestroy    once, at the end of the frame Destroy was asked in, only if awake ran
 // Sequences stop on disable, deactivation and destroy; calls scheduled by name
 // survive deactivation and die with the component.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/MethodTable.h"
@@ -81,8 +83,20 @@ class Component : public Object {
   virtual void onGUI() {}
   virtual void onTriggerEnter(Collider&) {}
 
+  // The per-frame hooks a class overrides: a component is walked only for those.
+  enum Hook : std::uint8_t {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kGui = 8,
+    kEveryHook = 15,
+  };
+  template <class T>
+  static constexpr std::uint8_t hooksOf();
+
  protected:
   bool updates_ = true;  // false for transforms: never in the update lists
+  std::uint8_t hooks_ = kEveryHook;  // set from the class when added; none for transforms
 
  private:
   friend class SceneObject;
@@ -93,6 +107,7 @@ class Component : public Object {
   void finishSequence(SequenceRun* run);
 
   SceneObject* object_ = nullptr;
+  std::uint64_t order_ = 0;  // update order: when it was added
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;  // between onEnable and onDisable
@@ -102,6 +117,25 @@ class Component : public Object {
   std::vector<std::shared_ptr<SequenceRun>> sequences_;
   std::vector<std::shared_ptr<InvokeEntry>> invokes_;
 };
+
+// A hook counts as overridden unless its name, looked up in T, is the base's own
+// (an inaccessible or overloaded declaration counts as an override).
+#define ENGINE_HOOK_OVERRIDDEN(T, name)                                                  \
+  [] {                                                                                 \
+    if constexpr (requires { &T::name; })                                              \
+      return !std::is_same_v<decltype(&T::name), decltype(&::engine::Component::name)>; \
+    else                                                                               \
+      return true;                                                                     \
+  }()
+
+template <class T>
+constexpr std::uint8_t Component::hooksOf() {
+  return static_cast<std::uint8_t>((ENGINE_HOOK_OVERRIDDEN(T, fixedUpdate) ? kFixedUpdate : 0) |
+                                   (ENGINE_HOOK_OVERRIDDEN(T, update) ? kUpdate : 0) |
+                                   (ENGINE_HOOK_OVERRIDDEN(T, lateUpdate) ? kLateUpdate : 0) |
+                                   (ENGINE_HOOK_OVERRIDDEN(T, onGUI) ? kGui : 0));
+}
+#undef ENGINE_HOOK_OVERRIDDEN
 
 }  // namespace engine
 

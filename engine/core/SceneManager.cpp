@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,12 @@
 #include "engine/core/Scheduler.h"
 
 namespace engine {
+
+namespace {
+int listOf(std::uint8_t hook) {
+  return std::countr_zero(static_cast<unsigned>(hook));
+}
+}  // namespace
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 
@@ -95,7 +102,11 @@ void SceneManager::adopt(std::unique_ptr<SceneObject> object) {
 }
 
 void SceneManager::componentAdded(Component& c) {
-  if (c.updates_) behaviours_.push_back(&c);
+  c.order_ = nextOrder_++;
+  if (c.updates_)
+    behaviours_.push_back(&c);
+  else
+    c.hooks_ = 0;
   SceneObject& o = c.gameObject();
   if (tearingDown_) return;
   if (building()) {
@@ -120,6 +131,7 @@ void SceneManager::wake(Component& c) {
 void SceneManager::enableComponent(Component& c) {
   if (c.enableCalled_ || c.destroyed_) return;
   c.enableCalled_ = true;
+  listEnabled(c);
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
     startQueue_.emplace_back(&c);
@@ -130,8 +142,37 @@ void SceneManager::enableComponent(Component& c) {
 void SceneManager::disableComponent(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  unlistEnabled(c);
   c.stopAllSequences();
   guarded(&c, [&] { c.onDisable(); });
+}
+
+bool SceneManager::earlier(const Component* c, std::uint64_t order) {
+  return c->order_ < order;
+}
+
+void SceneManager::listEnabled(Component& c) {
+  for (int h = 0; h < kHooks; ++h) {
+    if (!(c.hooks_ & (1 << h))) continue;
+    auto& list = hooked_[h];
+    if (list.empty() || list.back()->order_ < c.order_)
+      list.push_back(&c);
+    else
+      list.insert(std::lower_bound(list.begin(), list.end(), c.order_, earlier), &c);
+    ++hookedChanges_[h];
+  }
+}
+
+void SceneManager::unlistEnabled(Component& c) {
+  for (int h = 0; h < kHooks; ++h) {
+    if (!(c.hooks_ & (1 << h))) continue;
+    auto& list = hooked_[h];
+    auto it = std::lower_bound(list.begin(), list.end(), c.order_, earlier);
+    if (it != list.end() && *it == &c) {
+      list.erase(it);
+      ++hookedChanges_[h];
+    }
+  }
 }
 
 void SceneManager::refreshHierarchy(SceneObject& o, bool parentActive) {
@@ -320,30 +361,47 @@ void SceneManager::eachBehaviour(Filter filter, Call call) {
   }
 }
 
-bool SceneManager::running(const Component& c) {
-  return c.started_ && c.enableCalled_;
+template <class Call>
+void SceneManager::eachHooked(std::uint8_t hook, bool startedOnly, Call call) {
+  const int h = listOf(hook);
+  // As eachBehaviour: components added meanwhile wait for the next walk; one enabled
+  // meanwhile further on in update order is reached, one disabled is not.
+  const auto& list = hooked_[h];
+  const std::uint64_t limit = nextOrder_;
+  std::uint64_t changes = hookedChanges_[h];
+  std::uint64_t after = 0;
+  for (std::size_t i = 0;;) {
+    if (hookedChanges_[h] != changes) {
+      changes = hookedChanges_[h];
+      i = static_cast<std::size_t>(
+          std::lower_bound(list.begin(), list.end(), after + 1, earlier) - list.begin());
+    }
+    if (i >= list.size()) return;
+    Component* c = list[i++];
+    if (c->order_ >= limit) return;
+    after = c->order_;
+    if (!startedOnly || c->started_) guarded(c, [&] { call(*c); });
+  }
 }
-bool SceneManager::enabledNow(const Component& c) {
-  return c.enableCalled_;
-}
+
 bool SceneManager::live(const Component& c) {
   return c.awoken_ && !c.destroyed_;
 }
 
 void SceneManager::runUpdates() {
-  eachBehaviour(running, [](Component& c) { c.update(); });
+  eachHooked(Component::kUpdate, true, [](Component& c) { c.update(); });
 }
 
 void SceneManager::runFixedUpdates() {
-  eachBehaviour(running, [](Component& c) { c.fixedUpdate(); });
+  eachHooked(Component::kFixedUpdate, true, [](Component& c) { c.fixedUpdate(); });
 }
 
 void SceneManager::runLateUpdates() {
-  eachBehaviour(running, [](Component& c) { c.lateUpdate(); });
+  eachHooked(Component::kLateUpdate, true, [](Component& c) { c.lateUpdate(); });
 }
 
 void SceneManager::runGui() {
-  eachBehaviour(enabledNow, [](Component& c) { c.onGUI(); });
+  eachHooked(Component::kGui, false, [](Component& c) { c.onGUI(); });
 }
 
 void SceneManager::deliverPause(bool paused) {
@@ -401,6 +459,7 @@ void SceneManager::teardown() {
   destroyNow(objects, none);
   objects_.clear();
   behaviours_.clear();
+  for (auto& list : hooked_) list.clear();
   startQueue_.clear();
   destroyQueue_.clear();
   assetQueue_.clear();

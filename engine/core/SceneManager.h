@@ -5,6 +5,7 @@
 // objects are destroyed (with their sequences and scheduled calls), then the new
 // scene's builder runs. Objects built by a builder or a template wake and enable
 // in creation order when the build ends; their starts run at the next start step.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,8 +118,13 @@ class SceneManager {
   // Calls `call` on each behaviour that passes `filter`, guarded, in update order.
   template <class Filter, class Call>
   void eachBehaviour(Filter filter, Call call);
-  static bool running(const Component& c);     // started and enabled: the updates
-  static bool enabledNow(const Component& c);  // between enable and disable
+  // The same over the enabled components overriding `hook` (started ones only when
+  // `startedOnly`), in update order, reading the list as it changes meanwhile.
+  template <class Call>
+  void eachHooked(std::uint8_t hook, bool startedOnly, Call call);  // one Component::Hook
+  void listEnabled(Component& c);
+  static bool earlier(const Component* c, std::uint64_t order);  // by update order
+  void unlistEnabled(Component& c);
   static bool live(const Component& c);        // woken, not destroyed: application events
   void activateTree(SceneObject& o);
   void deactivateTree(SceneObject& o);
@@ -139,6 +145,12 @@ class SceneManager {
   std::shared_ptr<SceneLoad> pendingLoad_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null once gone
   std::vector<Component*> behaviours_;                 // update order; null once gone
+  // Per hook (fixed update, update, late update, GUI): the enabled components that
+  // override it, in update order, and a count of changes to each list.
+  static constexpr int kHooks = 4;
+  std::vector<Component*> hooked_[kHooks];
+  std::uint64_t hookedChanges_[kHooks] = {};
+  std::uint64_t nextOrder_ = 1;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Object>> assetQueue_;

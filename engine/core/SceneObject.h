@@ -106,7 +106,9 @@ T& SceneObject::addComponent(A&&... args) {
     if constexpr (T::kUnique)
       if (T* existing = getComponent<T>()) return *existing;
   }
-  return static_cast<T&>(attach(std::make_unique<T>(std::forward<A>(args)...)));
+  auto c = std::make_unique<T>(std::forward<A>(args)...);
+  c->hooks_ = Component::hooksOf<T>();
+  return static_cast<T&>(attach(std::move(c)));
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,6 +13,7 @@ namespace engine {
 
 Transform::Transform() {
   updates_ = false;
+  hooks_ = 0;
 }
 
 Transform* Transform::child(int index) const {
@@ -106,10 +108,27 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   Engine::current().scenes().reparented(gameObject());
 }
 
-glm::mat4 Transform::localToWorld() const {
+const Transform::WorldCache& Transform::world() const {
+  static std::atomic<std::uint64_t> builds{0};
+  const WorldCache* up = parent_ ? &parent_->world() : nullptr;
+  WorldCache& c = cache_;
+  if (c.stamp != 0 && c.parent == parent_ && (!up || up->stamp == c.parentStamp) &&
+      c.position == localPosition && c.rotation == localRotation && c.scale == localScale)
+    return c;
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
                 glm::scale(glm::mat4(1.0f), localScale);
-  return parent_ ? parent_->localToWorld() * m : m;
+  c.world = up ? up->world * m : m;
+  c.position = localPosition;
+  c.rotation = localRotation;
+  c.scale = localScale;
+  c.parent = parent_;
+  c.parentStamp = up ? up->stamp : 0;
+  c.stamp = builds.fetch_add(1, std::memory_order_relaxed) + 1;
+  return c;
+}
+
+glm::mat4 Transform::localToWorld() const {
+  return world().world;
 }
 
 glm::mat4 Transform::worldToLocal() const {

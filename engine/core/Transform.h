@@ -1,5 +1,6 @@
 #pragma once
 // Transform: placement in the hierarchy (parent, ordered children) and in space.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -62,8 +63,21 @@ class Transform : public Component {
   friend class SceneObject;
   friend class SceneManager;
   void detach();
+  // The world matrix as last built, with what it was built from: it is rebuilt when
+  // the local placement, the parent or the parent's own matrix has changed since.
+  struct WorldCache {
+    glm::mat4 world{1.0f};
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    const Transform* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    std::uint64_t stamp = 0;  // 0: never built; else unique to this build
+  };
+  const WorldCache& world() const;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldCache cache_;
 };
 
 }  // namespace engine

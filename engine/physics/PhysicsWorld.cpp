@@ -493,6 +493,18 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
+// The objects whose bounds overlap a trigger's and that a contact test would try.
+struct BoundsCallback : btBroadphaseAabbCallback {
+  explicit BoundsCallback(const btCollisionObject* self) : self_(self) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (o != self_ && (kQueryGroup & proxy->m_collisionFilterMask)) found.push_back(o);
+    return true;
+  }
+  const btCollisionObject* self_;
+  std::vector<btCollisionObject*> found;
+};
+
 }  // namespace
 
 void PhysicsWorld::detectTriggers() {
@@ -501,8 +513,24 @@ void PhysicsWorld::detectTriggers() {
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> began;
   for (Collider* t : colliders_) {
     if (!t->appliedTrigger_ || !t->object_) continue;
-    OverlapCallback cb(t->object_.get());
-    world_->contactTest(t->object_.get(), cb);
+    // Bounds first; the shapes are tested only for pairs that could count.
+    btCollisionObject* self = t->object_.get();
+    btVector3 lo, hi;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
+    BoundsCallback near(self);
+    world_->getBroadphase()->aabbTest(lo, hi, near);
+    OverlapCallback cb(self);
+    for (btCollisionObject* o : near.found) {
+      if (const btRigidBody* rb = btRigidBody::upcast(o)) {
+        if (t->body_ && t->body_->body_.get() == rb) continue;  // parts of its own body
+      } else if (auto* other = static_cast<Collider*>(o->getUserPointer())) {
+        if (other->world_ != this || (!t->body_ && !other->body_) ||
+            (t->body_ && t->body_ == other->body_) ||
+            now.count(std::minmax(t->epoch_, other->epoch_)))
+          continue;
+      }
+      world_->contactPairTest(self, o, cb);
+    }
     std::sort(cb.found.begin(), cb.found.end(),
               [](const Collider* x, const Collider* y) { return x->epoch_ < y->epoch_; });
     for (Collider* o : cb.found) {

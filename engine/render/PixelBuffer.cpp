@@ -1,6 +1,7 @@
 #include "engine/render/PixelBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -46,16 +47,22 @@ void PixelBuffer::copyFrom(const PixelBuffer& from, int sx, int sy, int w, int h
 }
 
 std::vector<std::uint8_t> PixelBuffer::toRgba8TopDown() const {
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4);
-  std::size_t o = 0;
-  for (int y = height_ - 1; y >= 0; --y) {
-    for (int x = 0; x < width_; ++x) {
-      const auto i = static_cast<std::size_t>(y) * width_ + x;
-      const Color32 c = depth_ == PixelDepth::Bits8 ? bytes_[i] : quantise(floats_[i]);
-      out[o++] = c.r;
-      out[o++] = c.g;
-      out[o++] = c.b;
-      out[o++] = c.a;
+  static_assert(sizeof(Color32) == 4, "a stored pixel is its four RGBA bytes");
+  const auto w = static_cast<std::size_t>(width_);
+  std::vector<std::uint8_t> out(w * static_cast<std::size_t>(height_) * 4);
+  std::uint8_t* o = out.data();
+  for (int y = height_ - 1; y >= 0; --y, o += w * 4) {
+    const std::size_t row = static_cast<std::size_t>(y) * w;
+    if (depth_ == PixelDepth::Bits8) {
+      std::memcpy(o, bytes_.data() + row, w * 4);
+      continue;
+    }
+    for (std::size_t x = 0; x < w; ++x) {
+      const Color32 c = quantise(floats_[row + x]);
+      o[x * 4] = c.r;
+      o[x * 4 + 1] = c.g;
+      o[x * 4 + 2] = c.b;
+      o[x * 4 + 3] = c.a;
     }
   }
   return out;

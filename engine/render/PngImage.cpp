@@ -46,7 +46,8 @@ void readBytes(png_structp png, png_bytep data, png_size_t n) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint8_t> rgba) {
+std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint8_t> rgba,
+                                    PngEffort effort) {
   if (width <= 0 || height <= 0 ||
       rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return {};
@@ -67,8 +68,13 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
   png_set_write_fn(png, io.get(), writeBytes, flushNothing);
   // Snapshots are mostly flat colour: one cheap row filter and fast compression lose
   // little size on them and save most of the time.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_compression_level(png, 3);
+  if (effort == PngEffort::Snapshot) {
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 3);
+  } else {
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+  }
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);

@@ -21,8 +21,13 @@ inline constexpr long long kMaxPngPixels = 4096LL * 4096LL;
 // pictures), which are small to send but large to decode.
 inline constexpr int kMaxStoredPngSide = 2048;
 
+// How hard the encoder works: a snapshot is kept and sent (one cheap row filter, fast
+// compression); a written frame is looked at once (no filter, the fastest compression).
+enum class PngEffort { Snapshot, Frame };
+
 // Empty when the size does not match the bytes.
-std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint8_t> rgba);
+std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint8_t> rgba,
+                                    PngEffort effort = PngEffort::Snapshot);
 // Any PNG colour type and bit depth, converted to RGBA8; none (and the reason) when
 // the bytes are not a whole, valid PNG no wider or taller than `maxSide` (at most
 // kMaxPngSide).

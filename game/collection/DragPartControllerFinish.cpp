@@ -93,11 +93,11 @@ engine::Sequence DragPartController::doneMerge() {
     co_await engine::seconds(0.6f);
     GameplayController* hub = GameplayController::instance->get();
     if (hub && duplicateHeroPos) {
-      GameplayController::CashFly fly;
-      fly.coins = refund;
-      fly.sprites = kRefundCoinSprites;
-      fly.start = engine::Ref<engine::Transform>(&duplicateHeroPos->transform());
-      fly.target = hub->coinPosFly;
+      GameplayController::FlyEffect fly;
+      fly.cash = refund;
+      fly.countSeed = kRefundCoinSprites;
+      fly.startTransform = engine::Ref<engine::Transform>(&duplicateHeroPos->transform());
+      fly.targetFly = hub->coinPosFly;
       fly.source = "coin_refund";
       hub->startSequence(hub->cashFlyEffectSequence(std::move(fly)));
     } else if (SaveGame* save = SaveGame::instance->get()) {

@@ -13,6 +13,7 @@
 #include "game/collection/HeroScript.h"
 #include "game/egg/EggScript.h"
 #include "game/persistence/SaveGame.h"
+#include "game/shell/ChooseLevelTest.h"
 
 namespace game {
 
@@ -64,6 +65,13 @@ HeroScript* ShelvesSlotScript::randomHero(const std::vector<std::string>& ids) {
 HeroScript* ShelvesSlotScript::getHeroLock(bool isEpicHero,
                                            const std::vector<std::string>& normalIds,
                                            const std::vector<std::string>& epicIds) {
+  // A test build's panel may force the hero.
+  if (ChooseLevelTest* test = ChooseLevelTest::instance->get();
+      test && test->isChooseTestCharacter && test->characterTestId >= 0) {
+    const auto heroes = heroTemplates();
+    if (!heroes.empty())
+      return heroes[static_cast<std::size_t>(test->characterTestId) % heroes.size()];
+  }
   if (isEpicHero && !epicIds.empty()) return randomHero(epicIds);
   return randomHero(normalIds);
 }

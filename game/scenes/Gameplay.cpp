@@ -19,6 +19,7 @@
 #include "game/scene/MoneyPosScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/GameplayCollection.h"
+#include "game/scenes/GameplayPeriphery.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
@@ -671,10 +672,11 @@ void buildGameplay() {
   auto& hub = buildHub(shell, screens, required);
   buildNativeAds(shell, screens, required);
   buildSound();
-  buildGameplayHub(shell, hub, screens, required);
+  auto& gameplay = buildGameplayHub(shell, hub, screens, required);
   buildShop(screens);
   buildClock();
-  buildCollection(shell);
+  DragPartController* play = buildCollection(shell);
+  buildPeriphery(*screens.canvas, gameplay, hub, play, required);
   for (const auto* field : {&shell.winPanel, &shell.losePanel})
     required.need(*field, shell.gameObject(), "win or lose panel");
   required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame");

@@ -1,6 +1,7 @@
 #pragma once
-// The persistent root: survives every scene change, fixes the frame rate and remembers the
-// saved level number. What the boot scene places under it lives as long.
+// The persistent root: survives every scene change, fixes the frame rate, remembers the
+// saved level number and writes the frame-rate readout. What the boot scene places under it
+// lives as long.
 #include "engine/core/Component.h"
 #include "engine/core/PerEngine.h"
 
@@ -22,6 +23,9 @@ class DontDestroyOnload : public engine::Component {
   // Hooks
   void awake() override;
   void start() override;
+  // While isCheckFPS and the hub's readout shows: in test builds at a time scale above 0.9
+  // "FPS: <rate>\n<ms>ms" of the last frame, otherwise empty text.
+  void update() override;
 };
 
 }  // namespace game

@@ -785,11 +785,18 @@ engine::Sequence UIController::delayCountNumber(float stepDelay, engine::Text* l
 
 // Fly to target
 
-struct UIController::Flight {
-  std::int32_t share;
-  int type;
-  Ref<SceneObject> object;
-};
+namespace {
+
+// A share of objectFlyToTarget: type 0 pays coins, any other type nothing.
+UIController::Flight coinShare(std::int32_t share, int type, SceneObject* object) {
+  UIController::Flight f;
+  f.share = share;
+  f.pays = type == 0 ? UIController::FlightPays::Coins : UIController::FlightPays::Nothing;
+  f.object = Ref<SceneObject>(object);
+  return f;
+}
+
+}  // namespace
 
 void UIController::objectFlyToTarget(engine::Transform* effect, float delay,
                                      engine::Transform* start, engine::Transform* pool,
@@ -835,8 +842,7 @@ engine::Sequence UIController::flyToTarget(Ref<engine::Transform> effect, float 
   auto& random = engine::Engine::current().random();
   const bool withEffect = static_cast<bool>(effect);
   // Until the coins leave, the whole value is owed: a teardown during the waits pays it.
-  auto owed = std::make_shared<Flight>(Flight{value, type, {}});
-  flights_.push_back(owed);
+  auto owed = oweFlight(coinShare(value, type, nullptr));
   pool->gameObject().setActive(true);
   co_await engine::seconds(firstWait);
   if (!withEffect) co_await engine::seconds(delay);
@@ -850,9 +856,7 @@ engine::Sequence UIController::flyToTarget(Ref<engine::Transform> effect, float 
     }
     co_await engine::seconds(delay);
   }
-  auto it = std::find(flights_.begin(), flights_.end(), owed);
-  const bool pays = it != flights_.end();  // not paid or dropped meanwhile
-  if (pays) flights_.erase(it);
+  const bool pays = settleFlight(owed);  // not paid or dropped meanwhile
   auto payNow = [&] {
     if (pays) objectFlyToTargetDone(value, type, nullptr);
   };
@@ -906,7 +910,7 @@ engine::Sequence UIController::flyToTarget(Ref<engine::Transform> effect, float 
 
 void UIController::launch(SceneObject& object, Vector3 to, float time, float delay,
                           std::int32_t share, int type, bool pays) {
-  auto flight = std::make_shared<Flight>(Flight{share, type, Ref<SceneObject>(&object)});
+  auto flight = std::make_shared<Flight>(coinShare(share, type, &object));
   if (pays) flights_.push_back(flight);
   engine::TweenSettings s;
   s.time = time;
@@ -914,41 +918,73 @@ void UIController::launch(SceneObject& object, Vector3 to, float time, float del
   s.ease = engine::Ease::OutQuart;
   s.onComplete = [hub = Ref<UIController>(this), flight] {
     if (!hub) return;
-    auto& list = hub->flights_;
-    auto it = std::find(list.begin(), list.end(), flight);
-    if (it == list.end()) {  // paid or dropped already
+    if (!hub->settleFlight(flight)) {  // paid or dropped already
       if (flight->object) flight->object->setActive(false);
       return;
     }
-    list.erase(it);
-    hub->objectFlyToTargetDone(flight->share, flight->type, flight->object.get());
+    hub->objectFlyToTargetDone(flight->share, flight->pays == FlightPays::Coins ? 0 : -1,
+                               flight->object.get());
   };
   engine::tween::moveTo(object, to, s);
 }
 
 void UIController::objectFlyToTargetDone(std::int32_t share, int type, SceneObject* object) {
   if (type == 0) {
-    credit(share);
+    credit(coinShare(share, type, nullptr));
     onSound(StaticVar::keySound::Get_Coin, false);
   }
   if (object) object->setActive(false);
 }
 
-void UIController::credit(std::int32_t share) {
-  if (SaveGame* save = SaveGame::instance->get())
-    save->changeCash(share, "", false);
-  else
-    engine::console::error(describe() + ": no save store; " + std::to_string(share) +
-                           " coins not credited");
+std::shared_ptr<UIController::Flight> UIController::oweFlight(Flight flight) {
+  auto owed = std::make_shared<Flight>(std::move(flight));
+  flights_.push_back(owed);
+  return owed;
+}
+
+bool UIController::settleFlight(const std::shared_ptr<Flight>& flight) {
+  auto it = std::find(flights_.begin(), flights_.end(), flight);
+  if (it == flights_.end()) return false;
+  flights_.erase(it);
+  return true;
+}
+
+bool UIController::payFlight(const std::shared_ptr<Flight>& flight) {
+  if (!settleFlight(flight)) return false;
+  credit(*flight);
+  return true;
+}
+
+void UIController::credit(const Flight& flight) {
+  SaveGame* save = SaveGame::instance->get();
+  if (!save) {
+    engine::console::error(describe() + ": no save store; " + std::to_string(flight.share) +
+                           " not credited");
+    return;
+  }
+  if (flight.pays == FlightPays::Hints) {
+    save->changeHintCount(flight.share);
+    return;
+  }
+  if (flight.pays != FlightPays::Coins) return;
+  save->changeCash(flight.share, flight.source, false);
+  if (flight.earned) return;
   if (OrvAnalytics* analytics = OrvAnalytics::Instance())
-    analytics->EarnVirtualCurrency(share < 0 ? -std::int64_t{share} : share, "coin", "");
+    analytics->EarnVirtualCurrency(
+        flight.share < 0 ? -std::int64_t{flight.share} : flight.share, "coin", flight.source);
 }
 
 void UIController::creditFlights() {
   auto flights = std::move(flights_);
   flights_.clear();
-  for (const auto& flight : flights)
-    if (flight->type == 0) credit(flight->share);
+  for (const auto& flight : flights) credit(*flight);
+}
+
+void UIController::creditFlights(const engine::Component* owner) {
+  std::vector<std::shared_ptr<Flight>> due;
+  for (const auto& flight : flights_)
+    if (owner && flight->owner.get() == owner) due.push_back(flight);
+  for (const auto& flight : due) payFlight(flight);
 }
 
 void UIController::dropFlights() {

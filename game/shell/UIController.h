@@ -255,6 +255,24 @@ class UIController : public engine::Component {
   void objectFlyToTargetDone(std::int32_t share, int type, engine::SceneObject* object);
   void dropFlights();  // forgets the coins in flight (the save is being wiped)
 
+  // The one record of what flights still owe. A share is owed from its flight's start until
+  // it lands (settleFlight) or a teardown credits it: the hub's own (destroyed, paused,
+  // quit) credits every share, an owner's (creditFlights(owner)) the shares it started.
+  enum class FlightPays { Nothing, Coins, Hints };
+  struct Flight {
+    std::int32_t share = 0;
+    FlightPays pays = FlightPays::Nothing;
+    std::string source;                 // the coins' earn source
+    bool earned = false;                // the earn event went out: a late credit sends none
+    engine::Ref<engine::Component> owner;  // who started it; empty: the hub
+    engine::Ref<engine::SceneObject> object;
+  };
+  std::shared_ptr<Flight> oweFlight(Flight flight);
+  // Takes the share off the record: true when it was still owed (the caller pays it).
+  bool settleFlight(const std::shared_ptr<Flight>& flight);
+  bool payFlight(const std::shared_ptr<Flight>& flight);  // settles, then credits when owed
+  void creditFlights(const engine::Component* owner);  // the shares that owner started
+
   // Hooks
   void awake() override;
   void start() override;
@@ -264,7 +282,6 @@ class UIController : public engine::Component {
   void onApplicationQuit() override;
 
  private:
-  struct Flight;
   void writeLabels(engine::Ref<engine::Transform> MoneyPosScript::*anchor, std::string_view key);
   engine::Sequence flyToTarget(engine::Ref<engine::Transform> effect, float delay,
                                engine::Ref<engine::Transform> start,
@@ -275,7 +292,7 @@ class UIController : public engine::Component {
   void launch(engine::SceneObject& object, engine::Vector3 to, float time, float delay,
               std::int32_t share, int type, bool pays);
   void creditFlights();
-  void credit(std::int32_t share);  // coins into the balance and the earn event, no sound
+  void credit(const Flight& flight);  // into the balance, the earn event unless sent; no sound
 
   std::vector<std::shared_ptr<Flight>> flights_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
@@ -57,6 +59,78 @@ TEST(Lifecycle, RuntimeAddWakesNowAndStartComesBeforeFirstUpdate) {
   w.frame();
   r.setEnabled(true);
   EXPECT_EQ(*log, (Log{"r:disable", "r:enable"}));
+}
+
+// Runs `act` in its update (before the components added after it).
+struct Actor : Component {
+  ENGINE_TYPE(Actor, Component)
+ public:
+  std::function<void()> act;
+  void update() override {
+    if (act) std::exchange(act, nullptr)();
+  }
+};
+
+TEST(Lifecycle, AWalkReachesWhatIsEnabledFurtherOnAndLeavesWhatIsAddedForTheNext) {
+  World w;
+  auto log = makeLog();
+  auto& b = SceneObject::create("b").addComponent<Recorder>(log, "b");
+  auto& actor = SceneObject::create("actor").addComponent<Actor>();
+  auto& c = SceneObject::create("c").addComponent<Recorder>(log, "c");
+  auto& d = SceneObject::create("d").addComponent<Recorder>(log, "d");
+  b.logUpdates = c.logUpdates = d.logUpdates = true;
+  w.frame();
+  c.setEnabled(false);
+  // Fixed steps come as time adds up: left out here.
+  auto walked = [&] {
+    Log out;
+    for (auto& e : *log)
+      if (!e.ends_with(":fixed")) out.push_back(e);
+    log->clear();
+    return out;
+  };
+  walked();
+  actor.act = [&] {
+    b.setEnabled(false);  // already walked
+    c.setEnabled(true);   // further on
+    SceneObject::create("e").addComponent<Recorder>(log, "e").logUpdates = true;
+  };
+  w.frame();
+  EXPECT_EQ(walked(), (Log{"b:update", "b:disable", "c:enable", "e:awake", "e:enable", "c:update",
+                           "d:update", "c:late", "d:late"}));
+  b.setEnabled(true);
+  w.frame();
+  EXPECT_EQ(walked(), (Log{"b:enable", "e:start", "b:update", "c:update", "d:update", "e:update",
+                           "b:late", "c:late", "d:late", "e:late"}));
+}
+
+// A hook overridden by a base class, or declared out of reach, still counts.
+struct UpdatesInBase : Component {
+  ENGINE_TYPE(UpdatesInBase, Component)
+ public:
+  CallLog log;
+  void update() override { log->push_back("base:update"); }
+};
+struct InheritsUpdate : UpdatesInBase {
+  ENGINE_TYPE(InheritsUpdate, UpdatesInBase)
+};
+struct PrivateHooks : Component {
+  ENGINE_TYPE(PrivateHooks, Component)
+ public:
+  CallLog log;
+
+ private:
+  void lateUpdate() override { log->push_back("private:late"); }
+  void onGUI() override { log->push_back("private:gui"); }
+};
+
+TEST(Lifecycle, HooksInheritedOrPrivateAreCalled) {
+  World w;
+  auto log = makeLog();
+  SceneObject::create("a").addComponent<InheritsUpdate>().log = log;
+  SceneObject::create("b").addComponent<PrivateHooks>().log = log;
+  w.frame();
+  EXPECT_EQ(*log, (Log{"base:update", "private:late", "private:gui"}));
 }
 
 TEST(Lifecycle, DestroyIsDeferredToEndOfFrameAndRefsThenReadEmpty) {

@@ -354,7 +354,7 @@ TEST_F(Pass, ADuplicateRefundsOffersBothButtonsAndItsNewSnapshotReplacesTheOld) 
   });
   auto& coins = SceneObject::create("CoinFly").addComponent<PoolingScript>();
   coins.objectToPool = {"Coin"};
-  GameplayController::instance->get()->coinFlyPool = engine::Ref<PoolingScript>(coins);
+  GameplayController::instance->get()->cashFlyEffectPoolingScript = engine::Ref<PoolingScript>(coins);
   SceneObject::create("UIController").addComponent<UIController>();  // the flights' curves
   // Every hero of the first theme built before, with a snapshot that is not an image.
   auto& store = w.engine().service<engine::KeyValueStore>();
