@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,7 @@ constexpr int kTapFrames = 2;      // held this long, as a finger does
 constexpr int kPickUpFrames = 30;  // a part is lifted before it follows the finger
 constexpr int kGlideFrames = 14;
 constexpr int kSettleFrames = 30;  // after a gesture, before the next look
+constexpr float kSteadyPx = 2.0f;  // a thing that moved less between two looks stands still
 
 std::string format(double v, int decimals) {
   char buf[32];
@@ -41,7 +43,8 @@ bool near(Vector2 a, Vector2 b, float within) {
 
 // A button that closes what is on top, by its text, as a person reads it.
 bool isCloseButton(const Seen& e) {
-  static const char* const kTexts[] = {"X", "Close", "No thanks", "Later", "Not now", "Skip"};
+  static const char* const kTexts[] = {"X",       "Close", "No thanks", "Later",
+                                       "Not now", "Skip",  "Retry"};
   return std::any_of(std::begin(kTexts), std::end(kTexts),
                      [&](const char* t) { return e.text == t; });
 }
@@ -130,10 +133,27 @@ void Player::beforeFrame() {
   if (++sinceLook_ < options_.lookEveryFrames) return;
   sinceLook_ = 0;
   const Screen screen = Screen::look(engine_);
+  readScreen(screen);
+  decide(screen);
+  lastRects_.clear();
+  for (const Seen& e : screen.seen)
+    if (e.kind == Seen::Kind::Thing) lastRects_.emplace_back(e.object.get(), e.rect);
+  if (!stalled_ && engine_.time().gameTime - stageAt_ >= options_.stallSeconds) stall(screen);
+}
+
+bool Player::steady(const Seen& thing) const {
+  for (const auto& [object, rect] : lastRects_)
+    if (object == thing.object.get())
+      return std::abs(rect.x - thing.rect.x) < kSteadyPx &&
+             std::abs(rect.y - thing.rect.y) < kSteadyPx &&
+             std::abs(rect.width - thing.rect.width) < kSteadyPx &&
+             std::abs(rect.height - thing.rect.height) < kSteadyPx;
+  return false;
+}
+
+void Player::readScreen(const Screen& screen) {
   readCoins(screen);
   if (screen.label("DuplicateHeroPos")) duplicate_ = true;
-  decide(screen);
-  if (!stalled_ && engine_.time().gameTime - stageAt_ >= options_.stallSeconds) stall(screen);
 }
 
 bool Player::tried(const std::string& what, int times) const {
@@ -180,7 +200,10 @@ void Player::endPass() {
 }
 
 void Player::readCoins(const Screen& screen) {
-  if (const Seen* c = screen.label("CashPos")) coins_ = c->text;
+  const Seen* c = screen.label("CashPos");
+  if (!c) return;
+  if (wantCoins_ && std::atoll(c->text.c_str()) > std::atoll(coins_.c_str())) wantCoins_ = false;
+  coins_ = c->text;
 }
 
 // Full-screen ads as the stand-ins put them on the screen.
@@ -225,15 +248,21 @@ const std::vector<Player::Move>& Player::moves() {
          p.tap(close->centre);
          return true;
        }},
-      {"close the egg offer", Stage::None,
+      // The offer of more eggs: a free claim, else buy with coins, else close.
+      {"take more eggs", Stage::None,
        [](Player& p, const Screen& s) {
          const Seen* close = s.button("ButtonCloseGetNewEgg");
-         if (!close) return false;
-         // Claim a free egg when one is offered, else close.
-         if (const Seen* claim = s.button("ButtonClaimNewEgg"); claim && !p.tried("claim", 1)) {
-           ++p.tries_["claim"];
+         const Seen* claim = s.button("ButtonClaimNewEgg");
+         const Seen* get = s.button("ButtonGetNewEgg");
+         if (claim && !p.tried("claim eggs", 1)) {
+           ++p.tries_["claim eggs"];
            p.tap(claim->centre);
+         } else if (get && !p.tried("buy eggs", 2)) {
+           ++p.tries_["buy eggs"];
+           p.tap(get->centre);
          } else {
+           p.wantCoins_ = get != nullptr;  // too dear: earn coins first
+           if (!close) return false;
            p.tap(close->centre);
          }
          return true;
@@ -269,7 +298,7 @@ const std::vector<Player::Move>& Player::moves() {
            p.tap(done->centre);
            return true;
          }
-         if (!p.tried("paste a sticker", 3) && target) {
+         if (!p.tried("paste a sticker", 3) && target && p.steady(*target)) {
            for (const Seen* slot : slots) {
              if (slot->name != "StickerSlot") continue;
              const bool locked = std::any_of(locks.begin(), locks.end(), [&](const Seen* l) {
@@ -299,12 +328,13 @@ const std::vector<Player::Move>& Player::moves() {
          // The hero shows as the outline of its parts.
          for (const Seen* ghost : s.under("/PartList_Transparent/", Kind::Thing))
            if (p.hero_.empty()) p.hero_ = ghost->owner;
+         // A part on the hero is no longer among the loose ones.
          for (const Seen* part : parts) {
-           if (merge->rect.contains(part->centre)) continue;  // on the hero already
+           if (!p.steady(*part) || !p.steady(*merge)) return true;  // the view still moves
            p.drag(part->centre, merge->centre, kGlideFrames, kPickUpFrames);
            return true;
          }
-         return true;  // every part is on: the hero completes by itself
+         return true;
        }},
       // The egg's opening, by what its tool shows.
       {"open the egg", Stage::Opening,
@@ -318,6 +348,10 @@ const std::vector<Player::Move>& Player::moves() {
        [](Player& p, const Screen& s) {
          const Seen* choose = s.button("ButtonChooseEgg");
          if (!choose) return false;
+         // The egg chosen is the one in the circle.
+         if (const Seen* circle = s.thing("CircleEggChoose"))
+           for (const Seen* egg : s.things("Egg_"))
+             if (circle->rect.contains(egg->centre)) p.theme_ = themeOf(egg->owner);
          p.tap(choose->centre);
          return true;
        }},
@@ -325,8 +359,19 @@ const std::vector<Player::Move>& Player::moves() {
        [](Player& p, const Screen& s) {
          const Seen* circle = s.thing("CircleEggChoose");
          if (!circle || !s.label("TextChooseEgg")) return false;
-         for (const Seen* egg : s.things("Egg_")) {
+         const auto eggs = s.things("Egg_");
+         if (eggs.empty()) {  // none on hand: ask for more, earning the coins first
+           const Seen* shop = s.button("ShopButton");
+           const Seen* more = s.button("ButtonGetNewEggIngame");
+           if (p.wantCoins_ && shop)
+             p.tap(shop->centre);
+           else if (more)
+             p.tap(more->centre);
+           return true;
+         }
+         for (const Seen* egg : eggs) {
            if (circle->rect.contains(egg->centre)) return true;  // placed: choose comes
+           if (!p.steady(*egg) || !p.steady(*circle)) return true;
            p.theme_ = themeOf(egg->owner);
            p.drag(egg->centre, circle->centre, kGlideFrames);
            return true;
@@ -345,17 +390,36 @@ const std::vector<Player::Move>& Player::moves() {
          p.tap(play->centre);
          return true;
        }},
-      // The rate prompt: the last star, then its button.
-      {"answer the rate prompt", Stage::None,
+      // The rate prompt opens with every star lit: rate.
+      {"rate the game", Stage::None,
        [](Player& p, const Screen& s) {
-         const auto buttons = s.under("/RatePanel/", Kind::Button);
-         if (buttons.empty()) return false;
-         for (const Seen* b : buttons)
-           if (isCloseButton(*b)) {
-             p.tap(b->centre);
-             return true;
-           }
-         p.tap(buttons.back()->centre);
+         const Seen* rate = s.button("RateButton");
+         if (!rate) return false;
+         p.tap(rate->centre);
+         return true;
+       }},
+      // The daily reward and the claim of a reward: take it.
+      {"claim a reward", Stage::None,
+       [](Player& p, const Screen& s) {
+         const Seen* claim = s.button("ClaimButton");
+         if (!claim) return false;
+         p.tap(claim->centre);
+         return true;
+       }},
+      // The coin offer comes when more eggs cost more than there is: watch its video.
+      {"watch a video for free coins", Stage::None,
+       [](Player& p, const Screen& s) {
+         const auto watch = s.under("CoinOfferPanel/Box/WatchButton", Kind::Button);
+         if (watch.empty() || p.tried("watch a video for free coins", 2)) return false;
+         p.tap(watch.front()->centre);
+         return true;
+       }},
+      // The shop's coins for a video, when coins are wanted.
+      {"watch a video for coins", Stage::None,
+       [](Player& p, const Screen& s) {
+         const auto watch = s.under("/CoinCard/WatchButton", Kind::Button);
+         if (!p.wantCoins_ || watch.empty() || p.tried("watch a video for coins", 2)) return false;
+         p.tap(watch.front()->centre);
          return true;
        }},
       // Anything else that offers only a way out.

@@ -22,7 +22,8 @@
 
 namespace engine {
 class Engine;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace app {
 
@@ -70,7 +71,10 @@ class Player {
   void wait(int frames);
   void runStep();
 
+  void readScreen(const Screen& screen);  // coins, a duplicate
   void decide(const Screen& screen);
+  // Where it was at the last look, to the pixel: it is not being moved by the view.
+  bool steady(const Seen& thing) const;
   void reach(Stage stage, const Screen& screen);
   void endPass();
   void readCoins(const Screen& screen);
@@ -87,6 +91,7 @@ class Player {
   std::deque<Step> steps_;
   engine::Vector2 pointer_{0.0f};
   int sinceLook_ = 0;
+  std::vector<std::pair<const engine::SceneObject*, engine::Rect>> lastRects_;
 
   Stage stage_ = Stage::None;
   double stageAt_ = 0;                // game time the pass last moved on
@@ -96,7 +101,8 @@ class Player {
   // The pass being played.
   std::string theme_, hero_;
   bool duplicate_ = false;
-  bool shelving_ = false;  // the hero is on its way to the shelf
+  bool shelving_ = false;   // the hero is on its way to the shelf
+  bool wantCoins_ = false;  // more eggs cost more coins than there are
   double passStartAt_ = 0;
 
   int passes_ = 0, shelved_ = 0, fullScreenAds_ = 0;

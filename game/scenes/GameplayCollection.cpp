@@ -498,10 +498,10 @@ void buildFinishPanels(Ctx& c, SceneObject& ui) {
   for (int i = 1; i <= 3; ++i)
     p.listTextImageAfterDone.push_back(sprite("sprites/afterdone/AfterDone_" + std::to_string(i)));
   p.buttonRemoveAfterDone = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonRemoveAfterDone", after, {-250, -700}, kBigButton,
+      build::hidden(playButton(c, "ButtonRemoveAfterDone", after, {-250, -470}, kBigButton,
                                "Remove", [](auto& d) { d.removeHeroDone(); })));
   p.buttonShelvesAfterDone = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonShelvesAfterDone", after, {250, -700}, kBigButton,
+      build::hidden(playButton(c, "ButtonShelvesAfterDone", after, {250, -470}, kBigButton,
                                "Shelve", [](auto& d) { d.moveHeroDoneShelves(true); })));
   p.afterDoneStickerPanel = Ref<SceneObject>(build::hidden(after));
 }

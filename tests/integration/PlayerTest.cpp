@@ -2,18 +2,12 @@
 // shapes, one picture per stage, and the stall rule.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "PlaySession.h"
 #include "engine/core/Engine.h"
-#include "engine/render/PixelBuffer.h"
-#include "engine/render/PngImage.h"
-#include "engine/render/RenderSystem.h"
+#include "support/Picture.h"
 
 namespace proofs {
 namespace {
@@ -73,37 +67,6 @@ TEST(Player, GivesUpWithOneLineWhenNothingMovesTheGameOn) {
   EXPECT_EQ(w.console().count(engine::LogLevel::Error, ""), 1);
 }
 
-// The screen against its picture under tests/integration/reference (SE_WRITE_REFERENCE=1
-// writes it), within the tolerance of the other reference pictures.
-void expectPicture(const std::string& name) {
-  const engine::PixelBuffer& shot =
-      engine::Engine::current().service<engine::RenderSystem>().renderScreen();
-  const std::vector<std::uint8_t> actual = shot.toRgba8TopDown();
-  const auto file = std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() / "tests" /
-                    "integration" / "reference" / (name + ".png");
-  auto write = [&](const std::filesystem::path& to) {
-    const auto png = engine::encodePng(shot.width(), shot.height(), actual);
-    std::ofstream(to, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  };
-  if (std::getenv("SE_WRITE_REFERENCE")) {
-    std::filesystem::create_directories(file.parent_path());
-    write(file);
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << "no reference picture at " << file;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  auto reference = engine::decodePng(bytes);
-  ASSERT_TRUE(reference);
-  ASSERT_EQ(reference->width, shot.width());
-  ASSERT_EQ(reference->height, shot.height());
-  long long total = 0;
-  for (std::size_t i = 0; i < actual.size(); ++i) total += std::abs(actual[i] - reference->rgba[i]);
-  const double mean = static_cast<double>(total) / static_cast<double>(actual.size());
-  if (mean > 0.5) write(name + "-actual.png");
-  EXPECT_LE(mean, 0.5) << name;
-}
-
 // One picture per stage of the first pass at 540x960: the screen the player first saw it on.
 TEST(Player, EachStageOfAPassLooksAsBefore) {
   PlaySession s({.seed = 1, .passes = 1, .width = 540, .height = 960});
@@ -116,7 +79,9 @@ TEST(Player, EachStageOfAPassLooksAsBefore) {
     if (now == Stage::None || pictured.count(now)) continue;
     pictured.insert(now);
     SCOPED_TRACE(app::Player::stageName(now));
-    expectPicture(std::string("pass-") + app::Player::stageName(now));
+    engine::testing::expectScreenLike(
+        std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() / "tests" / "integration" /
+        "reference" / (std::string("pass-") + app::Player::stageName(now) + ".png"));
   }
   EXPECT_EQ(s.player().passes(), 1);
   EXPECT_EQ(pictured, (std::set<Stage>{Stage::Home, Stage::Gacha, Stage::Choice, Stage::Assembly,
