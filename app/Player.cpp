@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -200,10 +199,7 @@ void Player::endPass() {
 }
 
 void Player::readCoins(const Screen& screen) {
-  const Seen* c = screen.label("CashPos");
-  if (!c) return;
-  if (wantCoins_ && std::atoll(c->text.c_str()) > std::atoll(coins_.c_str())) wantCoins_ = false;
-  coins_ = c->text;
+  if (const Seen* c = screen.label("CashPos")) coins_ = c->text;
 }
 
 // Full-screen ads as the stand-ins put them on the screen.
@@ -261,7 +257,6 @@ const std::vector<Player::Move>& Player::moves() {
            ++p.tries_["buy eggs"];
            p.tap(get->centre);
          } else {
-           p.wantCoins_ = get != nullptr;  // too dear: earn coins first
            if (!close) return false;
            p.tap(close->centre);
          }
@@ -360,13 +355,8 @@ const std::vector<Player::Move>& Player::moves() {
          const Seen* circle = s.thing("CircleEggChoose");
          if (!circle || !s.label("TextChooseEgg")) return false;
          const auto eggs = s.things("Egg_");
-         if (eggs.empty()) {  // none on hand: ask for more, earning the coins first
-           const Seen* shop = s.button("ShopButton");
-           const Seen* more = s.button("ButtonGetNewEggIngame");
-           if (p.wantCoins_ && shop)
-             p.tap(shop->centre);
-           else if (more)
-             p.tap(more->centre);
+         if (eggs.empty()) {  // none on hand: ask for more (the coin offer comes when short)
+           if (const Seen* more = s.button("ButtonGetNewEggIngame")) p.tap(more->centre);
            return true;
          }
          for (const Seen* egg : eggs) {
@@ -411,14 +401,6 @@ const std::vector<Player::Move>& Player::moves() {
        [](Player& p, const Screen& s) {
          const auto watch = s.under("CoinOfferPanel/Box/WatchButton", Kind::Button);
          if (watch.empty() || p.tried("watch a video for free coins", 2)) return false;
-         p.tap(watch.front()->centre);
-         return true;
-       }},
-      // The shop's coins for a video, when coins are wanted.
-      {"watch a video for coins", Stage::None,
-       [](Player& p, const Screen& s) {
-         const auto watch = s.under("/CoinCard/WatchButton", Kind::Button);
-         if (!p.wantCoins_ || watch.empty() || p.tried("watch a video for coins", 2)) return false;
          p.tap(watch.front()->centre);
          return true;
        }},

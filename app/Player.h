@@ -101,8 +101,7 @@ class Player {
   // The pass being played.
   std::string theme_, hero_;
   bool duplicate_ = false;
-  bool shelving_ = false;   // the hero is on its way to the shelf
-  bool wantCoins_ = false;  // more eggs cost more coins than there are
+  bool shelving_ = false;  // the hero is on its way to the shelf
   double passStartAt_ = 0;
 
   int passes_ = 0, shelved_ = 0, fullScreenAds_ = 0;
