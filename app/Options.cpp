@@ -22,6 +22,7 @@ const char* usage() {
          "                 seconds and one at quit, named by frame number\n"
          "  --frame-every S  seconds between written frames (unscaled time, default 1)\n"
          "  --screen WxH   screen size in pixels, each side 16..8192 (default 1080x1920)\n"
+         "  --eggs N       the scripted player plays N passes of the loop, then quits\n"
          "  --scene NAME   open that scene instead of LoadingScene (e.g. AdSample)\n"
          "  --verbose      print the SDK stand-ins' lines too (always in DATA/sdk.jsonl),\n"
          "                 and long lines whole\n";
@@ -97,6 +98,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       auto r = std::from_chars(v->data(), v->data() + v->size(), o.seconds);
       if (r.ec != std::errc() || r.ptr != v->data() + v->size() || !(o.seconds >= 0)) {
         error = "--seconds needs a number of seconds >= 0: " + *v;
+        return std::nullopt;
+      }
+    } else if (a == "--eggs") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      auto r = std::from_chars(v->data(), v->data() + v->size(), o.eggs);
+      if (r.ec != std::errc() || r.ptr != v->data() + v->size() || o.eggs < 1) {
+        error = "--eggs needs a number of passes >= 1: " + *v;
         return std::nullopt;
       }
     } else if (a == "--scene") {

@@ -21,6 +21,7 @@ struct Options {
   double frameEvery = 1.0;  // unscaled seconds between written frames
   int screenWidth = 1080, screenHeight = 1920;
   bool verbose = false;  // the SDK stand-ins' lines on the console too, no line cut
+  int eggs = 0;  // passes the scripted player plays, then quits; 0: no player
 };
 
 // Parses argv; none and an error message (in `error`) when an option is wrong. An option's

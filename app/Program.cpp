@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "app/FrameWriter.h"
 #include "app/Network.h"
+#include "app/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
@@ -143,6 +145,9 @@ int runProgram(const Options& options, const ProgramRun& run) {
   };
   reportScene();
 
+  std::optional<Player> player;
+  if (options.eggs > 0) player.emplace(engine, PlayerOptions{options.eggs});
+
   constexpr double kFrame = 1.0 / 60.0;
   auto next = std::chrono::steady_clock::now();
   while (!engine.quitRequested() && !signals.received()) {
@@ -151,6 +156,10 @@ int runProgram(const Options& options, const ProgramRun& run) {
     if (options.realtime) {
       next += std::chrono::microseconds(16667);
       std::this_thread::sleep_until(next);
+    }
+    if (player) {
+      player->beforeFrame();
+      if (player->done()) break;
     }
     engine.frame(kFrame);
     reportScene();
@@ -164,6 +173,10 @@ int runProgram(const Options& options, const ProgramRun& run) {
   if (frames) frames->atQuit(engine);
   engine.console().info("surprise-eggs: quit after " + std::to_string(engine.time().frameCount) +
                         " frames (" + secondsText(engine.time().realTime) + ")");
+  if (player) {
+    engine.console().info(player->summary(static_cast<double>(std::clock()) / CLOCKS_PER_SEC));
+    if (player->stalled()) return 1;
+  }
   return 0;
 }
 

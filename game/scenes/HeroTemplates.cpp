@@ -1,5 +1,6 @@
 #include "game/scenes/HeroTemplates.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <memory>
@@ -101,13 +102,18 @@ constexpr PartPlace kPartPlaces[] = {
 };
 constexpr PartPlace kUnknownPart = {"", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}};
 
-// Where the loose parts wait during assembly: a row on the ground in front of the hero.
+// Where the loose parts wait during assembly: a row on the ground in front of the hero,
+// closer together when there are many, so the whole row stays in a portrait view.
 constexpr float kPartRowSpacingUnits = 1.3f;
+constexpr float kPartRowMaxSpanUnits = 4.0f;
 constexpr Vector3 kPartRowCentre{0.0f, 0.4f, -2.6f};
 
 Vector3 restingPlace(std::size_t index, std::size_t count) {
   const float offset = static_cast<float>(index) - 0.5f * static_cast<float>(count - 1);
-  return kPartRowCentre + Vector3(offset * kPartRowSpacingUnits, 0.0f, 0.0f);
+  const float spacing = count > 1 ? std::min(kPartRowSpacingUnits,
+                                             kPartRowMaxSpanUnits / static_cast<float>(count - 1))
+                                  : kPartRowSpacingUnits;
+  return kPartRowCentre + Vector3(offset * spacing, 0.0f, 0.0f);
 }
 
 constexpr Color kSilhouetteNormal{0.15f, 0.15f, 0.2f, 1.0f};

@@ -80,6 +80,7 @@ void FullScreenAd::present(std::function<void(const Reward&)> onReward) {
     deliver(0, "failed to show", [self, error] { self->onAdFullScreenContentFailed(error); });
     return;
   }
+  sim.countFullScreenShown();
   double closeAt = *outcome.onScreen;
   deliver(0, "opened", [self] { self->onAdFullScreenContentOpened(); });
   deliver(0, "paid", [self] { self->onAdPaid(self->value_); });

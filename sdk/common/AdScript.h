@@ -154,6 +154,9 @@ class AdScript {
     if (!names.empty()) sources_ = std::move(names);
   }
   Recorder& recorder() { return recorder_; }
+  // Full-screen ads put on the screen so far (shows that failed are not counted).
+  int fullScreenShown() const { return fullScreenShown_; }
+  void countFullScreenShown() { ++fullScreenShown_; }
 
   Load nextLoad(Format format) {
     Load load;
@@ -272,6 +275,7 @@ class AdScript {
   engine::Engine& engine_;
   std::string service_;
   Recorder recorder_;
+  int fullScreenShown_ = 0;
   std::array<Profile, kFormats> profiles_;
   std::array<std::deque<LoadOutcome>, kFormats> loads_;
   std::array<std::deque<ShowOutcome>, kFormats> shows_;

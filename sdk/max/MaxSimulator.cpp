@@ -241,6 +241,7 @@ void MaxSimulator::show(AdFormat format, const std::string& adUnitId,
     return;
   }
   unit.state = Unit::State::Showing;
+  countFullScreenShown();
   double closeAt = *outcome.onScreen;
   deliver(0, "displayed", [format, adUnitId, info](MaxSimulator& s) {
     s.events(format).onAdDisplayedEvent(adUnitId, info);

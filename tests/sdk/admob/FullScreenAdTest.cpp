@@ -150,6 +150,7 @@ TEST_P(FullScreenFormats, ShowOpensPaysAndClosesOnLaterFrames) {
   if (format == AdFormat::Rewarded) expected.push_back("reward Reward 1");
   expected.push_back("closed");
   EXPECT_EQ(log, expected);
+  EXPECT_EQ(simulator().fullScreenShown(), 1);
 }
 
 TEST_P(FullScreenFormats, ScriptedShowFailureAndASecondShowFail) {
@@ -168,6 +169,7 @@ TEST_P(FullScreenFormats, ScriptedShowFailureAndASecondShowFail) {
   w.advance(10);
   EXPECT_EQ(log, (std::vector<std::string>{"failed 3 App not in foreground.",
                                            "failed 1 The ad has already been shown."}));
+  EXPECT_EQ(simulator().fullScreenShown(), 0);  // neither show put an ad up
 }
 
 TEST_P(FullScreenFormats, ADestroyedAdHearsNothingMore) {

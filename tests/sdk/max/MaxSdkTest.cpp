@@ -166,6 +166,7 @@ TEST_P(MaxFullScreen, ScriptedFillThenShowWithPlacementOnLaterFrames) {
   EXPECT_EQ(simulator().recorder().names(),
             (std::vector<std::string>{std::string(formatName(f)) + ".load",
                                       std::string(formatName(f)) + ".show"}));
+  EXPECT_EQ(simulator().fullScreenShown(), 1);
 }
 
 TEST_P(MaxFullScreen, ScriptedFailuresArriveWithCodeAndMessage) {
@@ -194,6 +195,7 @@ TEST_P(MaxFullScreen, ScriptedFailuresArriveWithCodeAndMessage) {
   w.advance(10);
   EXPECT_EQ(log.lines.back(), "displayFailed unit-2 AdDisplayFailed Renderer gone");
   EXPECT_FALSE(ready(f, "unit-2"));
+  EXPECT_EQ(simulator().fullScreenShown(), 0);  // neither failed show put an ad up
 }
 
 INSTANTIATE_TEST_SUITE_P(Max, MaxFullScreen,
