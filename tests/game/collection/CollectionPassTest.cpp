@@ -1101,7 +1101,7 @@ TEST_F(Pass, ADuplicateRemovedTwiceIsRemovedOnce) {
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
   chooseAnEgg();
-  w.advance(5.0);
+  toAssembly();
   const std::string heroId = play->heroScriptCurrent->heroId;
   assemble();
   w.advance(5.0);
@@ -1173,15 +1173,13 @@ namespace game {
 namespace {
 
 TEST_F(Pass, WhileAPanelBlocksTheSceneAStickerIsNotDragged) {
-  auto& panel = SceneObject::create("CoinOfferPanel");
-  GameplayController::instance->get()->coinOfferPanel =
-      engine::Ref<engine::Transform>(panel.transform());
-  panel.setActive(false);
+  // The shipped coin offer panel, shown by hand over the sticker stage.
+  SceneObject& panel = GameplayController::instance->get()->coinOfferPanel->gameObject();
   w.advance(0.5);
   tap(play->buttonGoGachaBox);
   w.advance(9.0);
   chooseAnEgg();
-  w.advance(5.0);
+  toAssembly();
   assemble();
   w.advance(5.0);
   ASSERT_TRUE(play->stickerIconPanel->gameObject().activeSelf());
