@@ -313,7 +313,7 @@ struct Pass : ::testing::Test {
     }
   }
   // Picks the first unlocked sticker and drags it onto the hero's first part.
-  void pasteSticker() {
+  void pasteSticker(bool waitForTheSlot = true) {
     HeroScript* hero = play->heroScriptCurrent.get();
     ASSERT_TRUE(hero);
     auto* list = play->stickerIconList.get();
@@ -323,7 +323,7 @@ struct Pass : ::testing::Test {
       if (!slot->gameObject().activeSelf() || lock->gameObject().activeSelf()) continue;
       const Vector2 from = *static_cast<engine::RectTransform*>(slot)->screenPoint();
       const Vector2 to = onScreen(hero->bodyPartTargets[0]->rootMeshTransform->position());
-      waitUncovered(from, &slot->gameObject());
+      if (waitForTheSlot) waitUncovered(from, &slot->gameObject());
       drag(from, to, 12);
       return;
     }
@@ -1104,12 +1104,11 @@ TEST_F(Pass, ADuplicateRemovedTwiceIsRemovedOnce) {
   toAssembly();
   const std::string heroId = play->heroScriptCurrent->heroId;
   assemble();
-  w.advance(5.0);
+  toStickers();
   pasteSticker();
   w.advance(0.3);
   tap(play->buttonDoneSticker);
-  w.advance(5.0);
-  ASSERT_TRUE(play->buttonRemoveAfterDone->activeInHierarchy());
+  ASSERT_TRUE(until([&] { return play->buttonRemoveAfterDone->activeInHierarchy(); }));
   tapTwice(play->buttonRemoveAfterDone);
   w.advance(10.0);
   EXPECT_EQ(play->getEggOpenCount(), 1);
@@ -1181,10 +1180,10 @@ TEST_F(Pass, WhileAPanelBlocksTheSceneAStickerIsNotDragged) {
   chooseAnEgg();
   toAssembly();
   assemble();
-  w.advance(5.0);
+  toStickers();
   ASSERT_TRUE(play->stickerIconPanel->gameObject().activeSelf());
   panel.setActive(true);
-  pasteSticker();
+  pasteSticker(false);  // a drag on the panel, over the stickers
   w.advance(0.3);
   EXPECT_TRUE(play->listStickerDone.empty());
   EXPECT_FALSE(play->joystick_Sticker->isDragSticker);
