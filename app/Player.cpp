@@ -24,6 +24,12 @@ constexpr int kPickUpFrames = 30;  // a part is lifted before it follows the fin
 constexpr int kGlideFrames = 14;
 constexpr int kSettleFrames = 30;  // after a gesture, before the next look
 constexpr float kSteadyPx = 2.0f;  // a thing that moved less between two looks stands still
+constexpr int kHoldFrames = 180;   // a press held this long opens what a hold opens
+constexpr int kTapsPerSeries = 4;  // taps in one go on what asks for fast taps
+constexpr float kHandShownPx = 40.0f;  // a hint hand that moved less showed no drag
+constexpr float kDragPast = 0.1f;      // a drag goes this much further than the hand went
+constexpr int kSwipeFrames = 15;
+constexpr int kSwipeSettleFrames = 4;
 
 std::string format(double v, int decimals) {
   char buf[32];
@@ -84,13 +90,20 @@ void Player::tap(Vector2 at) {
   wait(kSettleFrames);
 }
 
-void Player::drag(Vector2 from, Vector2 to, int frames, int holdFrames) {
+void Player::drag(Vector2 from, Vector2 to, int frames, int holdFrames, int settleFrames) {
   steps_.push_back({Step::Down, from, 0});
   if (holdFrames > 0) steps_.push_back({Step::Wait, from, holdFrames});
   for (int i = 1; i <= frames; ++i)
     steps_.push_back({Step::Glide, from + (to - from) * (static_cast<float>(i) / frames), 0});
   steps_.push_back({Step::Wait, to, 2});
   steps_.push_back({Step::Up, to, 0});
+  wait(settleFrames < 0 ? kSettleFrames : settleFrames);
+}
+
+void Player::hold(Vector2 at, int frames) {
+  steps_.push_back({Step::Down, at, 0});
+  steps_.push_back({Step::Wait, at, frames});
+  steps_.push_back({Step::Up, at, 0});
   wait(kSettleFrames);
 }
 
@@ -195,6 +208,8 @@ void Player::endPass() {
   passStartAt_ = now;
   theme_.clear(), hero_.clear();
   duplicate_ = false;
+  handSeen_ = false;
+  tapped_.clear();
   if (options_.passes > 0 && passes_ >= options_.passes) done_ = true;
 }
 
@@ -229,8 +244,101 @@ std::string Player::summary(double cpuSeconds) const {
 // The table ------------------------------------------------------------------------------
 
 const std::vector<Player::Move>& Player::openingMoves() {
-  // Keyed by what the opening shows; the egg that reveals its hero at once shows none.
-  static const std::vector<Move> kMoves = {};
+  // Keyed by what the opening's tool shows; each waits (true, no gesture) while its sight
+  // is up but not yet to be touched.
+  static const std::vector<Move> kMoves = {
+      // A drag area: watch the hint's hand glide, then drag the way it went.
+      {"drag as the hand shows", Stage::Opening,
+       [](Player& p, const Screen& s) {
+         if (s.under("/DragProcess_", Kind::Button).empty()) {
+           p.handSeen_ = false;
+           return false;
+         }
+         if (const Seen* hand = s.picture("HintHand")) {
+           if (!p.handSeen_) p.handFrom_ = hand->centre;
+           p.handSeen_ = true;
+           p.handTo_ = hand->centre;
+           return true;
+         }
+         if (!p.handSeen_) return true;  // the hand comes back
+         p.handSeen_ = false;
+         const Vector2 from = p.handFrom_, to = p.handTo_;
+         if (near(from, to, kHandShownPx)) return true;
+         p.drag(from, to + (to - from) * kDragPast, kGlideFrames);
+         return true;
+       }},
+      // A hold area over the egg: press and hold; longer each time it is still there.
+      {"hold the egg", Stage::Opening,
+       [](Player& p, const Screen& s) {
+         for (const Seen& e : s.seen) {
+           if (e.kind != Kind::Button || e.name.rfind("HoldArea", 0) != 0) continue;
+           const int held = p.tries_["hold the egg"]++;
+           p.hold(e.centre, kHoldFrames * (1 + std::min(held, 3)));
+           return true;
+         }
+         return false;
+       }},
+      // Tap buttons: the first in their order as they show.
+      {"tap the steps", Stage::Opening,
+       [](Player& p, const Screen& s) {
+         const Seen* first = nullptr;
+         for (const Seen& e : s.seen)
+           if (e.kind == Kind::Button && e.name.rfind("ButtonStep", 0) == 0 &&
+               (!first || e.name < first->name))
+             first = &e;
+         if (!first) return false;
+         p.tap(first->centre);
+         return true;
+       }},
+      // The egg that asks for fast taps (the bat): four in a row, half a second apart.
+      {"tap fast", Stage::Opening,
+       [](Player& p, const Screen& s) {
+         const Seen* egg = s.button("ButtonTap");
+         if (!egg) return false;
+         for (int i = 0; i < kTapsPerSeries; ++i) p.tap(egg->centre);
+         return true;
+       }},
+      // The hammer over shell parts: tap an attached part, the nearest (largest) first.
+      {"smash the shell", Stage::Opening,
+       [](Player& p, const Screen& s) {
+         if (!s.thing("HammerHead")) return false;
+         const auto parts = s.under("/Parts/Part_", Kind::Thing);
+         if (parts.empty()) return false;
+         auto untried = [&](const Seen* part) {
+           return std::find(p.tapped_.begin(), p.tapped_.end(), part->object.get()) ==
+                  p.tapped_.end();
+         };
+         const Seen* target = nullptr;
+         for (int pass = 0; pass < 2 && !target; ++pass) {
+           for (const Seen* part : parts) {
+             if (!p.steady(*part) || !untried(part)) continue;  // the egg still turns
+             if (!target || part->rect.width * part->rect.height >
+                                target->rect.width * target->rect.height)
+               target = part;
+           }
+           if (!target) {
+             if (std::none_of(parts.begin(), parts.end(),
+                              [&](const Seen* part) { return p.steady(*part); }))
+               return true;
+             p.tapped_.clear();  // each tried: try them again
+           }
+         }
+         if (!target) return true;
+         p.tapped_.push_back(target->object.get());
+         p.tap(target->centre);
+         return true;
+       }},
+      // The knife over the ring of parts: swipe sideways across the screen.
+      {"swipe the knife", Stage::Opening,
+       [](Player& p, const Screen& s) {
+         if (!s.thing("KnifeObject") || s.under("EggStep_2_Rotate/Part_", Kind::Thing).empty())
+           return false;
+         const Vector2 size(static_cast<float>(s.width), static_cast<float>(s.height));
+         p.drag({size.x * 0.2f, size.y * 0.5f}, {size.x * 0.8f, size.y * 0.5f}, kSwipeFrames, 0,
+                kSwipeSettleFrames);
+         return true;
+       }},
+  };
   return kMoves;
 }
 

@@ -67,7 +67,9 @@ class Player {
 
   // Gestures (queued steps, one per frame).
   void tap(engine::Vector2 at);
-  void drag(engine::Vector2 from, engine::Vector2 to, int frames, int holdFrames = 0);
+  void drag(engine::Vector2 from, engine::Vector2 to, int frames, int holdFrames = 0,
+            int settleFrames = -1);
+  void hold(engine::Vector2 at, int frames);
   void wait(int frames);
   void runStep();
 
@@ -97,6 +99,12 @@ class Player {
   double stageAt_ = 0;                // game time the pass last moved on
   std::map<std::string, int> tries_;  // moves tried since the pass last moved on
   std::vector<std::string> triedOrder_;
+
+  // The opening: where a drag hint's hand showed the drag (first and last seen), and the
+  // shell parts tapped since each was last tried.
+  bool handSeen_ = false;
+  engine::Vector2 handFrom_{0.0f}, handTo_{0.0f};
+  std::vector<const engine::SceneObject*> tapped_;
 
   // The pass being played.
   std::string theme_, hero_;

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -156,6 +157,19 @@ Screen Screen::look(engine::Engine& engine) {
     e.name = named->name();
     s.seen.push_back(std::move(e));
   }
+  // Pictures that take no touch (a hint's hand), when nothing drawn over them takes it.
+  for (engine::Image* image : scenes.findObjectsOfType<engine::Image>()) {
+    const engine::SceneObject& o = image->gameObject();
+    if (image->raycastTarget || !image->enabled() || !o.activeInHierarchy()) continue;
+    if (image->color.a < 0.05f || faded(o)) continue;
+    auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
+    if (!rt) continue;
+    const Rect r = rectOf(*rt, views);
+    if (!s.onScreen(r.center())) continue;
+    const engine::SceneObject* hit = events.raycast(r.center());
+    if (hit && !within(&o, *hit)) continue;  // a panel over it takes the touch
+    s.seen.push_back(seenOf(Seen::Kind::Picture, o, {}, r, r.center()));
+  }
   auto& render = engine.service<engine::RenderSystem>();
   struct ScreenCamera {
     int mask;
@@ -211,6 +225,12 @@ const Seen* Screen::buttonWithText(std::string_view text) const {
 const Seen* Screen::label(std::string_view name) const {
   for (const Seen& e : seen)
     if (e.kind == Seen::Kind::Label && e.name == name) return &e;
+  return nullptr;
+}
+
+const Seen* Screen::picture(std::string_view name) const {
+  for (const Seen& e : seen)
+    if (e.kind == Seen::Kind::Picture && e.name == name) return &e;
   return nullptr;
 }
 

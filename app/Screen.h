@@ -1,7 +1,8 @@
 #pragma once
 // What a person sees on the screen, read in one look: the buttons they can press (on
-// top at their centre, on the screen), the labels with text, and the things the screen
-// cameras draw (meshes) with their screen rectangles. Names are the objects' own, as the eye
+// top at their centre, on the screen), the labels with text, the pictures that take no
+// touch (a hint's hand), and the things the screen cameras draw (meshes) with their screen
+// rectangles. Names are the objects' own, as the eye
 // tells one thing from another; nothing here reads game state.
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ class SceneObject;
 namespace app {
 
 struct Seen {
-  enum class Kind { Button, Label, Thing };
+  enum class Kind { Button, Label, Picture, Thing };
   Kind kind = Kind::Thing;
   std::string name;   // the object's name
   std::string text;   // a button's or a label's text
@@ -43,6 +44,8 @@ class Screen {
   // A visible label by object name, or one holding the text.
   const Seen* label(std::string_view name) const;
   const Seen* labelWithText(std::string_view text) const;
+  // A shown picture that takes no touch, by object name.
+  const Seen* picture(std::string_view name) const;
   // Drawn things whose name (or owner's template) starts with the prefix.
   std::vector<const Seen*> things(std::string_view prefix) const;
   const Seen* thing(std::string_view prefix) const;
