@@ -28,6 +28,7 @@ constexpr int kHoldFrames = 180;   // a press held this long opens what a hold o
 constexpr int kTapsPerSeries = 4;  // taps in one go on what asks for fast taps
 constexpr float kHandShownPx = 40.0f;  // a hint hand that moved less showed no drag
 constexpr float kDragPast = 0.1f;      // a drag goes this much further than the hand went
+constexpr int kHandPatienceLooks = 12; // looks without the hand before the drag again
 constexpr int kSwipeFrames = 15;
 constexpr int kSwipeSettleFrames = 4;
 
@@ -208,7 +209,7 @@ void Player::endPass() {
   passStartAt_ = now;
   theme_.clear(), hero_.clear();
   duplicate_ = false;
-  handSeen_ = false;
+  handSeen_ = dragKnown_ = false;
   tapped_.clear();
   if (options_.passes > 0 && passes_ >= options_.passes) done_ = true;
 }
@@ -251,20 +252,28 @@ const std::vector<Player::Move>& Player::openingMoves() {
       {"drag as the hand shows", Stage::Opening,
        [](Player& p, const Screen& s) {
          if (s.under("/DragProcess_", Kind::Button).empty()) {
-           p.handSeen_ = false;
+           p.handSeen_ = p.dragKnown_ = false;
            return false;
          }
          if (const Seen* hand = s.picture("HintHand")) {
            if (!p.handSeen_) p.handFrom_ = hand->centre;
            p.handSeen_ = true;
            p.handTo_ = hand->centre;
+           p.handAbsentLooks_ = 0;
            return true;
          }
-         if (!p.handSeen_) return true;  // the hand comes back
-         p.handSeen_ = false;
-         const Vector2 from = p.handFrom_, to = p.handTo_;
-         if (near(from, to, kHandShownPx)) return true;
-         p.drag(from, to + (to - from) * kDragPast, kGlideFrames);
+         if (p.handSeen_) {
+           p.handSeen_ = false;
+           if (near(p.handFrom_, p.handTo_, kHandShownPx)) return true;
+           p.dragKnown_ = true;
+           p.dragFrom_ = p.handFrom_;
+           p.dragTo_ = p.handTo_ + (p.handTo_ - p.handFrom_) * kDragPast;
+         } else if (!p.dragKnown_ || ++p.handAbsentLooks_ < kHandPatienceLooks) {
+           return true;  // the hand comes back, or shows no more once a drag has begun
+         }
+         // A drag begun hides the hand for good: the one it showed, again.
+         p.handAbsentLooks_ = 0;
+         p.drag(p.dragFrom_, p.dragTo_, kGlideFrames);
          return true;
        }},
       // A hold area over the egg: press and hold; longer each time it is still there.
@@ -298,10 +307,9 @@ const std::vector<Player::Move>& Player::openingMoves() {
          for (int i = 0; i < kTapsPerSeries; ++i) p.tap(egg->centre);
          return true;
        }},
-      // The hammer over shell parts: tap an attached part, the nearest (largest) first.
+      // Shell parts still on the egg (the hammer's): tap one, the nearest (largest) first.
       {"smash the shell", Stage::Opening,
        [](Player& p, const Screen& s) {
-         if (!s.thing("HammerHead")) return false;
          const auto parts = s.under("/Parts/Part_", Kind::Thing);
          if (parts.empty()) return false;
          auto untried = [&](const Seen* part) {

@@ -100,10 +100,12 @@ class Player {
   std::map<std::string, int> tries_;  // moves tried since the pass last moved on
   std::vector<std::string> triedOrder_;
 
-  // The opening: where a drag hint's hand showed the drag (first and last seen), and the
-  // shell parts tapped since each was last tried.
-  bool handSeen_ = false;
-  engine::Vector2 handFrom_{0.0f}, handTo_{0.0f};
+  // The opening: where a drag hint's hand showed the drag (first and last seen), the drag
+  // it showed last (played again when the hand shows no more), and the shell parts tapped
+  // since each was last tried.
+  bool handSeen_ = false, dragKnown_ = false;
+  engine::Vector2 handFrom_{0.0f}, handTo_{0.0f}, dragFrom_{0.0f}, dragTo_{0.0f};
+  int handAbsentLooks_ = 0;
   std::vector<const engine::SceneObject*> tapped_;
 
   // The pass being played.

@@ -84,8 +84,8 @@ TEST(Player, EachStageOfAPassLooksAsBefore) {
         "reference" / (std::string("pass-") + app::Player::stageName(now) + ".png"));
   }
   EXPECT_EQ(s.player().passes(), 1);
-  EXPECT_EQ(pictured, (std::set<Stage>{Stage::Home, Stage::Gacha, Stage::Choice, Stage::Assembly,
-                                       Stage::Stickers, Stage::Shelf}));
+  EXPECT_EQ(pictured, (std::set<Stage>{Stage::Home, Stage::Gacha, Stage::Choice, Stage::Opening,
+                                       Stage::Assembly, Stage::Stickers, Stage::Shelf}));
 }
 
 }  // namespace
