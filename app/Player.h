@@ -85,7 +85,7 @@ class Player {
   bool tried(const std::string& what, int times) const;
 
   static const std::vector<Move>& moves();
-  // Egg opening: moves keyed by the tool's sight (markers, parts, hold areas, buttons).
+  // Egg opening: moves keyed by the tool's sight (a hint's hand, parts, hold areas, buttons).
   static const std::vector<Move>& openingMoves();
 
   engine::Engine& engine_;

@@ -29,10 +29,7 @@ Kept keptIn(const std::string& dataDir) {
   return k;
 }
 
-// Off until the player gets through ten passes of the program on every seed: some runs
-// (seed 2 at pass 3) end at the choice with no egg on hand, where a press on "More" never
-// reaches the play controller, so the egg offer does not open.
-TEST(Determinism, DISABLED_TenPassesOnOneSeedTwiceAreTheSameRun) {
+TEST(Determinism, TenPassesOnOneSeedTwiceAreTheSameRun) {
   TempFolder f("se-determinism");
   const std::vector<std::string> ten = {"--eggs", "10"};
   auto args = [&](const char* data, const char* seed) {
