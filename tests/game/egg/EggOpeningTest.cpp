@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/HeroScript.h"
+#include "game/collection/Joystick_EggChoose.h"
 #include "game/collection/PartDragScript.h"
 #include "game/egg/EggOpener.h"
 #include "game/scenes/Scenes.h"
@@ -61,8 +62,9 @@ struct Level {
   }
 
   // An egg of the theme on hand; the start button, the drag into the choice circle and
-  // the confirmation hand it to its opening, as a pass does.
-  EggScript* handOff(EggType theme) {
+  // the confirmation hand it to its opening, as a pass does; `quick`: each as soon as it
+  // can be touched.
+  EggScript* handOff(EggType theme, bool quick = false) {
     SceneObject* root = w.engine().templates().instantiate(
         "Egg_" + std::string(engine::enumName(theme)), &play->eggSpawnParent->gameObject());
     if (!root) return nullptr;
@@ -72,7 +74,10 @@ struct Level {
     w.frames(2);
     root->setActive(false);
     tap(play->buttonGoGachaBox);
-    w.advance(3.0);
+    if (quick)
+      for (int i = 0; i < 600 && !play->joystick_EggChoose->isActiveDragEgg; ++i) w.frame();
+    else
+      w.advance(3.0);
     const engine::Vector2 from = onScreen(egg->transform().position());
     const engine::Vector2 to = onScreen(play->eggChoosePos->position());
     w.pointerDown(from.x, from.y);
@@ -81,7 +86,10 @@ struct Level {
       w.pointerMove(p.x, p.y);
     }
     w.pointerUp();
-    w.advance(0.5);
+    if (quick)
+      for (int i = 0; i < 60 && !play->buttonChooseEgg->activeInHierarchy(); ++i) w.frame();
+    else
+      w.advance(0.5);
     if (play->eggScriptChoose.get() != egg) return nullptr;
     // The choice may bring an interstitial first; the button answers once it has closed.
     for (int i = 0; i < 40 && play->buttonChooseEgg->activeInHierarchy(); ++i) {
@@ -375,6 +383,37 @@ TEST(EggHammer, BlowsKnockOffTheFrontTurnTheEggAndReleaseTheRest) {
       EXPECT_LE(launch.impulse, 6.0f + 1e-3f);
     }
   }
+}
+
+// A new theme unlocked: the choice dispenses its welcome eggs, and the dispense starts the
+// choice again. An egg chosen and confirmed before that second run is through stays in its
+// opening: the choice does not come back over it and its drag stays off, so the hammer's
+// taps reach the shell and the egg opens.
+TEST(EggChoiceTwice, AnEggConfirmedWhileTheChoiceRestartsStillOpens) {
+  Level level;
+  ASSERT_TRUE(level.play && level.shell);
+  level.play->isUnlockNewEgg = true;
+  EggScript* egg = level.handOff(EggType::Dinosaurs, true);
+  ASSERT_TRUE(egg);
+  engine::Ref<EggScript> eggRef(egg);
+  Joystick_EggChoose& choice = *level.play->joystick_EggChoose;
+  bool choiceBack = false;
+  float strayed = 0;
+  auto& watcher = SceneObject::create("Watcher").addComponent<Watcher>();
+  watcher.each = [&] {
+    if (level.play->processStepCurrent < 1 || !eggRef || !eggRef->gameObject().activeSelf()) return;
+    choiceBack = choiceBack || choice.isActiveDragEgg ||
+                 level.play->textChooseEgg->activeInHierarchy();
+    strayed = std::max(strayed, glm::distance(eggRef->transform().position(),
+                                              level.play->eggOpenPoint->position()));
+  };
+  testing::EggOpener opener(level.w);
+  ASSERT_TRUE(opener.waitFor([&] { return level.play->processStepCurrent == 1; }));
+  EXPECT_GT(level.play->eggScriptCurrents.size(), 0u) << "the welcome eggs came";
+  EXPECT_TRUE(opener.open(*egg));
+  EXPECT_TRUE(opener.waitFor([&] { return !eggRef->gameObject().activeSelf(); }, 8.0));
+  EXPECT_FALSE(choiceBack) << "the choice came back over the opening";
+  EXPECT_LT(strayed, 0.01f) << "the egg left its opening point";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FullOpening,
