@@ -269,6 +269,7 @@ class DragPartController : public engine::Component {
   void dispenseNewEggs();           // stores the rolled eggs and drops the pending roll at once
   int epicRateOf(EggType eggType);  // a new egg's epic chance in the theme; 0 without a model
   bool epicOfferOpen_ = false;      // the offer shown and not yet handed off
+  int choiceConfirms_ = 0;          // eggs confirmed so far: a choice run ends at the next one
   float bgOpenEggAlpha_ = -1;       // the opening backdrop's own alpha, read at its first show
   // The sticker stage ends once: by its last paste or by the skip, whichever comes first.
   void endStickerStage();

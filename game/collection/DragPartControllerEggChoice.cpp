@@ -51,15 +51,21 @@ DragPartController::EpicRoll DragPartController::rollEpicHero(const EggScript& e
 }
 
 engine::Sequence DragPartController::activeChooseEgg() {
+  // The dispense of a new theme's eggs starts the choice again while this run waits; an egg
+  // confirmed meanwhile ends every run, so none comes back over its opening.
+  const int confirms = choiceConfirms_;
   time_ad_break_choose =
       static_cast<std::int32_t>(engine::Engine::current().time().realtimeSinceStartup());
   if (GameplayController* hub = GameplayController::instance->get())
     hub->onMusicStage(StaticVar::keyMusic::BG_Gameplay);
   co_await engine::physicsStep();
+  if (choiceConfirms_ != confirms) co_return;
   setActive(boxChooseEgg, true);
   co_await engine::seconds(0.3f);
+  if (choiceConfirms_ != confirms) co_return;
   play::moveCamera(camEggPos, 1.0f);
   co_await engine::seconds(1.5f);
+  if (choiceConfirms_ != confirms) co_return;
   if (GachaMachineScript* gacha = gachaMachineScript.get()) gacha->clearEgg();
   setActive(bg_MergeHero, true);
   processStepCurrent = 0;
@@ -69,6 +75,7 @@ engine::Sequence DragPartController::activeChooseEgg() {
   setActive(circleEggChoose, true);
   setActive(eggChoosePos, true);
   co_await engine::physicsStep();
+  if (choiceConfirms_ != confirms) co_return;
   if (isUnlockNewEgg) {
     if (GachaMachineScript* gacha = gachaMachineScript.get()) {
       EggRollResult welcome = gacha->getEggGacha(true, false);
@@ -78,6 +85,7 @@ engine::Sequence DragPartController::activeChooseEgg() {
       isUnlockNewEgg = false;
     }
     co_await engine::seconds(1.0f);
+    if (choiceConfirms_ != confirms) co_return;
   }
   if (Joystick_EggChoose* drag = joystick_EggChoose.get())
     drag->activeDrag(true, eggChoosePos, engine::Ref<DragPartController>(this));
@@ -110,6 +118,7 @@ engine::Sequence DragPartController::chooseEggSequence() {
     co_return;
   }
   levelStartLogEvent();
+  ++choiceConfirms_;
   heroScriptCurrent = {};
   setActive(eggRateEpicPos, false);
   setActive(sellEggPos, false);

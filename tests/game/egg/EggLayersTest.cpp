@@ -2,6 +2,9 @@
 // the play controller and the level shell around them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "game/collection/DragPartController.h"
 #include "game/collection/HeroScript.h"
 #include "game/egg/EggOpener.h"
+#include "game/egg/tools/HammerEggJoystick.h"
+#include "game/scene/AnimScript.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/shell/UIController.h"
 #include "support/World.h"
@@ -198,6 +203,7 @@ struct DragBench : Bench {
 
   void arm() {
     t = &egg<EggScript_Basic>(EggType::Zoos);
+    t->eggStep_1->gameObject().setActive(true);  // as the hand-off shows it
     t->activeActionStep_1();
     w.frames(3);
     point = t->dragProcessEgg_Step_1->transform().child(0)->gameObject().getComponent<DragActionPoint>();
@@ -256,6 +262,68 @@ TEST_F(DragBench, TheMoveThatFinishesScrubsThenReports) {
   EXPECT_EQ(order[1], "done");
   EXPECT_FALSE(point->gameObject().activeSelf());
   w.pointerUp();
+}
+
+// A step ended short of its clip's end plays the rest at five times speed before the next
+// step; one ended within 0.05 of the end goes straight on, its clip still frozen.
+TEST_F(DragBench, AStepEndedShortOfItsClipsEndPlaysTheRestFiveTimesFaster) {
+  struct Row {
+    const char* name;
+    float target;
+    float downPx;  // the one move that finishes, from the start marker
+    bool playsOut;
+  };
+  const Row rows[] = {
+      {"ended at 0.53", 0.5f, 160.0f, true},
+      {"ended at 0.91", 0.9f, 272.0f, true},
+      {"ended at 0.97", 0.9f, 290.0f, false},
+      {"ended past the end", 1.0f, 350.0f, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    arm();
+    DragAnimProcess& series = *t->dragProcessEgg_Step_1;
+    engine::Animator& anim = *series.animScriptCurrent->mainAnim;
+    const float length = series.animScriptCurrent->getDurationClipByName("Egg_Basic_Step_1_Step_0");
+    ASSERT_GT(length, 0.0f);
+    point->valueTarget = r.target;
+    double doneAt = -1, nextAt = -1;
+    float timeAtNext = -1, speedAtNext = -1;
+    point->doneActionEvent.add([&] { doneAt = now(); });
+    series.eventDoneStep.add([&] {
+      nextAt = now();
+      timeAtNext = anim.time();
+      speedAtNext = anim.speed;
+    });
+    begin();
+    moveDown(r.downPx);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[1], "done");
+    // The finishing move scrubbed first: the clip frozen at that progress.
+    const float scrubbed = point->process * length;
+    EXPECT_TRUE(anim.isName("Egg_Basic_Step_1_Step_0"));
+    EXPECT_NEAR(anim.time(), scrubbed, 1e-3f);
+    EXPECT_EQ(anim.speed, 0.0f);
+    w.pointerUp();
+    ASSERT_GE(secondsUntil([&] { return nextAt >= 0; }), 0.0);
+    const double step = w.time().fixedStep;
+    const double playOut = r.playsOut ? length * (1.0f - point->process) / 5.0f : 0.0;
+    EXPECT_GT(nextAt - doneAt, playOut - 1e-6);
+    EXPECT_LE(nextAt - doneAt, playOut + 3 * step + 1e-6);
+    if (r.playsOut) {
+      EXPECT_EQ(speedAtNext, 5.0f);
+      EXPECT_GE(timeAtNext, 0.99f * length) << "the rest of the clip played out";
+    } else {
+      EXPECT_EQ(speedAtNext, 0.0f);
+      EXPECT_NEAR(timeAtNext, scrubbed, 1e-3f) << "no play-out";
+    }
+    // The next step's clip shows frozen at its start when its drag area shows.
+    auto& next = series.transform().child(1)->gameObject();
+    EXPECT_NEAR(secondsUntil([&] { return next.activeSelf(); }), 0.5, 0.04);
+    EXPECT_TRUE(anim.isName("Egg_Basic_Step_1_Step_1"));
+    EXPECT_NEAR(anim.time(), 0.0f, 1e-3f);
+    EXPECT_EQ(series.currentStep, 1);
+  }
 }
 
 // The basic egg's third layer: the generic hold opener.
@@ -385,6 +453,167 @@ TEST_F(Bench, TheKnifeTurnsOnlyForDragsThatStartInItsBand) {
   EXPECT_LE(turned, knife.speedRotate * knife.interpolates + 1e-3f);
   w.pointerUp();
   EXPECT_FALSE(knife.isHold);
+}
+
+
+// The turn and the release as a blow's end decides them, from the parts left attached
+// (the others knocked off and gone).
+TEST_F(Bench, TheHammerTurnsBelowSixFrontPartsAndReleasesBelowTenInAll) {
+  struct Row {
+    const char* name;
+    int front, back;  // attached parts facing the camera and behind the centre
+    bool turnedBefore;
+    bool turns, releases;
+  };
+  const Row rows[] = {
+      {"six in front", 6, 12, false, false, false},
+      {"five in front", 5, 12, false, true, false},
+      {"none left, not turned yet: only the turn", 0, 0, false, true, false},
+      {"turned, ten left", 4, 6, true, false, false},
+      {"turned, nine left", 4, 5, true, false, true},
+      {"turned, nine left all behind", 0, 9, true, false, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto& t = egg<EggScript_Basic>(EggType::Zoos);
+    HammerEggJoystick& hammer = *t.hammerEggJoystick;
+    EXPECT_EQ(hammer.targetRotate, 6);
+    EXPECT_EQ(hammer.targetDoneSmash, 10);
+    t.eggStep_2->gameObject().setActive(true);  // as the first layer shows it
+    hammer.activeHammer(true, &t);
+    w.advance(0.6);
+    ASSERT_TRUE(hammer.hammerObject->gameObject().activeSelf());
+    hammer.isRotate = r.turnedBefore;
+    const float centre = hammer.centerEggPoint->position().z;
+    int front = 0, back = 0;
+    std::vector<engine::Rigidbody*> attached;
+    for (const auto& part : hammer.eggPartRigidbodies) {
+      const bool isFront = part->position().z <= centre;
+      const bool keep = isFront ? front++ < r.front : back++ < r.back;
+      part->gameObject().setActive(keep);
+      if (keep) attached.push_back(part.get());
+    }
+    ASSERT_EQ(front, 12);
+    ASSERT_EQ(back, 12);
+    const engine::Vector3 facing = t.eggStep_2_Rotate->transform().forward();
+    hammer.checkRotateEgg();
+    EXPECT_EQ(hammer.isRotate, r.turns || r.turnedBefore);
+    EXPECT_EQ(!hammer.isActiveHammer, r.releases);
+    for (engine::Rigidbody* part : attached) {
+      EXPECT_EQ(part->isKinematic, !r.releases);
+      if (!r.releases) continue;
+      // A whole number from 4 to 7 times a unit direction, over the part's mass.
+      const float impulse = glm::length(part->velocity()) * part->mass;
+      EXPECT_NEAR(impulse, std::round(impulse), 1e-3f);
+      EXPECT_GE(std::round(impulse), 4.0f);
+      EXPECT_LE(std::round(impulse), 7.0f);
+    }
+    bool doneFired = false;
+    hammer.eventDone.add([&] { doneFired = true; });
+    w.advance(0.25 + 0.7 + 0.1);
+    // A half turn about the vertical: the pivot faces the other way.
+    const float facingNow = glm::dot(t.eggStep_2_Rotate->transform().forward(), facing);
+    EXPECT_NEAR(facingNow, r.turns ? -1.0f : 1.0f, 1e-3f);
+    EXPECT_EQ(doneFired, r.releases);
+    EXPECT_EQ(hammer.hammerObject->gameObject().activeSelf(), !r.releases);
+    engine::destroy(t.gameObject());
+    w.frame();
+  }
+}
+
+// Runs a check after every frame's updates.
+class LateProbe : public engine::Component {
+  ENGINE_TYPE(LateProbe, engine::Component)
+
+ public:
+  std::function<void()> each;
+  void lateUpdate() override {
+    if (each) each();
+  }
+};
+
+// Sideways drags until the knife is done: one cut at a time, however many parts pass the
+// box meanwhile, and the tool finishes at the first cut that leaves seven parts or fewer.
+TEST_F(Bench, TheKnifeCutsOneAtATimeAndFinishesWhenSevenPartsAreLeft) {
+  auto& t = egg<EggScript_Monster>(EggType::Monster);
+  EggMonster_Step_2& knife = *t.eggMonster_Step_2;
+  t.eggRigidbody->isKinematic = true;         // as the opening holds it
+  t.eggStep_2->gameObject().setActive(true);  // shown by the first layer
+  t.activeActionStep_2();
+  const std::vector<engine::Ref<engine::Rigidbody>> parts = knife.eggPartRigidbodies;
+  ASSERT_EQ(parts.size(), 12u);
+  auto attachedInBox = [&] {
+    for (const auto& part : knife.eggPartRigidbodies) {
+      if (!part || !part->isKinematic) continue;
+      const engine::Vector3 p = part->position();
+      if (knife.borderDetect_X_Left->position().x <= p.x &&
+          p.x <= knife.borderDetect_X_Right->position().x &&
+          knife.borderDetect_Y_Left->position().y <= p.y &&
+          p.y <= knife.borderDetect_Y_Right->position().y &&
+          knife.borderDetect_Z_Left->position().z <= p.z &&
+          p.z <= knife.borderDetect_Z_Right->position().z)
+        return true;
+    }
+    return false;
+  };
+  struct Cut {
+    double start = 0;
+    std::size_t partsLeft = 0;  // when it has ended
+    bool spinningAfter = true;
+  };
+  std::vector<Cut> cuts;
+  int bladeOns = 0, hitsDuringCut = 0;
+  std::size_t mostCutsAtOnce = 0;
+  double finishedAt = -1;
+  bool wasCutting = false, wasBlade = false;
+  auto& probe = SceneObject::create("Probe").addComponent<LateProbe>();
+  probe.each = [&] {
+    const bool cutting = knife.isCutDowning, blade = knife.colliderKnife->enabled();
+    if (cutting && !wasCutting) cuts.push_back({now()});
+    if (!cutting && wasCutting) {
+      cuts.back().partsLeft = knife.eggPartRigidbodies.size();
+      cuts.back().spinningAfter = knife.isActiveRotate;
+    }
+    bladeOns += blade && !wasBlade;
+    hitsDuringCut += cutting && knife.isHold && attachedInBox();
+    mostCutsAtOnce = std::max(mostCutsAtOnce, knife.runningSequences());
+    if (finishedAt < 0 && !knife.isActiveRotate && !cuts.empty()) finishedAt = now();
+    wasCutting = cutting;
+    wasBlade = blade;
+  };
+  const float layerEnd = play->timeCountAction_End;
+  double endedAt = -1;
+  testing::EggOpener opener(w);
+  ASSERT_TRUE(opener.knife(knife)) << cuts.size() << " cuts, " << knife.eggPartRigidbodies.size()
+                                  << " parts left, turned to "
+                                  << knife.rotateTransform->localEulerAngles().y;
+  ASSERT_GE(secondsUntil([&] {
+              if (play->timeCountAction_End != layerEnd) endedAt = now();
+              return endedAt >= 0;
+            }),
+            0.0);
+  w.advance(1.5);
+
+  ASSERT_GE(cuts.size(), 2u);
+  EXPECT_GT(hitsDuringCut, 0) << "an attached part sat in the box during a cut";
+  EXPECT_EQ(mostCutsAtOnce, 1u) << "a box hit during a cut started another";
+  EXPECT_EQ(bladeOns, static_cast<int>(cuts.size()));
+  for (std::size_t i = 1; i < cuts.size(); ++i)
+    EXPECT_GE(cuts[i].start - cuts[i - 1].start, 1.1) << "cut " << i;
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    EXPECT_GE(cuts[i].partsLeft, 8u) << "cut " << i;
+    EXPECT_TRUE(cuts[i].spinningAfter) << "cut " << i;
+  }
+  const Cut& last = cuts.back();
+  EXPECT_LE(last.partsLeft, 7u);
+  EXPECT_FALSE(last.spinningAfter);
+  // The parts left fall away with the list kept; doneActionStep_2 0.6 s after the test.
+  for (const auto& part : knife.eggPartRigidbodies) EXPECT_FALSE(part->isKinematic);
+  EXPECT_NEAR(endedAt - finishedAt, 0.6, 0.04);
+  // Every part cut off has been hidden 2 s after its cut.
+  int hidden = 0;
+  for (const auto& part : parts) hidden += !part->gameObject().activeSelf();
+  EXPECT_EQ(hidden, 12 - static_cast<int>(last.partsLeft));
 }
 
 }  // namespace

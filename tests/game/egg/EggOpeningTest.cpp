@@ -2,10 +2,12 @@
 // egg, by injected touch alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/HeroScript.h"
+#include "game/collection/Joystick_EggChoose.h"
 #include "game/collection/PartDragScript.h"
 #include "game/egg/EggOpener.h"
 #include "game/scenes/Scenes.h"
@@ -59,8 +62,9 @@ struct Level {
   }
 
   // An egg of the theme on hand; the start button, the drag into the choice circle and
-  // the confirmation hand it to its opening, as a pass does.
-  EggScript* handOff(EggType theme) {
+  // the confirmation hand it to its opening, as a pass does; `quick`: each as soon as it
+  // can be touched.
+  EggScript* handOff(EggType theme, bool quick = false) {
     SceneObject* root = w.engine().templates().instantiate(
         "Egg_" + std::string(engine::enumName(theme)), &play->eggSpawnParent->gameObject());
     if (!root) return nullptr;
@@ -70,7 +74,10 @@ struct Level {
     w.frames(2);
     root->setActive(false);
     tap(play->buttonGoGachaBox);
-    w.advance(3.0);
+    if (quick)
+      for (int i = 0; i < 600 && !play->joystick_EggChoose->isActiveDragEgg; ++i) w.frame();
+    else
+      w.advance(3.0);
     const engine::Vector2 from = onScreen(egg->transform().position());
     const engine::Vector2 to = onScreen(play->eggChoosePos->position());
     w.pointerDown(from.x, from.y);
@@ -79,7 +86,10 @@ struct Level {
       w.pointerMove(p.x, p.y);
     }
     w.pointerUp();
-    w.advance(0.5);
+    if (quick)
+      for (int i = 0; i < 60 && !play->buttonChooseEgg->activeInHierarchy(); ++i) w.frame();
+    else
+      w.advance(0.5);
     if (play->eggScriptChoose.get() != egg) return nullptr;
     // The choice may bring an interstitial first; the button answers once it has closed.
     for (int i = 0; i < 40 && play->buttonChooseEgg->activeInHierarchy(); ++i) {
@@ -277,6 +287,133 @@ TEST(EggPopup, ATapOnAPopupOverTheEggSmashesNothing) {
   level.w.tap(at.x, at.y);
   level.w.advance(0.5);
   EXPECT_LT(hammer.countPartAvailable(), attached);
+}
+
+// Runs a check after every frame's updates.
+class LateWatcher : public engine::Component {
+  ENGINE_TYPE(LateWatcher, engine::Component)
+
+ public:
+  std::function<void()> each;
+  void lateUpdate() override {
+    if (each) each();
+  }
+};
+
+// Taps on the hammer egg's front parts: each blow knocks off what it reaches with an impulse
+// from forceSmash, the blow that leaves fewer than six in front turns the egg, and after the
+// turn the blow that leaves fewer than ten in all releases the rest, never on one blow.
+TEST(EggHammer, BlowsKnockOffTheFrontTurnTheEggAndReleaseTheRest) {
+  Level level;
+  auto* t = static_cast<EggScript_Basic*>(level.handOff(EggType::Zoos));
+  ASSERT_TRUE(t);
+  testing::EggOpener opener(level.w);
+  ASSERT_TRUE(opener.waitFor([&] { return level.play->processStepCurrent == 1; }));
+  ASSERT_TRUE(opener.drag(*t->dragProcessEgg_Step_1));
+  HammerEggJoystick& hammer = *t->hammerEggJoystick;
+  EXPECT_EQ(hammer.forceSmash, engine::Vector2(3.0f, 6.0f));
+  const std::vector<engine::Ref<engine::Rigidbody>> parts = hammer.eggPartRigidbodies;
+  ASSERT_EQ(parts.size(), 24u);
+  for (const auto& part : parts) part->useGravity = false;  // the velocities show the impulses
+  // Each part's impulse as it leaves the egg, read before a physics step moves it, and
+  // whether the release (which disarms the hammer) sent it off.
+  struct Launch {
+    float impulse;
+    bool released;
+  };
+  std::map<const engine::Rigidbody*, Launch> impulse;
+  auto& watcher = SceneObject::create("Launches").addComponent<LateWatcher>();
+  watcher.each = [&] {
+    for (const auto& part : parts)
+      if (part && !part->isKinematic && !impulse.count(part.get()))
+        impulse[part.get()] = {glm::length(part->velocity()) * part->mass, !hammer.isActiveHammer};
+  };
+  ASSERT_TRUE(opener.waitFor([&] {
+    return hammer.hammerObject->gameObject().activeSelf() && testing::EggOpener::touchable();
+  }));
+  int blows = 0, turnedAt = -1, releasedAt = -1;
+  bool doneFired = false;
+  hammer.eventDone.add([&] { doneFired = true; });
+  while (hammer.isActiveHammer && blows < 10) {
+    ASSERT_TRUE(opener.waitFor([&] { return hammer.isHammerCooldownAvailable; }));
+    const engine::Rigidbody* target = nullptr;
+    for (const auto& part : parts)
+      if (part->isKinematic && part->gameObject().activeInHierarchy() &&
+          part->position().z <= hammer.centerEggPoint->position().z) {
+        target = part.get();
+        break;
+      }
+    if (!target) {  // the egg is turning
+      level.w.frame();
+      continue;
+    }
+    const bool turnedBefore = hammer.isRotate;
+    const std::size_t launchedBefore = impulse.size();
+    const engine::Vector2 at = opener.onScreen(target->position());
+    level.w.tap(at.x, at.y);
+    ASSERT_FALSE(hammer.isHammerCooldownAvailable) << "blow " << blows << " started";
+    ASSERT_TRUE(opener.waitFor([&] { return hammer.isHammerCooldownAvailable; }, 2.0));
+    SCOPED_TRACE("blow " + std::to_string(blows));
+    EXPECT_GT(impulse.size(), launchedBefore) << "the blow knocked parts off";
+    const int front = hammer.countPartAvailableSmash(), all = hammer.countPartAvailable();
+    if (!turnedBefore) {
+      EXPECT_EQ(hammer.isRotate, front < 6) << front << " in front";
+      EXPECT_TRUE(hammer.isActiveHammer) << "no release on the blow that turns";
+      if (hammer.isRotate) turnedAt = blows;
+    } else {
+      EXPECT_EQ(!hammer.isActiveHammer, all < 10) << all << " left";
+      if (!hammer.isActiveHammer) releasedAt = blows;
+    }
+    ++blows;
+  }
+  EXPECT_GE(turnedAt, 0);
+  EXPECT_GT(releasedAt, turnedAt);
+  level.w.advance(0.4);
+  EXPECT_TRUE(doneFired);
+  EXPECT_FALSE(hammer.hammerObject->gameObject().activeSelf());
+  ASSERT_EQ(impulse.size(), parts.size());
+  for (const auto& [part, launch] : impulse) {
+    SCOPED_TRACE(part->gameObject().name());
+    if (launch.released) {  // a whole number from 4 to 7
+      EXPECT_NEAR(launch.impulse, std::round(launch.impulse), 1e-3f);
+      EXPECT_GE(launch.impulse, 4.0f - 1e-3f);
+      EXPECT_LE(launch.impulse, 7.0f + 1e-3f);
+    } else {
+      EXPECT_GE(launch.impulse, 3.0f - 1e-3f);
+      EXPECT_LE(launch.impulse, 6.0f + 1e-3f);
+    }
+  }
+}
+
+// A new theme unlocked: the choice dispenses its welcome eggs, and the dispense starts the
+// choice again. An egg chosen and confirmed before that second run is through stays in its
+// opening: the choice does not come back over it and its drag stays off, so the hammer's
+// taps reach the shell and the egg opens.
+TEST(EggChoiceTwice, AnEggConfirmedWhileTheChoiceRestartsStillOpens) {
+  Level level;
+  ASSERT_TRUE(level.play && level.shell);
+  level.play->isUnlockNewEgg = true;
+  EggScript* egg = level.handOff(EggType::Dinosaurs, true);
+  ASSERT_TRUE(egg);
+  engine::Ref<EggScript> eggRef(egg);
+  Joystick_EggChoose& choice = *level.play->joystick_EggChoose;
+  bool choiceBack = false;
+  float strayed = 0;
+  auto& watcher = SceneObject::create("Watcher").addComponent<Watcher>();
+  watcher.each = [&] {
+    if (level.play->processStepCurrent < 1 || !eggRef || !eggRef->gameObject().activeSelf()) return;
+    choiceBack = choiceBack || choice.isActiveDragEgg ||
+                 level.play->textChooseEgg->activeInHierarchy();
+    strayed = std::max(strayed, glm::distance(eggRef->transform().position(),
+                                              level.play->eggOpenPoint->position()));
+  };
+  testing::EggOpener opener(level.w);
+  ASSERT_TRUE(opener.waitFor([&] { return level.play->processStepCurrent == 1; }));
+  EXPECT_GT(level.play->eggScriptCurrents.size(), 0u) << "the welcome eggs came";
+  EXPECT_TRUE(opener.open(*egg));
+  EXPECT_TRUE(opener.waitFor([&] { return !eggRef->gameObject().activeSelf(); }, 8.0));
+  EXPECT_FALSE(choiceBack) << "the choice came back over the opening";
+  EXPECT_LT(strayed, 0.01f) << "the egg left its opening point";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FullOpening,
