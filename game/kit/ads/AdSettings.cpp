@@ -55,6 +55,12 @@ PlatformSettings PlatformSettings::fromJson(const engine::Json& json, const std:
   return p;
 }
 
+const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms) {
+  for (const PlatformSettings& p : platforms)
+    if (p.platform == SupportedPlatforms::Android) return &p;
+  return nullptr;
+}
+
 AdvertiserSettings AdvertiserSettings::fromJson(const engine::Json& json, const std::string& what) {
   AdvertiserSettings a;
   engine::read(json, "advertiser", a.advertiser, what);

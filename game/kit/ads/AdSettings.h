@@ -41,6 +41,9 @@ struct PlatformSettings {
   static PlatformSettings fromJson(const engine::Json& json, const std::string& what);
 };
 
+// The first Android entry of a network's platform settings, or null.
+const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms);
+
 // One network's set-up switches.
 struct AdvertiserSettings {
   SupportedAdvertisers advertiser = SupportedAdvertisers::Admob;

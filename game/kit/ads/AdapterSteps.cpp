@@ -1,5 +1,7 @@
 #include "game/kit/ads/AdapterSteps.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/math/Rounding.h"
 #include "game/kit/ads/DeviceUtility.h"
@@ -34,10 +36,8 @@ std::string testDeviceId(bool enableTestAllDevice) {
   return enableTestAllDevice ? DeviceUtility::GetTestDeviceId() : std::string();
 }
 
-const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms) {
-  for (const PlatformSettings& p : platforms)
-    if (p.platform == SupportedPlatforms::Android) return &p;
-  return nullptr;
+float backOff(float constant, std::int32_t count, float unit) {
+  return constant + unit * static_cast<float>(1 << std::min<std::int32_t>(6, count));
 }
 
 }  // namespace game::adapter

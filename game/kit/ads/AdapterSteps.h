@@ -1,7 +1,7 @@
 #pragma once
 // Small steps both network adapters take: the real-time clock of their show stamps,
-// whole milliseconds between stamps, a fresh step record, the connectivity test and a
-// caller's callback run once apart from the adapter.
+// whole milliseconds between stamps, a fresh step record, the connectivity test, the
+// retry back-off and a caller's callback run once apart from the adapter.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,8 +23,8 @@ AdEventData step(const char* network, std::string action, const std::string& uni
                  std::optional<std::string> source = std::nullopt);
 bool online();                                       // the kit's common core reports connectivity
 std::string testDeviceId(bool enableTestAllDevice);  // the kit's id, or ""
-// The Android entry of a network's platform settings, or none.
-const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms);
+// Seconds before reload `count` (from 1): `constant` + `unit` x 2^min(6, count).
+float backOff(float constant, std::int32_t count, float unit = 1);
 
 // Takes a caller's callback and runs it once; a failing one is logged, the caller goes on.
 template <class... Args>

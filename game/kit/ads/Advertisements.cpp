@@ -367,12 +367,8 @@ engine::Sequence Advertisements::ProbeSequence(engine::Callback<> success,
 }
 
 const PlatformSettings* Advertisements::GetPlatformSettings(SupportedAdvertisers advertiser) const {
-  for (const Advertiser& entry : allAdvertisers) {
-    if (entry.advertiser != advertiser) continue;
-    for (const PlatformSettings& p : entry.platformSettings)
-      if (p.platform == SupportedPlatforms::Android) return &p;
-    return nullptr;
-  }
+  for (const Advertiser& entry : allAdvertisers)
+    if (entry.advertiser == advertiser) return androidSettings(entry.platformSettings);
   return nullptr;
 }
 

@@ -68,11 +68,6 @@ engine::Ref<engine::Texture2D> adImageTexture(const admob::AdImage* image) {
   return texture;
 }
 
-// 2 to the power min(6, n) seconds after the constant part.
-float backOff(float constant, std::int32_t count) {
-  return constant + static_cast<float>(1 << std::min<std::int32_t>(6, count));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- helpers
@@ -115,7 +110,7 @@ void CustomAdmob::InitializeAds(UserConsent consentValue, UserConsent ccpaValue,
   }
   if (initialized) return;
   logDebug("Admob Start Initialization");
-  const PlatformSettings* android = adapter::androidSettings(platformSettings);
+  const PlatformSettings* android = androidSettings(platformSettings);
   if (!android) {
     engine::console::error("Admob has no Android platform settings; not started");
     return;
@@ -398,7 +393,7 @@ bool CustomAdmob::retry(std::int32_t& counter, float& reloadTime, bool& pending,
   if (counter >= maxRetryCount) return false;
   ++counter;
   logDebug(std::string("Admob RETRY ") + what + " " + std::to_string(counter));
-  reloadTime = backOff(waitAdditionRetryLoadAd, counter);
+  reloadTime = adapter::backOff(waitAdditionRetryLoadAd, counter);
   pending = true;
   return true;
 }

@@ -59,7 +59,7 @@ void CustomAppLovin::InitializeAds(UserConsent consentValue, UserConsent ccpaVal
   ccpaConsent = ccpaValue;
   if (initialized) return;
   if (debug) max::MaxSdk::setVerboseLogging(true);
-  const PlatformSettings* android = adapter::androidSettings(platformSettings);
+  const PlatformSettings* android = androidSettings(platformSettings);
   if (!android || android->appId.id.empty()) {
     engine::console::error(!android ? "AppLovin has no Android platform settings; not started"
                                     : "AppLovin has no SDK key; not started");
@@ -388,8 +388,7 @@ void CustomAppLovin::onLoadFailed(Format format, const max::ErrorInfo& error) {
   if (*counter >= maxRetryCount) return;
   ++*counter;
   logDebug(retryLine + std::to_string(*counter));
-  *reloadTime = waitAdditionRetryLoadAd +
-                20.0f * static_cast<float>(1 << std::min<std::int32_t>(6, *counter));
+  *reloadTime = adapter::backOff(waitAdditionRetryLoadAd, *counter, 20.0f);
   invoke(method, *reloadTime);
 }
 
