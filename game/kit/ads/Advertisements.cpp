@@ -15,6 +15,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/kit/ads/AdSettingsTable.h"
 #include "game/kit/ads/ConsentPopup.h"
 #include "game/kit/ads/CustomAdmob.h"
 #include "game/kit/ads/CustomAppLovin.h"
@@ -171,38 +172,7 @@ void Advertisements::ImportAdSettings() {
     return;
   }
   const AdSettings& s = *adSettings;
-  enableTestAllDevices = s.enableTestAllDevices;
-  enableAppLovinMediationsDebug = s.enableAppLovinMediationsDebug;
-  intervalAppOpenFromStart = s.IntervalAppOpenFromStart;
-  intervalBetweenAppOpen = s.IntervalBetweenAppOpen;
-  intervalBetweenAppOpenInterstitial = s.IntervalBetweenAppOpenInterstitial;
-  intervalBetweenAppOpenRewarded = s.IntervalBetweenAppOpenRewarded;
-  intervalInterstitialFromStart = s.IntervalInterstitialFromStart;
-  intervalBetweenInterstitial = s.IntervalBetweenInterstitial;
-  intervalBetweenInterstitialRewarded = s.IntervalBetweenInterstitialRewarded;
-  intervalBetweenInterstitialAppOpen = s.IntervalBetweenInterstitialAppOpen;
-  maxRetryLoadAd = s.MaxRetryLoadAd;
-  waitAdditionRetryLoadAd = s.WaitAdditionRetryLoadAd;
-  enableLoadingShow = s.enableLoadingShow;
-  timeLoadingShow = s.timeLoadingShow;
-  disableAutoShowAppOpenWhenAppPause = s.disableAutoShowAppOpenWhenAppPause;
-  adsBannerType = s.bannerType;
-  adsBannerPosition = s.bannerPosition;
-  hideBannerWhenShowAppOpen = s.hideBannerWhenShowAppOpen;
-  hideBannerWhenShowInterstitial = s.hideBannerWhenShowInterstitial;
-  hideBannerWhenShowRewarded = s.hideBannerWhenShowRewarded;
-  useAdmobCollapsibleBanner = s.useAdmobCollapsibleBanner;
-  intervalCollapsibleBannerFromStart = s.intervalCollapsibleBannerFromStart;
-  intervalBetweenCollapsibleBanner = s.intervalBetweenCollapsibleBanner;
-  adsMrecPosition = s.mrecPosition;
-  adAmazon = s.adAmazon;
-  loadAdsType = s.loadAdsType;
-  appOpenLoadManual = s.appOpenLoadManual;
-  rewardLoadManual = s.rewardLoadManual;
-  interLoadManual = s.interLoadManual;
-  mrecLoadManual = s.mrecLoadManual;
-  nativeLoadManual = s.nativeLoadManual;
-
+  adsettings::importInto(*this, s);
   ApplyRemoteOverrides();
   if (adsBannerType == BannerType::None) adsBannerType = s.bannerType;
   debug = !OrvCommonConst::DisableAllDebugLog.get() && s.debugLog;
@@ -214,36 +184,7 @@ void Advertisements::ApplyRemoteOverrides() {
   const OrvRemoteConfig* rc = OrvFirebase::RemoteConfig();
   // A stopped import leaves the remote fields at their initial values: none of them counts.
   if (!rc || !rc->IsFetchSuccess || !rc->IsAdsConfigImported) return;
-  auto positive = [](float remote, float& field) {
-    if (remote > 0) field = remote;
-  };
-  positive(rc->IntervalAppOpenFromStart, intervalAppOpenFromStart);
-  positive(rc->IntervalBetweenAppOpen, intervalBetweenAppOpen);
-  positive(rc->IntervalBetweenAppOpenInterstitial, intervalBetweenAppOpenInterstitial);
-  positive(rc->IntervalBetweenAppOpenRewarded, intervalBetweenAppOpenRewarded);
-  positive(rc->IntervalInterstitialFromStart, intervalInterstitialFromStart);
-  positive(rc->IntervalBetweenInterstitial, intervalBetweenInterstitial);
-  positive(rc->IntervalBetweenInterstitialAppOpen, intervalBetweenInterstitialAppOpen);
-  positive(rc->IntervalBetweenInterstitialRewarded, intervalBetweenInterstitialRewarded);
-  if (rc->MaxRetryLoadAd > 0) maxRetryLoadAd = rc->MaxRetryLoadAd;
-  positive(rc->WaitAdditionRetryLoadAd, waitAdditionRetryLoadAd);
-  if (rc->TimeShowLoadingAds > 0) {
-    enableLoadingShow = rc->EnableShowLoadingAds;
-    timeLoadingShow = rc->TimeShowLoadingAds;
-  }
-  if (auto type = engine::enumFromName<BannerType>(rc->BannerType);
-      type && *type != BannerType::None)
-    adsBannerType = *type;
-  if (auto position = engine::enumFromName<BannerPosition>(rc->BannerPosition))
-    adsBannerPosition = *position;
-  hideBannerWhenShowAppOpen = rc->HideBannerWhenShowAppOpen;
-  hideBannerWhenShowInterstitial = rc->HideBannerWhenShowInterstitial;
-  hideBannerWhenShowRewarded = rc->HideBannerWhenShowRewarded;
-  useAdmobCollapsibleBanner = rc->UseCollapsibleBanner;
-  positive(rc->IntervalCollapsibleBannerFromStart, intervalCollapsibleBannerFromStart);
-  positive(rc->IntervalBetweenCollapsibleBanner, intervalBetweenCollapsibleBanner);
-  if (auto position = engine::enumFromName<MrecPosition>(rc->MrecPosition))
-    adsMrecPosition = *position;
+  adsettings::overrideFrom(*this, *rc);
 }
 
 void Advertisements::ContinueInitialization() {
