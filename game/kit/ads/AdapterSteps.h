@@ -1,7 +1,8 @@
 #pragma once
 // Small steps both network adapters take: the real-time clock of their show stamps,
-// whole milliseconds between stamps, a fresh step record, the connectivity test, the
-// retry back-off and a caller's callback run once apart from the adapter.
+// whole milliseconds between stamps, a fresh step record, each format's relays on the
+// host, the connectivity test, the retry back-off and a caller's callback run once apart
+// from the adapter.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guard.h"
-#include "game/kit/ads/AdSettings.h"
+#include "game/kit/ads/AdEnums.h"
+#include "game/kit/ads/AdapterHost.h"
 #include "game/kit/core/AdEventData.h"
 
 namespace game::adapter {
@@ -21,6 +23,15 @@ std::int32_t millisSince(float stamp, float now);
 // A new step record of a network: platform, action, unit and (when given) source.
 AdEventData step(const char* network, std::string action, const std::string& unit,
                  std::optional<std::string> source = std::nullopt);
+// A format's relays on the host, one per step; null where the format has no such step.
+struct HostSteps {
+  using Relay = void (AdapterHost::*)(AdEventData);
+  Relay callLoad, request, loaded, loadFailed, callShow, open, clicked, showFailed, closed, paid;
+};
+const HostSteps& hostSteps(SupportedAdTypes format);  // None and MREC have no steps
+// Sends the record through that relay, when there are a host and a relay.
+void relay(AdapterHost* host, HostSteps::Relay step, AdEventData data);
+
 bool online();                                       // the kit's common core reports connectivity
 std::string testDeviceId(bool enableTestAllDevice);  // the kit's id, or ""
 // Seconds before reload `count` (from 1): `constant` + `unit` x 2^min(6, count).

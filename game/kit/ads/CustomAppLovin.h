@@ -109,7 +109,6 @@ class CustomAppLovin : public ICustomAds {
   void onApplicationFocus(bool focus) override;
 
  private:
-  enum class Format { AppOpen, Interstitial, Rewarded };
   AdapterHost* host() const { return AdapterHost::Of(*this); }
   engine::Ref<CustomAppLovin> self() { return engine::Ref<CustomAppLovin>(this); }
   AdEventData record(std::string action, const std::string& unit,
@@ -118,23 +117,27 @@ class CustomAppLovin : public ICustomAds {
   std::string adapterText() const { return describe(); }
 
   void ApplovinInitialized(const sdk::max::SdkConfiguration& configuration);
-  void attach(Format format);
+  // Full-screen steps (app-open, interstitial, rewarded), each looking up the format's
+  // record: its unit, source, retries, reload time, lock, show stamp and SDK calls.
+  void attach(SupportedAdTypes type);
   void attachBanner();
-  void load(Format format);
-  bool ready(Format format) const;
-  void onLoaded(Format format, const sdk::max::AdInfo& info);
-  void onLoadFailed(Format format, const sdk::max::ErrorInfo& error);
-  void onRevenue(SupportedAdTypes type, const sdk::max::AdInfo& info);
-  void onDisplayed(Format format);
-  void onClicked(Format format);
-  void onDisplayFailed(Format format, const sdk::max::ErrorInfo& error,
+  void loadFullScreens(AdapterHost& h, bool manual);
+  void load(SupportedAdTypes type);
+  bool ready(SupportedAdTypes type) const;
+  void onLoaded(SupportedAdTypes type, const sdk::max::AdInfo& info);
+  void onLoadFailed(SupportedAdTypes type, const sdk::max::ErrorInfo& error);
+  void onRevenue(SupportedAdTypes type, const sdk::max::AdInfo& info);  // banner too
+  void callShow(SupportedAdTypes type, AdapterHost& h);
+  void onDisplayed(SupportedAdTypes type);
+  void onClicked(SupportedAdTypes type);
+  void onDisplayFailed(SupportedAdTypes type, const sdk::max::ErrorInfo& error,
                        const sdk::max::AdInfo& info);
-  void onHidden(Format format);
-  void showFullScreen(Format format, const std::string& placement);
+  void onHidden(SupportedAdTypes type);
+  void showFullScreen(SupportedAdTypes type, const std::string& placement);
   void LoadBanner(BannerPosition position);
   void answerDisplay(bool shown);
 
-  bool attached_[3] = {false, false, false};
+  bool attached_[3] = {false, false, false};  // per full-screen format
   bool bannerAttached_ = false;
   bool mrecAttached_ = false;
 };
