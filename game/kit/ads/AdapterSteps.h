@@ -34,6 +34,9 @@ void relay(AdapterHost* host, HostSteps::Relay step, AdEventData data);
 
 bool online();                                       // the kit's common core reports connectivity
 std::string testDeviceId(bool enableTestAllDevice);  // the kit's id, or ""
+inline const char* boolText(bool b) {                // as the debug lines write it
+  return b ? "True" : "False";
+}
 // Seconds before reload `count` (from 1): `constant` + `unit` x 2^min(6, count).
 float backOff(float constant, std::int32_t count, float unit = 1);
 

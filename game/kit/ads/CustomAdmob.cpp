@@ -1,30 +1,23 @@
+// The AdMob adapter's start-up, ad request and full-screen formats (interstitial,
+// rewarded video, app-open ad), their paid impressions and the per-frame update. The
+// banner, the native ad and the consent form have files of their own.
 #include "game/kit/ads/CustomAdmob.h"
-
-#include <algorithm>
-#include <cmath>
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Guid.h"
-#include "engine/render/Texture2D.h"
 #include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
-#include "sdk/admob/AdLoader.h"
 #include "sdk/admob/AppOpenAd.h"
-#include "sdk/admob/BannerView.h"
 #include "sdk/admob/InterstitialAd.h"
 #include "sdk/admob/MobileAds.h"
-#include "sdk/admob/NativeAd.h"
 #include "sdk/admob/RewardedAd.h"
-#include "sdk/ump/ConsentForm.h"
-#include "sdk/ump/ConsentInformation.h"
 
 namespace game {
 
 namespace admob = sdk::admob;
-namespace ump = sdk::ump;
 
 void CustomAdmob::declareMethods(engine::MethodTable& t) {
   t.add("LoadInterstitial", &CustomAdmob::LoadInterstitial);
@@ -35,10 +28,6 @@ void CustomAdmob::declareMethods(engine::MethodTable& t) {
 
 namespace {
 
-const char* boolText(bool b) {
-  return b ? "True" : "False";
-}
-
 std::string consentText(UserConsent c) {
   return static_cast<int>(c) > 1 ? "1" : "0";
 }
@@ -46,26 +35,6 @@ std::string consentText(UserConsent c) {
 std::string sourceOf(const admob::ResponseInfo* info) {
   if (!info || !info->loadedAdapterResponseInfo) return "";
   return info->loadedAdapterResponseInfo->adSourceName;
-}
-
-// An image asset as a texture (rows flipped: textures count them from the bottom); none
-// for an image that is missing or malformed.
-engine::Ref<engine::Texture2D> adImageTexture(const admob::AdImage* image) {
-  if (!image || image->width <= 0 || image->height <= 0 ||
-      image->rgba.size() != static_cast<std::size_t>(image->width) * image->height * 4)
-    return {};
-  auto texture = engine::Texture2D::create(image->width, image->height);
-  if (!texture) return {};
-  std::vector<engine::Color> pixels;
-  pixels.reserve(static_cast<std::size_t>(image->width) * image->height);
-  for (int y = image->height - 1; y >= 0; --y)
-    for (int x = 0; x < image->width; ++x) {
-      const std::uint8_t* p = &image->rgba[(static_cast<std::size_t>(y) * image->width + x) * 4];
-      pixels.emplace_back(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
-    }
-  texture->setPixels(pixels);
-  texture->apply();
-  return texture;
 }
 
 }  // namespace
@@ -145,7 +114,7 @@ void CustomAdmob::InitializeAds(UserConsent consentValue, UserConsent ccpaValue,
   logDebug("Admob Rewarded Video ID: " + rewardedVideoId);
   logDebug("Admob App Open ID: " + appOpenId);
   logDebug("Admob Native Ad ID: " + nativeId);
-  logDebug(std::string("Admob Directed for children: ") + boolText(directedForChildren));
+  logDebug(std::string("Admob Directed for children: ") + adapter::boolText(directedForChildren));
   consent = consentText(consentValue);
   ccpaConsent = consentText(ccpaValue);
   admob::MobileAds::initialize([self = self()](const admob::InitializationStatus& status) {
@@ -750,415 +719,6 @@ void CustomAdmob::onApplicationFocus(bool focus) {
     LoadRewardedVideo();
   if (!appOpenId.empty() && !IsAppOpenAvailable() && currentRetryAppOpen == maxRetryCount)
     LoadAppOpenAd();
-}
-
-// ---------------------------------------------------------------- banner
-
-void CustomAdmob::answerDisplay(bool shown) {
-  auto cb = std::move(DisplayResult);
-  DisplayResult = nullptr;
-  cb(shown);
-}
-
-void CustomAdmob::ShowBanner(engine::Callback<bool> result) {
-  DisplayResult = std::move(result);
-  bannerLoaded = false;
-  bannerUsed = true;
-  if (bannerId.empty()) {
-    answerDisplay(false);  // no unit: the facade moves on
-    return;
-  }
-  if (!banner || forceReload) {
-    AdapterHost* h = host();
-    LoadBanner(h ? h->adsBannerPosition : BannerPosition::Bottom,
-               h ? h->adsBannerType : BannerType::None);
-    return;
-  }
-  logDebug("Admob Show banner");
-  bannerLoaded = true;
-  banner->show();
-  answerDisplay(true);
-}
-
-void CustomAdmob::destroyBannerView() {
-  if (!banner) return;
-  logDebug("Destroy Admob Banner");
-  banner->destroy();
-  banner.reset();
-}
-
-void CustomAdmob::LoadBanner(BannerPosition, BannerType bannerType) {
-  AdapterHost* h = host();
-  if (bannerId.empty() || !adapter::online() || !h) return;
-  logDebug("Admob  Start Loading Banner");
-  forceReload = false;
-  destroyBannerView();
-  admob::AdSize size = admob::AdSize::banner();
-  if (bannerType == BannerType::SmartBanner) size = admob::AdSize::smartBanner();
-  if (bannerType == BannerType::Adaptive)
-    size = admob::AdSize::currentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(
-        admob::AdSize::kFullWidth);
-  banner = admob::BannerView::create(bannerId, size,
-                                     h->adsBannerPosition == BannerPosition::Top
-                                         ? admob::AdPosition::Top
-                                         : admob::AdPosition::Bottom);
-  if (float height = banner->getHeightInPixels(); height > 0) _bannerHeight = height;
-  auto ref = self();
-  banner->onBannerAdLoaded.subscribe([ref] {
-    if (CustomAdmob* a = ref.get()) a->isBannerLoadedCallback = true;
-  });
-  banner->onAdImpressionRecorded.subscribe([ref] {
-    if (CustomAdmob* a = ref.get()) a->isBannerShowCallback = true;
-  });
-  banner->onBannerAdLoadFailed.subscribe([ref](const admob::LoadAdError& e) {
-    if (CustomAdmob* a = ref.get()) a->onBannerLoadFailed(e);
-  });
-  banner->onAdClicked.subscribe([ref] {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    a->logDebug(a->describe() + " banner ad clicked");
-    if (AdapterHost* host = a->host()) {
-      host->HandleBannerClicked(a->record("clicked", a->bannerId, a->adSourceNameBanner));
-      host->HandleBannerOpen(a->record("opened", a->bannerId, a->adSourceNameBanner));
-    }
-  });
-  banner->onAdPaid.subscribe([ref](const admob::AdValue& v) {
-    if (CustomAdmob* a = ref.get()) a->onPaid(SupportedAdTypes::Banner, v);
-  });
-  h->HandleBannerCallLoad(record("load", bannerId, adSourceNameBanner));
-  h->HandleBannerRequest(record("create", bannerId, adSourceNameBanner));
-  banner->loadAd(CreateRequest(SupportedAdTypes::Banner));
-}
-
-void CustomAdmob::BannerLoaded() {
-  logDebug("Admob Banner Loaded");
-  bannerLoaded = true;
-  answerDisplay(true);
-  // The source comes from the response information; without it the step ends here.
-  const admob::ResponseInfo* info = banner ? banner->getResponseInfo() : nullptr;
-  if (!info || !info->loadedAdapterResponseInfo) return;
-  adSourceNameBanner = info->loadedAdapterResponseInfo->adSourceName;
-  if (AdapterHost* h = host())
-    h->HandleBannerLoaded(record("loaded", bannerId, adSourceNameBanner));
-}
-
-void CustomAdmob::BannerImpression() {
-  logDebug("=====> admob banner show");
-  if (AdapterHost* h = host()) h->SetTimeShowCollapsibleBanner();
-}
-
-void CustomAdmob::onBannerLoadFailed(const admob::LoadAdError& error) {
-  engine::console::info("Admob Banner -> Load error string: " + error.toString());
-  engine::console::info("Admob Banner -> Response info: " + error.responseInfo.toString());
-  destroyBannerView();
-  bannerLoaded = false;
-  answerDisplay(false);
-  AdEventData d = record("load_failed", bannerId, adSourceNameBanner);
-  d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
-  if (AdapterHost* h = host()) h->HandleBannerLoadFailed(std::move(d));
-}
-
-void CustomAdmob::HideBanner() {
-  logDebug("Admob Hide banner");
-  if (!banner) return;
-  if (!bannerLoaded || forceReload) {
-    answerDisplay(false);
-    destroyBannerView();
-    forceReload = true;
-    return;
-  }
-  banner->hide();
-  forceReload = false;
-}
-
-void CustomAdmob::DestroyBanner() {
-  logDebug("Admob Destroy banner");
-  if (!banner) return;
-  answerDisplay(false);
-  destroyBannerView();
-  forceReload = true;
-}
-
-void CustomAdmob::ForceReloadBanner() {
-  UUID.clear();
-  forceReload = true;
-  isCallLoadCollapsibleBanner = true;
-}
-
-// ---------------------------------------------------------------- native
-
-void CustomAdmob::LoadNativeAd() {
-  if (nativeId.empty()) return;
-  if (!adapter::online()) {
-    isLockReloadNatve = true;
-    return;
-  }
-  AdapterHost* h = host();
-  if (!h) return;
-  h->HandleNativeCallLoad(record("call_load", nativeId, std::string(kNetworkName)));
-  logDebug(std::string("==> Request Native Ads, current loading is ") +
-           boolText(isNativeAdLoading) + ", ad is ready " + boolText(nativeAdReady));
-  if (isNativeAdLoading || nativeAdReady) return;
-  nativeAdReady = false;
-  isNativeAdLoading = true;
-  h->HandleNativeRequest(record("request", nativeId, std::string(kNetworkName)));
-  nativeLoader_ = admob::AdLoader::Builder(nativeId).forNativeAd().build();
-  auto ref = self();
-  nativeLoader_->onNativeAdLoaded.subscribe([ref](const std::shared_ptr<admob::NativeAd>& ad) {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    a->logDebug("==>  Handle On Native Ads Loaded");
-    a->currentRetryNativeAd = 0;
-    a->nativeAd = ad;
-    a->nativeAdReady = true;
-    a->isNativeAdLoading = false;
-    a->ListNativeAdComponentTypes.clear();
-    if (AdapterHost* host = a->host())
-      host->HandleNativeLoaded(a->record("loaded", a->nativeId, std::string(kNetworkName)));
-  });
-  nativeLoader_->onAdFailedToLoad.subscribe([ref](const admob::LoadAdError& e) {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    a->logDebug("==>  Handle On Native Ads Load Failed " + e.message);
-    AdEventData d = a->record("load_failed", a->nativeId, std::string(kNetworkName));
-    d.AdErrorMessage = AdapterHost::ConvertErrorMessage(e.message);
-    if (AdapterHost* host = a->host()) host->HandleNativeAdLoadFailed(std::move(d));
-    a->isNativeAdLoading = false;
-    a->retry(a->currentRetryNativeAd, a->reloadTimeOfNativeAd, a->nativeAdFailedToLoad,
-             "Native Ad");
-  });
-  nativeLoader_->onNativeAdOpening.subscribe([ref] {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    a->logDebug("==> Native Ad Opening");
-    if (AdapterHost* host = a->host()) {
-      host->HandleNativeClicked(a->record("clicked", a->nativeId, std::string(kNetworkName)));
-      host->HandleNativeOpen(a->record("open", a->nativeId, std::string(kNetworkName)));
-    }
-  });
-  nativeLoader_->onNativeAdClicked.subscribe([ref] {
-    if (CustomAdmob* a = ref.get()) a->logDebug("==> Native Ad Clicked");
-  });
-  nativeLoader_->onNativeAdClosed.subscribe([ref] {
-    if (CustomAdmob* a = ref.get()) a->logDebug("==> Native Ad Closed");
-  });
-  nativeLoader_->loadAd(CreateRequest(SupportedAdTypes::Native));
-}
-
-bool CustomAdmob::IsNativeAdAvailable() {
-  if (ListNativeAdComponentTypes.size() >= 9) {
-    LoadNativeAd();
-    return false;
-  }
-  return nativeAd && nativeAdReady;
-}
-
-std::shared_ptr<NativeAdData> CustomAdmob::GetNativeAdData() {
-  AdapterHost* h = host();
-  if (h) h->HandleNativeAdCallShow(record("call_show", nativeId, std::string(kNetworkName)));
-  if (ListNativeAdComponentTypes.size() > 8) return nullptr;
-  if (h) h->HandNativeShowing();
-  if (!nativeAd || !nativeAdReady) return currentNativeAd;
-  nativeAdReady = false;
-  auto data = std::make_shared<NativeAdData>();
-  data->IconTexture = adImageTexture(nativeAd->getIconTexture().get());
-  data->IconAdChoicesTexture = adImageTexture(nativeAd->getAdChoicesLogoTexture().get());
-  data->HeadlineText = nativeAd->getHeadlineText();
-  data->BodyText = nativeAd->getBodyText();
-  data->AdvertiserText = nativeAd->getAdvertiserText();
-  data->CallToActionText = nativeAd->getCallToActionText();
-  for (const auto& image : nativeAd->getImageTextures())
-    if (auto texture = adImageTexture(image.get())) data->ImageTextures.push_back(texture);
-  data->Store = nativeAd->getStore();
-  data->StarRating = nativeAd->getStarRating();
-  currentNativeAd = data;
-  reloadTimeOfNativeAd = 0;
-  nativeAdFailedToLoad = true;
-  return data;
-}
-
-void CustomAdmob::NativeAdRegisterObject(NativeAdComponentType type, engine::SceneObject& object) {
-  if (!nativeAd) return;
-  engine::Ref<engine::SceneObject> ref(object);
-  switch (type) {
-    case NativeAdComponentType::Image:
-      nativeAd->registerImageGameObjects({ref});
-      break;
-    case NativeAdComponentType::Icon:
-      nativeAd->registerIconImageGameObject(ref);
-      break;
-    case NativeAdComponentType::AdChoices:
-      nativeAd->registerAdChoicesLogoGameObject(ref);
-      break;
-    case NativeAdComponentType::HeadlineText:
-      nativeAd->registerHeadlineTextGameObject(ref);
-      break;
-    case NativeAdComponentType::BodyText:
-      nativeAd->registerBodyTextGameObject(ref);
-      break;
-    case NativeAdComponentType::AdvertiserText:
-      nativeAd->registerAdvertiserTextGameObject(ref);
-      break;
-    case NativeAdComponentType::CTA:
-      nativeAd->registerCallToActionGameObject(ref);
-      break;
-    case NativeAdComponentType::Store:
-      nativeAd->registerStoreGameObject(ref);
-      break;
-    case NativeAdComponentType::Price:
-      nativeAd->registerPriceGameObject(ref);
-      break;
-  }
-}
-
-void CustomAdmob::NativeAdRegisterObject(engine::SceneObject& object) {
-  if (!nativeAd) return;
-  for (int i = 0; i < 9; ++i) {
-    auto type = static_cast<NativeAdComponentType>(i);
-    if (std::find(ListNativeAdComponentTypes.begin(), ListNativeAdComponentTypes.end(), type) !=
-        ListNativeAdComponentTypes.end())
-      continue;
-    ListNativeAdComponentTypes.push_back(type);
-    NativeAdRegisterObject(type, object);
-    return;
-  }
-}
-
-// ---------------------------------------------------------------- consent form
-
-void CustomAdmob::SetGDPRConsent(bool) {
-  logDebug("Admob does not support SetGDPRConsent. Use build in consent popup for settings");
-}
-
-void CustomAdmob::SetCCPAConsent(bool) {
-  logDebug("Admob does not support SetCCPAConsent. Use build in consent popup for settings");
-}
-
-void CustomAdmob::PauseGame() {
-  engine::Engine::current().time().timeScale = 0;
-}
-
-void CustomAdmob::ResumeGame() {
-  engine::Engine::current().time().timeScale = 1;
-}
-
-bool CustomAdmob::GDPRConsentWasSet() const {
-  auto status = ump::ConsentInformation::getConsentStatus();
-  return status == ump::ConsentStatus::Obtained || status == ump::ConsentStatus::NotRequired;
-}
-
-void CustomAdmob::ShowBuiltInConsentWindow(engine::Callback<> consentPopupClosed) {
-  onConsentPopupClosed = std::move(consentPopupClosed);
-  AdapterHost* h = host();
-  if (!h) {
-    OnConsentPopupClosed(std::nullopt);
-    return;
-  }
-  auto ref = self();
-  h->CheckInternetAvailability(
-      [ref] {
-        if (CustomAdmob* a = ref.get()) a->probeSucceeded();
-      },
-      [ref] {
-        if (CustomAdmob* a = ref.get()) a->probeFailed();
-      });
-}
-
-void CustomAdmob::probeFailed() {
-  OnConsentPopupClosed(std::nullopt);
-}
-
-void CustomAdmob::probeSucceeded() {
-  engine::Engine::current().time().timeScale = 0;
-  engine::console::info("==========> GDPR CONSENT");
-  if (GDPRConsentWasSet())
-    showConsentForm();
-  else
-    updateConsentInformation();
-}
-
-std::uint64_t CustomAdmob::awaitConsentAnswer() {
-  consentStep_ = ++consentSteps_;
-  startSequence(consentLimit(consentStep_));
-  return consentStep_;
-}
-
-bool CustomAdmob::consentAnswered(std::uint64_t step) {
-  if (step != consentStep_) return false;
-  consentStep_ = 0;
-  return true;
-}
-
-engine::Sequence CustomAdmob::consentLimit(std::uint64_t step) {
-  co_await engine::realSeconds(kConsentAnswerLimitSeconds);
-  if (consentAnswered(step)) OnConsentPopupClosed(ump::FormError{4, "No answer in time."});
-}
-
-void CustomAdmob::updateConsentInformation() {
-  AdapterHost* h = host();
-  ump::ConsentRequestParameters parameters;
-  parameters.tagForUnderAgeOfConsent = false;
-  ump::ConsentDebugSettings debugSettings;
-  debugSettings.debugGeography = ump::DebugGeography::EEA;
-  debugSettings.testDeviceHashedIds = {GetDeviceID(h && h->enableTestAllDevices)};
-  parameters.consentDebugSettings = debugSettings;
-  std::uint64_t step = awaitConsentAnswer();
-  ump::ConsentInformation::update(parameters,
-                                  [ref = self(), step](std::optional<ump::FormError> error) {
-                                    CustomAdmob* a = ref.get();
-                                    if (!a || !a->consentAnswered(step)) return;
-                                    if (error)
-                                      a->OnConsentPopupClosed(error);
-                                    else
-                                      a->loadConsentForm();
-                                  });
-}
-
-void CustomAdmob::loadConsentForm() {
-  if (!ump::ConsentInformation::isConsentFormAvailable()) {
-    OnConsentPopupClosed(std::nullopt);
-    return;
-  }
-  std::uint64_t step = awaitConsentAnswer();
-  ump::ConsentForm::load([ref = self(), step](std::shared_ptr<ump::ConsentForm> form,
-                                              std::optional<ump::FormError> error) {
-    CustomAdmob* a = ref.get();
-    if (!a || !a->consentAnswered(step)) return;
-    if (error || !form) {
-      a->OnConsentPopupClosed(error ? error : ump::FormError{});
-      return;
-    }
-    a->_consentForm = std::move(form);
-    if (ump::ConsentInformation::getConsentStatus() == ump::ConsentStatus::Required)
-      a->showConsentForm();
-    else
-      a->OnConsentPopupClosed(std::nullopt);
-  });
-}
-
-void CustomAdmob::showConsentForm() {
-  if (!_consentForm) {
-    loadConsentForm();
-    return;
-  }
-  auto form = _consentForm;
-  form->show([ref = self()](std::optional<ump::FormError> error) {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    if (error) {
-      a->OnConsentPopupClosed(error);
-      return;
-    }
-    a->OnConsentPopupClosed(std::nullopt);
-    a->loadConsentForm();
-  });
-}
-
-void CustomAdmob::OnConsentPopupClosed(std::optional<ump::FormError> error) {
-  if (error && debug)
-    engine::console::info(std::to_string(error->errorCode) + " " + error->message);
-  engine::Engine::current().time().timeScale = 1;
-  onConsentPopupClosed();
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 // to the facade on its object (AdapterHost). Opened and closed steps of interstitials and
 // rewarded videos, the reward and the banner's loaded and impression steps are deferred
 // to the next update through flags; reloads after failures are calls scheduled by name.
+// Sources: CustomAdmob.cpp (start-up, full-screen formats, per frame), CustomAdmobBanner,
+// CustomAdmobNative and CustomAdmobConsent.
 #include <chrono>
 #include <memory>
 #include <optional>
