@@ -161,16 +161,20 @@ class CustomAdmob : public ICustomAds {
 
   void InitComplete(const sdk::admob::InitializationStatus& status);
   void loadFirst(bool manual);
+  // Steps of one format, each looking up the format's record: its unit, source, retries,
+  // reload time, pending reload, lock, show stamp and paid record.
+  AdEventData record(std::string action, SupportedAdTypes type) const;  // unit and source
   template <class Ad>
-  void attachFullScreen(const std::shared_ptr<Ad>& ad, SupportedAdTypes format);
-  void onLoaded(SupportedAdTypes format, std::shared_ptr<sdk::admob::FullScreenAd> ad);
-  void onLoadFailed(SupportedAdTypes format, const sdk::admob::LoadAdError& error);
-  bool retry(std::int32_t& counter, float& reloadTime, bool& pending, const char* what);
-  void onPaid(SupportedAdTypes format, const sdk::admob::AdValue& value);
-  void onShowFailed(SupportedAdTypes format, const std::string& message);
-  void onAppOpenClosed();
-  void InterstitialClosed();
-  void RewardedClosed();
+  void loadFullScreen(SupportedAdTypes type, std::shared_ptr<Ad> CustomAdmob::*held);
+  void attachFullScreen(const std::shared_ptr<sdk::admob::FullScreenAd>& ad, SupportedAdTypes type);
+  void onLoaded(SupportedAdTypes type, std::shared_ptr<sdk::admob::FullScreenAd> ad);
+  void onLoadFailed(SupportedAdTypes type, const sdk::admob::LoadAdError& error);
+  bool retry(SupportedAdTypes type);  // schedules a reload while retries remain
+  void callShow(SupportedAdTypes type, AdapterHost& h);
+  void onPaid(SupportedAdTypes type, const sdk::admob::AdValue& value);
+  void opened(SupportedAdTypes type);
+  void closed(SupportedAdTypes type);
+  void onShowFailed(SupportedAdTypes type, const std::string& message);
   void RewardEarned();
   void BannerLoaded();
   void BannerImpression();

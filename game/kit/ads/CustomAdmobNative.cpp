@@ -76,8 +76,7 @@ void CustomAdmob::LoadNativeAd() {
     d.AdErrorMessage = AdapterHost::ConvertErrorMessage(e.message);
     if (AdapterHost* host = a->host()) host->HandleNativeAdLoadFailed(std::move(d));
     a->isNativeAdLoading = false;
-    a->retry(a->currentRetryNativeAd, a->reloadTimeOfNativeAd, a->nativeAdFailedToLoad,
-             "Native Ad");
+    a->retry(SupportedAdTypes::Native);
   });
   nativeLoader_->onNativeAdOpening.subscribe([ref] {
     CustomAdmob* a = ref.get();
