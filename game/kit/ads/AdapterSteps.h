@@ -23,6 +23,19 @@ std::int32_t millisSince(float stamp, float now);
 // A new step record of a network: platform, action, unit and (when given) source.
 AdEventData step(const char* network, std::string action, const std::string& unit,
                  std::optional<std::string> source = std::nullopt);
+// One format's state on an adapter. The adapter's members named per format (its unit id,
+// source name, retry counter, reload delay, pending reload, lock and show stamp) are
+// references into it; its steps look the record up by format.
+struct FormatState {
+  std::string unit;          // empty: the format is not served
+  std::string source;        // mediated source of the last loaded ad
+  std::int32_t retries = 0;  // automatic reloads since the last successful load
+  float reloadTime = 30;     // seconds before a scheduled reload
+  bool pending = false;      // a reload waits for the next update
+  bool lock = false;         // a load was refused while offline
+  float timeShow = -1;       // real seconds of the last show call or close; -1: never
+};
+
 // A format's relays on the host, one per step; null where the format has no such step.
 struct HostSteps {
   using Relay = void (AdapterHost::*)(AdEventData);
@@ -39,6 +52,15 @@ inline const char* boolText(bool b) {                // as the debug lines write
 }
 // Seconds before reload `count` (from 1): `constant` + `unit` x 2^min(6, count).
 float backOff(float constant, std::int32_t count, float unit = 1);
+
+// Copies the host's debug switch and retry settings into the adapter's (none without a host).
+template <class Adapter>
+void copyHostSettings(Adapter& adapter, const AdapterHost* host) {
+  if (!host) return;
+  adapter.debug = host->debug;
+  adapter.maxRetryCount = host->maxRetryLoadAd;
+  adapter.waitAdditionRetryLoadAd = host->waitAdditionRetryLoadAd;
+}
 
 // Takes a caller's callback and runs it once; a failing one is logged, the caller goes on.
 template <class... Args>

@@ -49,17 +49,11 @@ void answerAppOpen(Self& a) {
 }
 
 // One format: its state on the adapter, how it answers its callers and its debug texts.
-// Null members: the format has no such state (the native ad's source is the network's
-// name).
+// Null members: the format has no such step.
 struct Format {
   SupportedAdTypes type;
-  std::string Self::*unit;
-  std::string Self::*source = nullptr;
-  std::int32_t Self::*retries = nullptr;
-  float Self::*reloadTime = nullptr;
-  bool Self::*pending = nullptr;  // a reload waits for the next update
-  bool Self::*lock = nullptr;     // a load was refused while offline
-  float Self::*timeShow = nullptr;
+  adapter::FormatState Self::*state;
+  bool networkSource = false;  // its records name the network as their source
   std::optional<AdPaidData> Self::*paidData = nullptr;
   bool AdapterHost::*loadManual = nullptr;
   bool Self::*openedFlag = nullptr;  // opened and closed wait for the next update (else
@@ -90,13 +84,7 @@ struct Format {
 
 const Format kFormats[] = {
     {.type = SupportedAdTypes::Interstitial,
-     .unit = &Self::interstitialId,
-     .source = &Self::adSourceNameInterstitial,
-     .retries = &Self::currentRetryInterstitial,
-     .reloadTime = &Self::reloadTimeOfInterstitial,
-     .pending = &Self::interstitialFailedToLoad,
-     .lock = &Self::isLockReloadInter,
-     .timeShow = &Self::timeShowInterstitial,
+     .state = &Self::interstitialState,
      .paidData = &Self::interstitialPaidData,
      .loadManual = &AdapterHost::interLoadManual,
      .openedFlag = &Self::isInterShowCallback,
@@ -116,13 +104,7 @@ const Format kFormats[] = {
      .clickedLine = "Admob InterstitialClicked",
      .closedLine = "Admob Reload Interstitial"},
     {.type = SupportedAdTypes::Rewarded,
-     .unit = &Self::rewardedVideoId,
-     .source = &Self::adSourceNameRewarded,
-     .retries = &Self::currentRetryRewardedVideo,
-     .reloadTime = &Self::reloadTimeOfRewardVideo,
-     .pending = &Self::rewardedVideoFailedToLoad,
-     .lock = &Self::isLockReloadReward,
-     .timeShow = &Self::timeShowRewarded,
+     .state = &Self::rewardedState,
      .paidData = &Self::rewardedPaidData,
      .loadManual = &AdapterHost::rewardLoadManual,
      .openedFlag = &Self::isRewardShowCallback,
@@ -142,13 +124,7 @@ const Format kFormats[] = {
      .closedLine = "Admob OnAdClosed",
      .showFailedLine = "Admob OnAdFailedToShow "},
     {.type = SupportedAdTypes::AppOpen,
-     .unit = &Self::appOpenId,
-     .source = &Self::adSourceNameAppOpen,
-     .retries = &Self::currentRetryAppOpen,
-     .reloadTime = &Self::reloadTimeOfAppOpen,
-     .pending = &Self::appOpenFailedToLoad,
-     .lock = &Self::isLockReloadAppOpen,
-     .timeShow = &Self::timeShowAppOpen,
+     .state = &Self::appOpenState,
      .paidData = &Self::appOpenPaidData,
      .loadManual = &AdapterHost::appOpenLoadManual,
      .available = &Self::IsAppOpenAvailable,
@@ -165,19 +141,15 @@ const Format kFormats[] = {
      .retryName = "App Open",
      .paidName = "App open ad"},
     {.type = SupportedAdTypes::Native,
-     .unit = &Self::nativeId,
-     .retries = &Self::currentRetryNativeAd,
-     .reloadTime = &Self::reloadTimeOfNativeAd,
-     .pending = &Self::nativeAdFailedToLoad,
-     .lock = &Self::isLockReloadNatve,
+     .state = &Self::nativeState,
+     .networkSource = true,
      .loadManual = &AdapterHost::nativeLoadManual,
      .available = &Self::IsNativeAdAvailable,
      .load = &Self::LoadNativeAd,
      .loadMethod = "LoadNativeAd",
      .retryName = "Native Ad"},
     {.type = SupportedAdTypes::Banner,
-     .unit = &Self::bannerId,
-     .source = &Self::adSourceNameBanner,
+     .state = &Self::bannerState,
      .paidData = &Self::bannerPaidData,
      .paidName = "Banner"},
 };
@@ -215,8 +187,9 @@ AdEventData CustomAdmob::record(std::string action, const std::string& unit,
 // A step record of a format with its unit and source.
 AdEventData CustomAdmob::record(std::string action, SupportedAdTypes type) const {
   const Format& f = format(type);
-  return record(std::move(action), this->*f.unit,
-                f.source ? this->*f.source : std::string(kNetworkName));
+  auto& st = this->*f.state;
+  return record(std::move(action), st.unit,
+                f.networkSource ? std::string(kNetworkName) : st.source);
 }
 
 void CustomAdmob::logDebug(const std::string& line) const {
@@ -240,11 +213,7 @@ std::string CustomAdmob::GetDeviceID(bool enableTestAllDevice) {
 void CustomAdmob::InitializeAds(UserConsent consentValue, UserConsent ccpaValue,
                                 const std::vector<PlatformSettings>& platformSettings) {
   AdapterHost* h = host();
-  if (h) {
-    debug = h->debug;
-    maxRetryCount = h->maxRetryLoadAd;
-    waitAdditionRetryLoadAd = h->waitAdditionRetryLoadAd;
-  }
+  adapter::copyHostSettings(*this, h);
   if (initialized) return;
   logDebug("Admob Start Initialization");
   const PlatformSettings* android = androidSettings(platformSettings);
@@ -311,8 +280,9 @@ void CustomAdmob::loadFirst(bool manual) {
   bool automatic = h->loadAdsType == LoadAdsType::Automatic;
   for (SupportedAdTypes type : kFirstLoadOrder) {
     const Format& f = format(type);
+    auto& st = this->*f.state;
     bool manualSwitch = h->*f.loadManual;
-    if ((this->*f.unit).empty()) continue;
+    if (st.unit.empty()) continue;
     if (manual ? h->loadAdsType == LoadAdsType::Manual && manualSwitch : automatic || !manualSwitch)
       (this->*f.load)();
   }
@@ -366,10 +336,11 @@ void CustomAdmob::LoadAppOpenAd() {
 template <class Ad>
 void CustomAdmob::loadFullScreen(SupportedAdTypes type, std::shared_ptr<Ad> CustomAdmob::*held) {
   const Format& f = format(type);
-  const std::string& unit = this->*f.unit;
+  auto& st = this->*f.state;
+  const std::string& unit = st.unit;
   if (unit.empty()) return;
   if (!adapter::online()) {
-    this->*f.lock = true;
+    st.lock = true;
     return;
   }
   AdapterHost* h = host();
@@ -434,37 +405,40 @@ void CustomAdmob::attachFullScreen(const std::shared_ptr<admob::FullScreenAd>& a
 
 void CustomAdmob::onLoaded(SupportedAdTypes type, std::shared_ptr<admob::FullScreenAd> ad) {
   const Format& f = format(type);
+  auto& st = this->*f.state;
   logDebug(f.loadedLine);
-  this->*f.retries = 0;
+  st.retries = 0;
   if (type == SupportedAdTypes::AppOpen)
     appOpenExpireTime =
         localNowMs() +
         std::chrono::duration_cast<std::chrono::milliseconds>(APPOPEN_TIMEOUT).count();
   attachFullScreen(ad, type);
-  this->*f.source = sourceOf(ad->getResponseInfo());
+  st.source = sourceOf(ad->getResponseInfo());
   adapter::relay(host(), adapter::hostSteps(type).loaded, record("loaded", type));
 }
 
 // Schedules a reload of the format while retries remain.
 bool CustomAdmob::retry(SupportedAdTypes type) {
   const Format& f = format(type);
-  std::int32_t& counter = this->*f.retries;
+  auto& st = this->*f.state;
+  std::int32_t& counter = st.retries;
   if (counter >= maxRetryCount) return false;
   ++counter;
   logDebug(std::string("Admob RETRY ") + f.retryName + " " + std::to_string(counter));
-  this->*f.reloadTime = adapter::backOff(waitAdditionRetryLoadAd, counter);
-  this->*f.pending = true;
+  st.reloadTime = adapter::backOff(waitAdditionRetryLoadAd, counter);
+  st.pending = true;
   return true;
 }
 
 void CustomAdmob::onLoadFailed(SupportedAdTypes type, const admob::LoadAdError& error) {
   const Format& f = format(type);
+  auto& st = this->*f.state;
   AdapterHost* h = host();
   std::string description = error.toString();
   std::string name = std::string("Admob ") + f.failedName;
   if (*f.loadErrorLine) engine::console::info(f.loadErrorLine + description);
   if (*f.failedFirstLine) logDebug(f.failedFirstLine + description);
-  logDebug(name + " Load Failed, Retry Number [" + std::to_string(this->*f.retries) + "]");
+  logDebug(name + " Load Failed, Retry Number [" + std::to_string(st.retries) + "]");
   if (f.failedDetailLines) {
     logDebug(name + " -> Load error string: " + description);
     logDebug(name + " -> Response info: " + error.responseInfo.toString());
@@ -499,11 +473,12 @@ bool CustomAdmob::answerUninitialised() {
 // stamps it.
 void CustomAdmob::callShow(SupportedAdTypes type, AdapterHost& h) {
   const Format& f = format(type);
+  auto& st = this->*f.state;
   float t = adapter::now();
-  AdEventData d = record("call_show", this->*f.unit);
-  d.AdDistance = adapter::millisSince(this->*f.timeShow, t);
+  AdEventData d = record("call_show", st.unit);
+  d.AdDistance = adapter::millisSince(st.timeShow, t);
   adapter::relay(&h, adapter::hostSteps(type).callShow, std::move(d));
-  this->*f.timeShow = t;
+  st.timeShow = t;
 }
 
 void CustomAdmob::ShowInterstitial(engine::Callback<> InterstitialClosed) {
@@ -585,6 +560,7 @@ void CustomAdmob::ShowAppOpenAd(engine::Callback<> AppOpenAdClosed) {
 
 void CustomAdmob::onPaid(SupportedAdTypes type, const admob::AdValue& value) {
   const Format& f = format(type);
+  auto& st = this->*f.state;
   AdapterHost* h = host();
   engine::console::info(std::string(f.paidName) + " received a paid event. (currency: " +
                         value.currencyCode + ", value: " + std::to_string(value.value));
@@ -594,8 +570,8 @@ void CustomAdmob::onPaid(SupportedAdTypes type, const admob::AdValue& value) {
     else if (!appOpenAd->getResponseInfo())
       engine::console::error("App Open Ad Get Response Info Is Null");
   }
-  const std::string& unit = this->*f.unit;
-  const std::string& source = this->*f.source;
+  const std::string& unit = st.unit;
+  const std::string& source = st.source;
   float single = static_cast<float>(value.value) / 1000000.0f;
   AdPaidData paid;
   paid.DefaultValue = static_cast<double>(value.value);
@@ -621,13 +597,14 @@ void CustomAdmob::opened(SupportedAdTypes type) {
 
 void CustomAdmob::closed(SupportedAdTypes type) {
   const Format& f = format(type);
+  auto& st = this->*f.state;
   if (*f.closedLine) logDebug(f.closedLine);
   if (f.answer && !f.answersAfterReload) f.answer(*this);
   float t = adapter::now();
   AdEventData d = record("closed", type);
-  d.AdDuration = adapter::millisSince(this->*f.timeShow, t);
+  d.AdDuration = adapter::millisSince(st.timeShow, t);
   adapter::relay(host(), adapter::hostSteps(type).closed, std::move(d));
-  this->*f.timeShow = t;
+  st.timeShow = t;
   (this->*f.load)();
   if (f.answer && f.answersAfterReload) f.answer(*this);
 }
@@ -643,12 +620,13 @@ void CustomAdmob::RewardEarned() {
 
 void CustomAdmob::onShowFailed(SupportedAdTypes type, const std::string& message) {
   const Format& f = format(type);
+  auto& st = this->*f.state;
   if (*f.showFailedLine) logDebug(f.showFailedLine + message);
   if (f.reloadsAtOnce) {
     (this->*f.load)();
   } else {
-    this->*f.reloadTime = waitWaterfallLoadAd;
-    this->*f.pending = true;
+    st.reloadTime = waitWaterfallLoadAd;
+    st.pending = true;
   }
   if (f.answer) f.answer(*this);
   AdEventData d = record("show_failed", type);
@@ -661,10 +639,11 @@ void CustomAdmob::onShowFailed(SupportedAdTypes type, const std::string& message
 void CustomAdmob::update() {
   for (SupportedAdTypes type : kPendingOrder) {
     const Format& f = format(type);
-    bool& pending = this->*f.pending;
+    auto& st = this->*f.state;
+    bool& pending = st.pending;
     if (!pending) continue;
     pending = false;
-    invoke(f.loadMethod, this->*f.reloadTime);
+    invoke(f.loadMethod, st.reloadTime);
   }
 
   auto deferred = [](bool& flag) {
@@ -687,11 +666,12 @@ void CustomAdmob::update() {
   bool online = adapter::online();
   for (SupportedAdTypes type : kLockOrder) {
     const Format& f = format(type);
+    auto& st = this->*f.state;
     if (!online) {
-      this->*f.retries = 0;
+      st.retries = 0;
       continue;
     }
-    bool& lock = this->*f.lock;
+    bool& lock = st.lock;
     if (!lock) continue;
     lock = false;
     if (!(this->*f.available)()) (this->*f.load)();
@@ -702,7 +682,8 @@ void CustomAdmob::onApplicationFocus(bool focus) {
   if (!focus) return;
   for (SupportedAdTypes type : kFocusOrder) {
     const Format& f = format(type);
-    if (!(this->*f.unit).empty() && !(this->*f.available)() && this->*f.retries == maxRetryCount)
+    auto& st = this->*f.state;
+    if (!st.unit.empty() && !(this->*f.available)() && st.retries == maxRetryCount)
       (this->*f.load)();
   }
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "game/kit/ads/AdPaidData.h"
 #include "game/kit/ads/AdapterHost.h"
+#include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/ads/ICustomAds.h"
 #include "sdk/admob/AdRequest.h"
 
@@ -60,30 +61,42 @@ class CustomAdmob : public ICustomAds {
   std::shared_ptr<sdk::admob::AppOpenAd> appOpenAd;
   std::shared_ptr<sdk::admob::NativeAd> nativeAd;
   std::shared_ptr<NativeAdData> currentNativeAd;
-  std::string rewardedVideoId, interstitialId, bannerId, appOpenId, nativeId;
+  // Per-format state; the names below are its faces.
+  adapter::FormatState interstitialState, rewardedState, appOpenState, nativeState, bannerState;
+  std::string &rewardedVideoId = rewardedState.unit, &interstitialId = interstitialState.unit,
+              &bannerId = bannerState.unit, &appOpenId = appOpenState.unit,
+              &nativeId = nativeState.unit;
   std::string consent, ccpaConsent, designedForFamilies;  // request extras
   bool directedForChildren = false;
-  std::int32_t currentRetryRewardedVideo = 0, currentRetryInterstitial = 0, currentRetryAppOpen = 0,
-               currentRetryNativeAd = 0;
+  std::int32_t &currentRetryRewardedVideo = rewardedState.retries,
+               &currentRetryInterstitial = interstitialState.retries,
+               &currentRetryAppOpen = appOpenState.retries,
+               &currentRetryNativeAd = nativeState.retries;
   bool debug = false;
   bool initialized = false;
   bool bannerLoaded = false, bannerUsed = false;
   std::optional<std::int64_t> appOpenExpireTime;  // local clock, milliseconds
-  float timeShowAppOpen = -1, timeShowInterstitial = -1, timeShowRewarded = -1;  // real s
-  bool interstitialFailedToLoad = false, rewardedVideoFailedToLoad = false,
-       appOpenFailedToLoad = false, nativeAdFailedToLoad = false;
+  float &timeShowAppOpen = appOpenState.timeShow,
+        &timeShowInterstitial = interstitialState.timeShow,
+        &timeShowRewarded = rewardedState.timeShow;
+  bool &interstitialFailedToLoad = interstitialState.pending,
+       &rewardedVideoFailedToLoad = rewardedState.pending,
+       &appOpenFailedToLoad = appOpenState.pending, &nativeAdFailedToLoad = nativeState.pending;
   bool forceReload = false, isCallLoadCollapsibleBanner = false;
   bool nativeAdReady = false, isNativeAdLoading = false;
   std::optional<AdPaidData> bannerPaidData, interstitialPaidData, rewardedPaidData, appOpenPaidData;
   bool isRewardCloseCallback = false, isRewardShowCallback = false, isRewardEarnCallback = false,
        isInterCloseCallback = false, isInterShowCallback = false, isBannerShowCallback = false,
        isBannerLoadedCallback = false;
-  float reloadTimeOfInterstitial = 30, reloadTimeOfRewardVideo = 30, reloadTimeOfAppOpen = 30,
-        reloadTimeOfNativeAd = 30;
-  std::string adSourceNameInterstitial, adSourceNameRewarded, adSourceNameAppOpen,
-      adSourceNameBanner;
-  bool isLockReloadInter = false, isLockReloadReward = false, isLockReloadAppOpen = false,
-       isLockReloadNatve = false;
+  float &reloadTimeOfInterstitial = interstitialState.reloadTime,
+        &reloadTimeOfRewardVideo = rewardedState.reloadTime,
+        &reloadTimeOfAppOpen = appOpenState.reloadTime,
+        &reloadTimeOfNativeAd = nativeState.reloadTime;
+  std::string &adSourceNameInterstitial = interstitialState.source,
+              &adSourceNameRewarded = rewardedState.source,
+              &adSourceNameAppOpen = appOpenState.source, &adSourceNameBanner = bannerState.source;
+  bool &isLockReloadInter = interstitialState.lock, &isLockReloadReward = rewardedState.lock,
+       &isLockReloadAppOpen = appOpenState.lock, &isLockReloadNatve = nativeState.lock;
   std::shared_ptr<sdk::ump::ConsentForm> _consentForm;
   engine::Callback<> onConsentPopupClosed;
   float _bannerHeight = 100;

@@ -50,11 +50,7 @@ std::string CustomAppLovin::GetDeviceID(bool enableTestAllDevice) {
 void CustomAppLovin::InitializeAds(UserConsent consentValue, UserConsent ccpaValue,
                                    const std::vector<PlatformSettings>& platformSettings) {
   AdapterHost* h = host();
-  if (h) {
-    debug = h->debug;
-    maxRetryCount = h->maxRetryLoadAd;
-    waitAdditionRetryLoadAd = h->waitAdditionRetryLoadAd;
-  }
+  adapter::copyHostSettings(*this, h);
   consent = consentValue;
   ccpaConsent = ccpaValue;
   if (initialized) return;
@@ -188,12 +184,7 @@ void answerRewarded(Self& a, bool completed) {
 // callers and its debug texts (after the adapter's text, or named in "MAX ..." lines).
 struct FullScreen {
   SupportedAdTypes type;
-  std::string Self::*unit;
-  std::string Self::*source;
-  std::int32_t Self::*retries;
-  float Self::*reloadTime;
-  bool Self::*lock;
-  float Self::*timeShow;
+  adapter::FormatState Self::*state;
   bool AdapterHost::*loadManual;
   const char* loadMethod;  // scheduled by name
   max::FullScreenCallbacks& (*events)();
@@ -220,12 +211,7 @@ struct FullScreen {
 
 const FullScreen kFullScreens[] = {
     {.type = SupportedAdTypes::AppOpen,
-     .unit = &Self::appOpenId,
-     .source = &Self::adSourceNameAppOpen,
-     .retries = &Self::retryNumberAppOpen,
-     .reloadTime = &Self::reloadTimeOfAppOpen,
-     .lock = &Self::isLockReloadAppOpen,
-     .timeShow = &Self::timeShowAppOpen,
+     .state = &Self::appOpenState,
      .loadManual = &AdapterHost::appOpenLoadManual,
      .loadMethod = "LoadAppOpenAd",
      .events = []() -> max::FullScreenCallbacks& { return max::MaxSdkCallbacks::get().appOpen; },
@@ -243,12 +229,7 @@ const FullScreen kFullScreens[] = {
      .retryName = "App Open",
      .clickedLine = " app open clicked"},
     {.type = SupportedAdTypes::Interstitial,
-     .unit = &Self::interstitialId,
-     .source = &Self::adSourceNameInterstitial,
-     .retries = &Self::retryNumberInterstitial,
-     .reloadTime = &Self::reloadTimeOfInterstitial,
-     .lock = &Self::isLockReloadInter,
-     .timeShow = &Self::timeShowInterstitial,
+     .state = &Self::interstitialState,
      .loadManual = &AdapterHost::interLoadManual,
      .loadMethod = "LoadInterstitial",
      .events = []() -> max::FullScreenCallbacks& {
@@ -268,12 +249,7 @@ const FullScreen kFullScreens[] = {
      .displayFailedLine = " interstitial ad failed to display: ",
      .hiddenLine = " interstitial ad was closed"},
     {.type = SupportedAdTypes::Rewarded,
-     .unit = &Self::rewardedVideoId,
-     .source = &Self::adSourceNameRewarded,
-     .retries = &Self::retryNumberRewarded,
-     .reloadTime = &Self::reloadTimeOfRewardVideo,
-     .lock = &Self::isLockReloadReward,
-     .timeShow = &Self::timeShowRewarded,
+     .state = &Self::rewardedState,
      .loadManual = &AdapterHost::rewardLoadManual,
      .loadMethod = "LoadRewardedVideo",
      .events = []() -> max::FullScreenCallbacks& { return max::MaxSdkCallbacks::get().rewarded; },
@@ -356,7 +332,8 @@ void CustomAppLovin::loadFullScreens(AdapterHost& h, bool manual) {
   bool automatic = h.loadAdsType == LoadAdsType::Automatic;
   for (const FullScreen& f : kFullScreens) {
     bool manualSwitch = h.*f.loadManual;
-    if ((this->*f.unit).empty() || !(manual ? manualSwitch : automatic || !manualSwitch)) continue;
+    if ((this->*f.state).unit.empty() || !(manual ? manualSwitch : automatic || !manualSwitch))
+      continue;
     attach(f.type);
     load(f.type);
   }
@@ -364,7 +341,8 @@ void CustomAppLovin::loadFullScreens(AdapterHost& h, bool manual) {
 
 bool CustomAppLovin::ready(SupportedAdTypes type) const {
   const FullScreen& f = fullScreen(type);
-  const std::string& unit = this->*f.unit;
+  auto& st = this->*f.state;
+  const std::string& unit = st.unit;
   return !unit.empty() && f.ready(unit);
 }
 
@@ -390,11 +368,12 @@ void CustomAppLovin::LoadRewardedVideo() {
 
 void CustomAppLovin::load(SupportedAdTypes type) {
   const FullScreen& f = fullScreen(type);
-  const std::string& unit = this->*f.unit;
+  auto& st = this->*f.state;
+  const std::string& unit = st.unit;
   if (unit.empty()) return;
   if (!adapter::online()) {
-    this->*f.retries = 0;
-    this->*f.lock = true;
+    st.retries = 0;
+    st.lock = true;
     return;
   }
   AdapterHost* h = host();
@@ -408,21 +387,22 @@ void CustomAppLovin::load(SupportedAdTypes type) {
 
 void CustomAppLovin::onLoaded(SupportedAdTypes type, const max::AdInfo& info) {
   const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
   logDebug(adapterText() + f.loadedLine);
-  this->*f.retries = 0;
-  this->*f.source = info.networkName;
-  adapter::relay(host(), adapter::hostSteps(type).loaded,
-                 record("loaded", this->*f.unit, this->*f.source));
+  st.retries = 0;
+  st.source = info.networkName;
+  adapter::relay(host(), adapter::hostSteps(type).loaded, record("loaded", st.unit, st.source));
 }
 
 void CustomAppLovin::onLoadFailed(SupportedAdTypes type, const max::ErrorInfo& error) {
   const FullScreen& f = fullScreen(type);
-  std::int32_t& retries = this->*f.retries;
+  auto& st = this->*f.state;
+  std::int32_t& retries = st.retries;
   logDebug(adapterText() + f.loadFailedLine + max::errorCodeName(error.code) +
            (f.loadFailedLineHasMessage ? " " + error.message : std::string()));
   logDebug(std::string("MAX ") + f.failedName + " Load Failed, Retry Number [" +
            std::to_string(retries) + "]");
-  AdEventData d = record("load_failed", this->*f.unit, this->*f.source);
+  AdEventData d = record("load_failed", st.unit, st.source);
   d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
   if (AdapterHost* h = host()) {
     auto step = adapter::hostSteps(type).loadFailed;
@@ -434,15 +414,16 @@ void CustomAppLovin::onLoadFailed(SupportedAdTypes type, const max::ErrorInfo& e
   if (retries >= maxRetryCount) return;
   ++retries;
   logDebug(std::string("MAX RETRY ") + f.retryName + " " + std::to_string(retries));
-  this->*f.reloadTime = adapter::backOff(waitAdditionRetryLoadAd, retries, 20.0f);
-  invoke(f.loadMethod, this->*f.reloadTime);
+  st.reloadTime = adapter::backOff(waitAdditionRetryLoadAd, retries, 20.0f);
+  invoke(f.loadMethod, st.reloadTime);
 }
 
 void CustomAppLovin::onRevenue(SupportedAdTypes type, const max::AdInfo& info) {
   AdapterHost* h = host();
   bool banner = type == SupportedAdTypes::Banner;
-  const std::string& unit = banner ? bannerId : this->*fullScreen(type).unit;
-  const std::string& source = banner ? adSourceNameBanner : this->*fullScreen(type).source;
+  const adapter::FormatState& st = banner ? bannerState : this->*fullScreen(type).state;
+  const std::string& unit = st.unit;
+  const std::string& source = st.source;
   if (type == SupportedAdTypes::Interstitial || type == SupportedAdTypes::Rewarded)
     logDebug(adapterText() + " revenue " + std::to_string(info.revenue) + " countryCode " +
              max::MaxSdk::getSdkConfiguration().countryCode + " networkName " + info.networkName +
@@ -468,16 +449,18 @@ void CustomAppLovin::onRevenue(SupportedAdTypes type, const max::AdInfo& info) {
 // stamps it.
 void CustomAppLovin::callShow(SupportedAdTypes type, AdapterHost& h) {
   const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
   float t = adapter::now();
-  AdEventData d = record("call_show", this->*f.unit, this->*f.source);
-  d.AdDistance = adapter::millisSince(this->*f.timeShow, t);
+  AdEventData d = record("call_show", st.unit, st.source);
+  d.AdDistance = adapter::millisSince(st.timeShow, t);
   adapter::relay(&h, adapter::hostSteps(type).callShow, std::move(d));
-  this->*f.timeShow = t;
+  st.timeShow = t;
 }
 
 void CustomAppLovin::showFullScreen(SupportedAdTypes type, const std::string& placement) {
   const FullScreen& f = fullScreen(type);
-  f.show(this->*f.unit, placement);
+  auto& st = this->*f.state;
+  f.show(st.unit, placement);
 }
 
 void CustomAppLovin::ShowInterstitial(engine::Callback<> InterstitialClosed) {
@@ -554,27 +537,29 @@ void CustomAppLovin::onDisplayed(SupportedAdTypes type) {
   AdapterHost* h = host();
   if (!h) return;
   const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
   if (*f.displayedLine) logDebug(adapterText() + f.displayedLine);
-  adapter::relay(h, adapter::hostSteps(type).open, record("open", this->*f.unit, this->*f.source));
+  adapter::relay(h, adapter::hostSteps(type).open, record("open", st.unit, st.source));
 }
 
 void CustomAppLovin::onClicked(SupportedAdTypes type) {
   AdapterHost* h = host();
   if (!h) return;
   const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
   if (*f.clickedLine) logDebug(adapterText() + f.clickedLine);
-  adapter::relay(h, adapter::hostSteps(type).clicked,
-                 record("clicked", this->*f.unit, this->*f.source));
+  adapter::relay(h, adapter::hostSteps(type).clicked, record("clicked", st.unit, st.source));
 }
 
 void CustomAppLovin::onDisplayFailed(SupportedAdTypes type, const max::ErrorInfo& error,
                                      const max::AdInfo& info) {
   const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
   if (*f.displayFailedLine)
     logDebug(adapterText() + f.displayFailedLine + max::errorCodeName(error.code) +
              (f.displayFailedLineHasMessage ? " " + error.message : std::string()));
-  this->*f.source = info.networkName;
-  AdEventData d = record("show_failed", this->*f.unit, this->*f.source);
+  st.source = info.networkName;
+  AdEventData d = record("show_failed", st.unit, st.source);
   d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
   adapter::relay(host(), adapter::hostSteps(type).showFailed, std::move(d));
   if (f.answersShowFailure && f.answersBeforeReloadOnFailure) f.answer(*this, false);
@@ -584,14 +569,15 @@ void CustomAppLovin::onDisplayFailed(SupportedAdTypes type, const max::ErrorInfo
 
 void CustomAppLovin::onHidden(SupportedAdTypes type) {
   const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
   AdapterHost* h = host();
   float t = adapter::now();
   if (*f.hiddenLine) logDebug(adapterText() + f.hiddenLine);
   if (f.answersBeforeClosedRelay) f.answer(*this, rewardedVideoCompleted);
-  AdEventData d = record("closed", this->*f.unit, this->*f.source);
-  d.AdDuration = adapter::millisSince(this->*f.timeShow, t);
+  AdEventData d = record("closed", st.unit, st.source);
+  d.AdDuration = adapter::millisSince(st.timeShow, t);
   adapter::relay(h, adapter::hostSteps(type).closed, std::move(d));
-  this->*f.timeShow = t;
+  st.timeShow = t;
   if (!f.answersBeforeClosedRelay) f.answer(*this, rewardedVideoCompleted);
   load(type);
 }
@@ -601,20 +587,20 @@ void CustomAppLovin::onHidden(SupportedAdTypes type) {
 void CustomAppLovin::update() {
   if (adapter::online()) {
     for (SupportedAdTypes type : kReloadOrder) {
-      bool& lock = this->*fullScreen(type).lock;
+      bool& lock = (this->*fullScreen(type).state).lock;
       if (!lock) continue;
       lock = false;
       if (!ready(type)) load(type);
     }
   } else {
-    for (SupportedAdTypes type : kReloadOrder) this->*fullScreen(type).retries = 0;
+    for (SupportedAdTypes type : kReloadOrder) (this->*fullScreen(type).state).retries = 0;
   }
 }
 
 void CustomAppLovin::onApplicationFocus(bool focus) {
   if (!focus) return;
   for (SupportedAdTypes type : kReloadOrder)
-    if (!ready(type) && this->*fullScreen(type).retries == maxRetryCount) load(type);
+    if (!ready(type) && (this->*fullScreen(type).state).retries == maxRetryCount) load(type);
 }
 
 // ---------------------------------------------------------------- banner

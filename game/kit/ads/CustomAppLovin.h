@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "game/kit/ads/AdapterHost.h"
+#include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/ads/ICustomAds.h"
 
 namespace sdk::max {
@@ -37,10 +38,17 @@ class CustomAppLovin : public ICustomAds {
   engine::Callback<bool, std::string> OnCompleteMethodWithAdvertiser;
   UserConsent consent = UserConsent::Unset;
   UserConsent ccpaConsent = UserConsent::Unset;
-  std::string bannerId, rewardedVideoId, interstitialId, appOpenId, mrecId;
-  std::string adSourceNameInterstitial, adSourceNameRewarded, adSourceNameAppOpen,
-      adSourceNameBanner;
-  std::int32_t retryNumberInterstitial = 0, retryNumberRewarded = 0, retryNumberAppOpen = 0;
+  // Per-format state; the names below are its faces.
+  adapter::FormatState appOpenState, interstitialState, rewardedState, bannerState;
+  std::string &bannerId = bannerState.unit, &rewardedVideoId = rewardedState.unit,
+              &interstitialId = interstitialState.unit, &appOpenId = appOpenState.unit;
+  std::string mrecId;
+  std::string &adSourceNameInterstitial = interstitialState.source,
+              &adSourceNameRewarded = rewardedState.source,
+              &adSourceNameAppOpen = appOpenState.source, &adSourceNameBanner = bannerState.source;
+  std::int32_t &retryNumberInterstitial = interstitialState.retries,
+               &retryNumberRewarded = rewardedState.retries,
+               &retryNumberAppOpen = appOpenState.retries;
   bool debug = false;
   bool initialized = false;
   bool bannerUsed = false;
@@ -48,9 +56,14 @@ class CustomAppLovin : public ICustomAds {
   bool directedForChildren = false;
   bool isCalledCreateBanner = false;
   bool isMrecLoaded = false;
-  float timeShowAppOpen = -1, timeShowInterstitial = -1, timeShowRewarded = -1;  // real s
-  float reloadTimeOfInterstitial = 30, reloadTimeOfRewardVideo = 30, reloadTimeOfAppOpen = 30;
-  bool isLockReloadInter = false, isLockReloadReward = false, isLockReloadAppOpen = false;
+  float &timeShowAppOpen = appOpenState.timeShow,
+        &timeShowInterstitial = interstitialState.timeShow,
+        &timeShowRewarded = rewardedState.timeShow;
+  float &reloadTimeOfInterstitial = interstitialState.reloadTime,
+        &reloadTimeOfRewardVideo = rewardedState.reloadTime,
+        &reloadTimeOfAppOpen = appOpenState.reloadTime;
+  bool &isLockReloadInter = interstitialState.lock, &isLockReloadReward = rewardedState.lock,
+       &isLockReloadAppOpen = appOpenState.lock;
   bool isCallActionLoadAds = false;
 
   // ICustomAds
