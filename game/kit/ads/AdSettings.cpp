@@ -2,7 +2,6 @@
 
 #include "engine/core/EnumInfo.h"
 #include "engine/json/Json.h"
-#include "game/kit/ads/AdSettingsTable.h"
 
 namespace game {
 
@@ -176,13 +175,6 @@ const std::vector<PlatformSettings>* AdSettings::GetPlaftormSettings(
     SupportedAdvertisers advertiser) const {
   const AdvertiserSettings* a = GetSetup(advertiser);
   return a ? &a->platformSettings : nullptr;
-}
-
-AdSettings AdSettings::fromJson(const engine::Json& json) {
-  constexpr std::string_view what = "AdSettingsData";
-  AdSettings s;
-  adsettings::forEachRow([&](const auto& r) { engine::read(json, r.name, s.*(r.field), what); });
-  return s;
 }
 
 }  // namespace game

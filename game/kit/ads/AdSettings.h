@@ -172,6 +172,7 @@ struct AdSettings {
   // The first set-up entry of that network, or null.
   const AdvertiserSettings* GetSetup(SupportedAdvertisers advertiser) const;
 
+  // Reads the fields through the settings table (AdvertisementsSettings.cpp).
   static AdSettings fromJson(const engine::Json& json);
 };
 

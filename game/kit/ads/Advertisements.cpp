@@ -5,7 +5,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
@@ -15,14 +14,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/kit/ads/AdSettingsTable.h"
 #include "game/kit/ads/ConsentPopup.h"
 #include "game/kit/ads/CustomAdmob.h"
 #include "game/kit/ads/CustomAppLovin.h"
 #include "game/kit/ads/FileLoader.h"
 #include "game/kit/core/OrvCommon.h"
 #include "game/kit/core/OrvCommonConfig.h"
-#include "game/kit/core/OrvCommonConst.h"
 #include "game/kit/core/OrvDebugLog.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
@@ -160,31 +157,6 @@ void Advertisements::LoadPopup(const engine::Template& canvasTemplate,
                                       : engine::Vector2{1080.0f, 1920.0f};
   }
   popup->Initialize(adSettings->nativePopupText, engine::Callback<>(continuation));
-}
-
-void Advertisements::ImportAdSettings() {
-  adSettings = engine::Engine::current().service<engine::Resources>().dataAsset<AdSettings>(
-      kSettingsAsset, engine::Resources::IfAbsent::Quiet);
-  if (!adSettings) {
-    engine::console::error(
-        "===> Orv Ads Plugin is not properly configured. Go to OrvPlugins > Mobile Ads to set up "
-        "the plugin. See the documentation");
-    return;
-  }
-  const AdSettings& s = *adSettings;
-  adsettings::importInto(*this, s);
-  ApplyRemoteOverrides();
-  if (adsBannerType == BannerType::None) adsBannerType = s.bannerType;
-  debug = !OrvCommonConst::DisableAllDebugLog.get() && s.debugLog;
-  debugMode = !OrvCommonConst::DisableAllDebugMode.get() && s.debugMode;
-}
-
-void Advertisements::ApplyRemoteOverrides() {
-  OrvFirebase::Instance();
-  const OrvRemoteConfig* rc = OrvFirebase::RemoteConfig();
-  // A stopped import leaves the remote fields at their initial values: none of them counts.
-  if (!rc || !rc->IsFetchSuccess || !rc->IsAdsConfigImported) return;
-  adsettings::overrideFrom(*this, *rc);
 }
 
 void Advertisements::ContinueInitialization() {

@@ -1,19 +1,26 @@
-#pragma once
-// The ad settings in one table: each row names the asset key, the AdSettings field it
-// is read into, the facade's copy of it and the remote value that may override that
-// copy, with the override's rule. The asset reader, the facade's import and its remote
-// overrides all walk this table.
+// The ad settings in one table: each row names the asset key, the AdSettings field it is
+// read into, the facade's copy of it and the remote value that may override that copy,
+// with the override's rule. The asset reader, the facade's import and its remote
+// overrides all walk it.
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EnumInfo.h"
+#include "engine/core/Resources.h"
+#include "engine/json/Json.h"
 #include "game/kit/ads/AdSettings.h"
 #include "game/kit/ads/Advertisements.h"
+#include "game/kit/core/OrvCommonConst.h"
+#include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
 
-namespace game::adsettings {
+namespace game {
+
+namespace {
 
 // How a remote value overrides the facade's copy. A text value always names a member of
 // the copy's enumeration and overrides it when it does.
@@ -47,7 +54,7 @@ using F = Advertisements;
 using R = OrvRemoteConfig;
 
 // In the asset reader's order.
-inline const auto kRows = std::make_tuple(
+const auto kRows = std::make_tuple(
     row("mediationSettings", &A::mediationSettings),
     row("advertiserSettings", &A::advertiserSettings), row("consentCanvas", &A::consentCanvas),
     row("consentPopup", &A::consentPopup),
@@ -123,14 +130,14 @@ template <class Row>
 constexpr bool hasRemote = !std::is_same_v<decltype(Row::remote), NoField>;
 
 // Copies the asset's values into the facade.
-inline void importInto(Advertisements& facade, const AdSettings& settings) {
+void importInto(Advertisements& facade, const AdSettings& settings) {
   forEachRow([&](const auto& r) {
     if constexpr (hasCopy<std::decay_t<decltype(r)>>) facade.*(r.copy) = settings.*(r.field);
   });
 }
 
 // Overrides the facade's copies by the remote values, each by its row's rule.
-inline void overrideFrom(Advertisements& facade, const OrvRemoteConfig& rc) {
+void overrideFrom(Advertisements& facade, const OrvRemoteConfig& rc) {
   forEachRow([&](const auto& r) {
     using Row = std::decay_t<decltype(r)>;
     if constexpr (hasRemote<Row>) {
@@ -151,4 +158,38 @@ inline void overrideFrom(Advertisements& facade, const OrvRemoteConfig& rc) {
   });
 }
 
-}  // namespace game::adsettings
+}  // namespace
+
+AdSettings AdSettings::fromJson(const engine::Json& json) {
+  constexpr std::string_view what = "AdSettingsData";
+  AdSettings s;
+  forEachRow([&](const auto& r) { engine::read(json, r.name, s.*(r.field), what); });
+  return s;
+}
+
+void Advertisements::ImportAdSettings() {
+  adSettings = engine::Engine::current().service<engine::Resources>().dataAsset<AdSettings>(
+      kSettingsAsset, engine::Resources::IfAbsent::Quiet);
+  if (!adSettings) {
+    engine::console::error(
+        "===> Orv Ads Plugin is not properly configured. Go to OrvPlugins > Mobile Ads to set up "
+        "the plugin. See the documentation");
+    return;
+  }
+  const AdSettings& s = *adSettings;
+  importInto(*this, s);
+  ApplyRemoteOverrides();
+  if (adsBannerType == BannerType::None) adsBannerType = s.bannerType;
+  debug = !OrvCommonConst::DisableAllDebugLog.get() && s.debugLog;
+  debugMode = !OrvCommonConst::DisableAllDebugMode.get() && s.debugMode;
+}
+
+void Advertisements::ApplyRemoteOverrides() {
+  OrvFirebase::Instance();
+  const OrvRemoteConfig* rc = OrvFirebase::RemoteConfig();
+  // A stopped import leaves the remote fields at their initial values: none of them counts.
+  if (!rc || !rc->IsFetchSuccess || !rc->IsAdsConfigImported) return;
+  overrideFrom(*this, *rc);
+}
+
+}  // namespace game
