@@ -1,8 +1,8 @@
 #pragma once
-// Small steps both network adapters take: the real-time clock of their show stamps,
-// whole milliseconds between stamps, a fresh step record, each format's relays on the
-// host, the connectivity test, the retry back-off and a caller's callback run once apart
-// from the adapter.
+// What both network adapters share: a format's state record and its relays on the host,
+// the real-time clock of their show stamps, whole milliseconds between stamps, a fresh
+// step record, the connectivity test, the retry back-off, the copy of the host's
+// settings and a caller's callback run once apart from the adapter.
 #include <cstdint>
 #include <optional>
 #include <string>
