@@ -55,6 +55,12 @@ PlatformSettings PlatformSettings::fromJson(const engine::Json& json, const std:
   return p;
 }
 
+const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms) {
+  for (const PlatformSettings& p : platforms)
+    if (p.platform == SupportedPlatforms::Android) return &p;
+  return nullptr;
+}
+
 AdvertiserSettings AdvertiserSettings::fromJson(const engine::Json& json, const std::string& what) {
   AdvertiserSettings a;
   engine::read(json, "advertiser", a.advertiser, what);
@@ -169,60 +175,6 @@ const std::vector<PlatformSettings>* AdSettings::GetPlaftormSettings(
     SupportedAdvertisers advertiser) const {
   const AdvertiserSettings* a = GetSetup(advertiser);
   return a ? &a->platformSettings : nullptr;
-}
-
-AdSettings AdSettings::fromJson(const engine::Json& json) {
-  constexpr std::string_view what = "AdSettingsData";
-  AdSettings s;
-  engine::read(json, "mediationSettings", s.mediationSettings, what);
-  engine::read(json, "advertiserSettings", s.advertiserSettings, what);
-  engine::read(json, "consentCanvas", s.consentCanvas, what);
-  engine::read(json, "consentPopup", s.consentPopup, what);
-  engine::read(json, "enableTestAllDevices", s.enableTestAllDevices, what);
-  engine::read(json, "debugMode", s.debugMode, what);
-  engine::read(json, "debugLog", s.debugLog, what);
-  engine::read(json, "enableATT", s.enableATT, what);
-  engine::read(json, "useAdmobNativeAd", s.useAdmobNativeAd, what);
-  engine::read(json, "useMrecAd", s.useMrecAd, what);
-  engine::read(json, "useAmazonAd", s.useAmazonAd, what);
-  engine::read(json, "nativePopupText", s.nativePopupText, what);
-  engine::read(json, "externalFileUrl", s.externalFileUrl, what);
-  engine::read(json, "IntervalAppOpenFromStart", s.IntervalAppOpenFromStart, what);
-  engine::read(json, "IntervalBetweenAppOpen", s.IntervalBetweenAppOpen, what);
-  engine::read(json, "IntervalBetweenAppOpenInterstitial", s.IntervalBetweenAppOpenInterstitial,
-               what);
-  engine::read(json, "IntervalBetweenAppOpenRewarded", s.IntervalBetweenAppOpenRewarded, what);
-  engine::read(json, "IntervalInterstitialFromStart", s.IntervalInterstitialFromStart, what);
-  engine::read(json, "IntervalBetweenInterstitial", s.IntervalBetweenInterstitial, what);
-  engine::read(json, "IntervalBetweenInterstitialRewarded", s.IntervalBetweenInterstitialRewarded,
-               what);
-  engine::read(json, "IntervalBetweenInterstitialAppOpen", s.IntervalBetweenInterstitialAppOpen,
-               what);
-  engine::read(json, "MaxRetryLoadAd", s.MaxRetryLoadAd, what);
-  engine::read(json, "WaitAdditionRetryLoadAd", s.WaitAdditionRetryLoadAd, what);
-  engine::read(json, "enableLoadingShow", s.enableLoadingShow, what);
-  engine::read(json, "timeLoadingShow", s.timeLoadingShow, what);
-  engine::read(json, "disableAutoShowAppOpenWhenAppPause", s.disableAutoShowAppOpenWhenAppPause,
-               what);
-  engine::read(json, "bannerType", s.bannerType, what);
-  engine::read(json, "bannerPosition", s.bannerPosition, what);
-  engine::read(json, "useAdmobCollapsibleBanner", s.useAdmobCollapsibleBanner, what);
-  engine::read(json, "intervalCollapsibleBannerFromStart", s.intervalCollapsibleBannerFromStart,
-               what);
-  engine::read(json, "hideBannerWhenShowAppOpen", s.hideBannerWhenShowAppOpen, what);
-  engine::read(json, "hideBannerWhenShowInterstitial", s.hideBannerWhenShowInterstitial, what);
-  engine::read(json, "hideBannerWhenShowRewarded", s.hideBannerWhenShowRewarded, what);
-  engine::read(json, "intervalBetweenCollapsibleBanner", s.intervalBetweenCollapsibleBanner, what);
-  engine::read(json, "loadAdsType", s.loadAdsType, what);
-  engine::read(json, "appOpenLoadManual", s.appOpenLoadManual, what);
-  engine::read(json, "rewardLoadManual", s.rewardLoadManual, what);
-  engine::read(json, "interLoadManual", s.interLoadManual, what);
-  engine::read(json, "mrecLoadManual", s.mrecLoadManual, what);
-  engine::read(json, "nativeLoadManual", s.nativeLoadManual, what);
-  engine::read(json, "enableAppLovinMediationsDebug", s.enableAppLovinMediationsDebug, what);
-  engine::read(json, "mrecPosition", s.mrecPosition, what);
-  engine::read(json, "adAmazon", s.adAmazon, what);
-  return s;
 }
 
 }  // namespace game

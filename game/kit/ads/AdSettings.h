@@ -41,6 +41,9 @@ struct PlatformSettings {
   static PlatformSettings fromJson(const engine::Json& json, const std::string& what);
 };
 
+// The first Android entry of a network's platform settings, or null.
+const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms);
+
 // One network's set-up switches.
 struct AdvertiserSettings {
   SupportedAdvertisers advertiser = SupportedAdvertisers::Admob;
@@ -169,6 +172,7 @@ struct AdSettings {
   // The first set-up entry of that network, or null.
   const AdvertiserSettings* GetSetup(SupportedAdvertisers advertiser) const;
 
+  // Reads the fields through the settings table (AdvertisementsSettings.cpp).
   static AdSettings fromJson(const engine::Json& json);
 };
 

@@ -1,5 +1,7 @@
 #include "game/kit/ads/AdapterSteps.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/math/Rounding.h"
 #include "game/kit/ads/DeviceUtility.h"
@@ -26,6 +28,65 @@ AdEventData step(const char* network, std::string action, const std::string& uni
   return d;
 }
 
+const HostSteps& hostSteps(SupportedAdTypes format) {
+  using H = AdapterHost;
+  static const HostSteps banner{&H::HandleBannerCallLoad,
+                                &H::HandleBannerRequest,
+                                &H::HandleBannerLoaded,
+                                &H::HandleBannerLoadFailed,
+                                nullptr,
+                                &H::HandleBannerOpen,
+                                &H::HandleBannerClicked,
+                                nullptr,
+                                nullptr,
+                                &H::HandleBannerPaid};
+  static const HostSteps interstitial{
+      &H::HandleInterstitialCallLoad, &H::HandleInterstitialRequest,
+      &H::HandleInterstitialLoaded,   &H::HandleInterstitialLoadFailed,
+      &H::HandleInterstitialCallShow, &H::HandleInterstitialOpen,
+      &H::HandleInterstitialClicked,  &H::HandleInterstitialShowFailed,
+      &H::HandleInterstitialClosed,   &H::HandleInterstitialPaid};
+  static const HostSteps rewarded{&H::HandleRewardedCallLoad, &H::HandleRewardedRequest,
+                                  &H::HandleRewardedLoaded,   &H::HandleRewardedLoadFailed,
+                                  &H::HandleRewardedCallShow, &H::HandleRewardedOpen,
+                                  &H::HandleRewardedClicked,  &H::HandleRewardShowFailed,
+                                  &H::HandleRewardedClosed,   &H::HandleRewardedPaid};
+  static const HostSteps appOpen{&H::HandleAppOpenCallLoad, &H::HandleAppOpenRequest,
+                                 &H::HandleAppOpenLoaded,   &H::HandleAppOpenLoadFailed,
+                                 &H::HandleAppOpenCallShow, &H::HandleAppOpenOpen,
+                                 &H::HandleAppOpenClicked,  &H::HandleAppOpenShowFailed,
+                                 &H::HandleAppOpenClosed,   &H::HandleAppOpenPaid};
+  static const HostSteps native{&H::HandleNativeCallLoad,
+                                &H::HandleNativeRequest,
+                                &H::HandleNativeLoaded,
+                                &H::HandleNativeAdLoadFailed,
+                                &H::HandleNativeAdCallShow,
+                                &H::HandleNativeOpen,
+                                &H::HandleNativeClicked,
+                                nullptr,
+                                nullptr,
+                                nullptr};
+  static const HostSteps none{};
+  switch (format) {
+    case SupportedAdTypes::Banner:
+      return banner;
+    case SupportedAdTypes::Interstitial:
+      return interstitial;
+    case SupportedAdTypes::Rewarded:
+      return rewarded;
+    case SupportedAdTypes::AppOpen:
+      return appOpen;
+    case SupportedAdTypes::Native:
+      return native;
+    default:
+      return none;
+  }
+}
+
+void relay(AdapterHost* host, HostSteps::Relay step, AdEventData data) {
+  if (host && step) (host->*step)(std::move(data));
+}
+
 bool online() {
   return OrvCommon::Instance().IsInternetAvailability();
 }
@@ -34,10 +95,8 @@ std::string testDeviceId(bool enableTestAllDevice) {
   return enableTestAllDevice ? DeviceUtility::GetTestDeviceId() : std::string();
 }
 
-const PlatformSettings* androidSettings(const std::vector<PlatformSettings>& platforms) {
-  for (const PlatformSettings& p : platforms)
-    if (p.platform == SupportedPlatforms::Android) return &p;
-  return nullptr;
+float backOff(float constant, std::int32_t count, float unit) {
+  return constant + unit * static_cast<float>(1 << std::min<std::int32_t>(6, count));
 }
 
 }  // namespace game::adapter

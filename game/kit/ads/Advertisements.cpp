@@ -5,7 +5,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
@@ -21,7 +20,6 @@
 #include "game/kit/ads/FileLoader.h"
 #include "game/kit/core/OrvCommon.h"
 #include "game/kit/core/OrvCommonConfig.h"
-#include "game/kit/core/OrvCommonConst.h"
 #include "game/kit/core/OrvDebugLog.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
@@ -161,91 +159,6 @@ void Advertisements::LoadPopup(const engine::Template& canvasTemplate,
   popup->Initialize(adSettings->nativePopupText, engine::Callback<>(continuation));
 }
 
-void Advertisements::ImportAdSettings() {
-  adSettings = engine::Engine::current().service<engine::Resources>().dataAsset<AdSettings>(
-      kSettingsAsset, engine::Resources::IfAbsent::Quiet);
-  if (!adSettings) {
-    engine::console::error(
-        "===> Orv Ads Plugin is not properly configured. Go to OrvPlugins > Mobile Ads to set up "
-        "the plugin. See the documentation");
-    return;
-  }
-  const AdSettings& s = *adSettings;
-  enableTestAllDevices = s.enableTestAllDevices;
-  enableAppLovinMediationsDebug = s.enableAppLovinMediationsDebug;
-  intervalAppOpenFromStart = s.IntervalAppOpenFromStart;
-  intervalBetweenAppOpen = s.IntervalBetweenAppOpen;
-  intervalBetweenAppOpenInterstitial = s.IntervalBetweenAppOpenInterstitial;
-  intervalBetweenAppOpenRewarded = s.IntervalBetweenAppOpenRewarded;
-  intervalInterstitialFromStart = s.IntervalInterstitialFromStart;
-  intervalBetweenInterstitial = s.IntervalBetweenInterstitial;
-  intervalBetweenInterstitialRewarded = s.IntervalBetweenInterstitialRewarded;
-  intervalBetweenInterstitialAppOpen = s.IntervalBetweenInterstitialAppOpen;
-  maxRetryLoadAd = s.MaxRetryLoadAd;
-  waitAdditionRetryLoadAd = s.WaitAdditionRetryLoadAd;
-  enableLoadingShow = s.enableLoadingShow;
-  timeLoadingShow = s.timeLoadingShow;
-  disableAutoShowAppOpenWhenAppPause = s.disableAutoShowAppOpenWhenAppPause;
-  adsBannerType = s.bannerType;
-  adsBannerPosition = s.bannerPosition;
-  hideBannerWhenShowAppOpen = s.hideBannerWhenShowAppOpen;
-  hideBannerWhenShowInterstitial = s.hideBannerWhenShowInterstitial;
-  hideBannerWhenShowRewarded = s.hideBannerWhenShowRewarded;
-  useAdmobCollapsibleBanner = s.useAdmobCollapsibleBanner;
-  intervalCollapsibleBannerFromStart = s.intervalCollapsibleBannerFromStart;
-  intervalBetweenCollapsibleBanner = s.intervalBetweenCollapsibleBanner;
-  adsMrecPosition = s.mrecPosition;
-  adAmazon = s.adAmazon;
-  loadAdsType = s.loadAdsType;
-  appOpenLoadManual = s.appOpenLoadManual;
-  rewardLoadManual = s.rewardLoadManual;
-  interLoadManual = s.interLoadManual;
-  mrecLoadManual = s.mrecLoadManual;
-  nativeLoadManual = s.nativeLoadManual;
-
-  ApplyRemoteOverrides();
-  if (adsBannerType == BannerType::None) adsBannerType = s.bannerType;
-  debug = !OrvCommonConst::DisableAllDebugLog.get() && s.debugLog;
-  debugMode = !OrvCommonConst::DisableAllDebugMode.get() && s.debugMode;
-}
-
-void Advertisements::ApplyRemoteOverrides() {
-  OrvFirebase::Instance();
-  const OrvRemoteConfig* rc = OrvFirebase::RemoteConfig();
-  // A stopped import leaves the remote fields at their initial values: none of them counts.
-  if (!rc || !rc->IsFetchSuccess || !rc->IsAdsConfigImported) return;
-  auto positive = [](float remote, float& field) {
-    if (remote > 0) field = remote;
-  };
-  positive(rc->IntervalAppOpenFromStart, intervalAppOpenFromStart);
-  positive(rc->IntervalBetweenAppOpen, intervalBetweenAppOpen);
-  positive(rc->IntervalBetweenAppOpenInterstitial, intervalBetweenAppOpenInterstitial);
-  positive(rc->IntervalBetweenAppOpenRewarded, intervalBetweenAppOpenRewarded);
-  positive(rc->IntervalInterstitialFromStart, intervalInterstitialFromStart);
-  positive(rc->IntervalBetweenInterstitial, intervalBetweenInterstitial);
-  positive(rc->IntervalBetweenInterstitialAppOpen, intervalBetweenInterstitialAppOpen);
-  positive(rc->IntervalBetweenInterstitialRewarded, intervalBetweenInterstitialRewarded);
-  if (rc->MaxRetryLoadAd > 0) maxRetryLoadAd = rc->MaxRetryLoadAd;
-  positive(rc->WaitAdditionRetryLoadAd, waitAdditionRetryLoadAd);
-  if (rc->TimeShowLoadingAds > 0) {
-    enableLoadingShow = rc->EnableShowLoadingAds;
-    timeLoadingShow = rc->TimeShowLoadingAds;
-  }
-  if (auto type = engine::enumFromName<BannerType>(rc->BannerType);
-      type && *type != BannerType::None)
-    adsBannerType = *type;
-  if (auto position = engine::enumFromName<BannerPosition>(rc->BannerPosition))
-    adsBannerPosition = *position;
-  hideBannerWhenShowAppOpen = rc->HideBannerWhenShowAppOpen;
-  hideBannerWhenShowInterstitial = rc->HideBannerWhenShowInterstitial;
-  hideBannerWhenShowRewarded = rc->HideBannerWhenShowRewarded;
-  useAdmobCollapsibleBanner = rc->UseCollapsibleBanner;
-  positive(rc->IntervalCollapsibleBannerFromStart, intervalCollapsibleBannerFromStart);
-  positive(rc->IntervalBetweenCollapsibleBanner, intervalBetweenCollapsibleBanner);
-  if (auto position = engine::enumFromName<MrecPosition>(rc->MrecPosition))
-    adsMrecPosition = *position;
-}
-
 void Advertisements::ContinueInitialization() {
   initialized = true;
   LogDebugGameProces("Mobile Ads", "Init Ads");
@@ -367,12 +280,8 @@ engine::Sequence Advertisements::ProbeSequence(engine::Callback<> success,
 }
 
 const PlatformSettings* Advertisements::GetPlatformSettings(SupportedAdvertisers advertiser) const {
-  for (const Advertiser& entry : allAdvertisers) {
-    if (entry.advertiser != advertiser) continue;
-    for (const PlatformSettings& p : entry.platformSettings)
-      if (p.platform == SupportedPlatforms::Android) return &p;
-    return nullptr;
-  }
+  for (const Advertiser& entry : allAdvertisers)
+    if (entry.advertiser == advertiser) return androidSettings(entry.platformSettings);
   return nullptr;
 }
 

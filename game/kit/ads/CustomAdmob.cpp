@@ -1,30 +1,23 @@
+// The AdMob adapter's start-up, ad request and full-screen formats (interstitial,
+// rewarded video, app-open ad), their paid impressions and the per-frame update. The
+// banner, the native ad and the consent form have files of their own.
 #include "game/kit/ads/CustomAdmob.h"
-
-#include <algorithm>
-#include <cmath>
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Guid.h"
-#include "engine/render/Texture2D.h"
 #include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/core/OrvFirebase.h"
 #include "game/kit/core/OrvRemoteConfig.h"
-#include "sdk/admob/AdLoader.h"
 #include "sdk/admob/AppOpenAd.h"
-#include "sdk/admob/BannerView.h"
 #include "sdk/admob/InterstitialAd.h"
 #include "sdk/admob/MobileAds.h"
-#include "sdk/admob/NativeAd.h"
 #include "sdk/admob/RewardedAd.h"
-#include "sdk/ump/ConsentForm.h"
-#include "sdk/ump/ConsentInformation.h"
 
 namespace game {
 
 namespace admob = sdk::admob;
-namespace ump = sdk::ump;
 
 void CustomAdmob::declareMethods(engine::MethodTable& t) {
   t.add("LoadInterstitial", &CustomAdmob::LoadInterstitial);
@@ -35,9 +28,7 @@ void CustomAdmob::declareMethods(engine::MethodTable& t) {
 
 namespace {
 
-const char* boolText(bool b) {
-  return b ? "True" : "False";
-}
+using Self = CustomAdmob;
 
 std::string consentText(UserConsent c) {
   return static_cast<int>(c) > 1 ? "1" : "0";
@@ -48,30 +39,136 @@ std::string sourceOf(const admob::ResponseInfo* info) {
   return info->loadedAdapterResponseInfo->adSourceName;
 }
 
-// An image asset as a texture (rows flipped: textures count them from the bottom); none
-// for an image that is missing or malformed.
-engine::Ref<engine::Texture2D> adImageTexture(const admob::AdImage* image) {
-  if (!image || image->width <= 0 || image->height <= 0 ||
-      image->rgba.size() != static_cast<std::size_t>(image->width) * image->height * 4)
-    return {};
-  auto texture = engine::Texture2D::create(image->width, image->height);
-  if (!texture) return {};
-  std::vector<engine::Color> pixels;
-  pixels.reserve(static_cast<std::size_t>(image->width) * image->height);
-  for (int y = image->height - 1; y >= 0; --y)
-    for (int x = 0; x < image->width; ++x) {
-      const std::uint8_t* p = &image->rgba[(static_cast<std::size_t>(y) * image->width + x) * 4];
-      pixels.emplace_back(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
-    }
-  texture->setPixels(pixels);
-  texture->apply();
-  return texture;
+// Answers a format's waiting callers at its close or show failure.
+void answerInterstitial(Self& a) {
+  adapter::callOnce(&a, a.OnInterstitialClosed);
+  adapter::callOnce(&a, a.OnInterstitialClosedWithAdvertiser, std::string(Self::kNetworkName));
+}
+void answerAppOpen(Self& a) {
+  adapter::callOnce(&a, a.OnAppOpenAdClosed);
 }
 
-// 2 to the power min(6, n) seconds after the constant part.
-float backOff(float constant, std::int32_t count) {
-  return constant + static_cast<float>(1 << std::min<std::int32_t>(6, count));
+// One format: its state on the adapter, how it answers its callers and its debug texts.
+// Null members: the format has no such step.
+struct Format {
+  SupportedAdTypes type;
+  adapter::FormatState Self::*state;
+  bool networkSource = false;  // its records name the network as their source
+  std::optional<AdPaidData> Self::*paidData = nullptr;
+  bool AdapterHost::*loadManual = nullptr;
+  bool Self::*openedFlag = nullptr;  // opened and closed wait for the next update (else
+  bool Self::*closedFlag = nullptr;  // they are handled at once)
+  bool (Self::*available)() = nullptr;
+  void (Self::*load)() = nullptr;
+  const char* loadMethod = "";      // scheduled by name
+  void (*answer)(Self&) = nullptr;  // the waiting callers
+  bool answersAfterReload = false;  // at the close, after the reload (else first)
+  bool paidRelayFirst = false;      // the "paid" relay goes before the booking
+  bool plainRequest = false;        // its request has no extras
+  bool retriesBeforeRelay = false;  // a load failure schedules its retry before its relay
+  bool reloadsAtOnce = false;       // a show failure reloads at once (else after a wait)
+  const char* loadLine = "";
+  bool loadLineHasId = false;
+  const char* loadedLine = "";
+  const char* failedName = "";       // in "Admob ... Load Failed" lines
+  const char* loadErrorLine = "";    // console line before the load error's description
+  const char* failedFirstLine = "";  // debug line before the load error's description
+  bool failedDetailLines = false;    // debug lines of the error and its response
+  const char* retryName = "";        // in "Admob RETRY ..." lines
+  const char* paidName = "";         // in the paid event's console line
+  const char* openedLine = "";
+  const char* clickedLine = "";
+  const char* closedLine = "";
+  const char* showFailedLine = "";  // followed by the error message
+};
+
+const Format kFormats[] = {
+    {.type = SupportedAdTypes::Interstitial,
+     .state = &Self::interstitialState,
+     .paidData = &Self::interstitialPaidData,
+     .loadManual = &AdapterHost::interLoadManual,
+     .openedFlag = &Self::isInterShowCallback,
+     .closedFlag = &Self::isInterCloseCallback,
+     .available = &Self::IsInterstitialAvailable,
+     .load = &Self::LoadInterstitial,
+     .loadMethod = "LoadInterstitial",
+     .answer = &answerInterstitial,
+     .loadLine = "Admob Start Loading Interstitial ID ",
+     .loadLineHasId = true,
+     .loadedLine = "Admob Interstitial Loaded",
+     .failedName = "Interstitial",
+     .loadErrorLine = "Load error string: ",
+     .failedDetailLines = true,
+     .retryName = "Interstitial",
+     .paidName = "Interstitial",
+     .clickedLine = "Admob InterstitialClicked",
+     .closedLine = "Admob Reload Interstitial"},
+    {.type = SupportedAdTypes::Rewarded,
+     .state = &Self::rewardedState,
+     .paidData = &Self::rewardedPaidData,
+     .loadManual = &AdapterHost::rewardLoadManual,
+     .openedFlag = &Self::isRewardShowCallback,
+     .closedFlag = &Self::isRewardCloseCallback,
+     .available = &Self::IsRewardVideoAvailable,
+     .load = &Self::LoadRewardedVideo,
+     .loadMethod = "LoadRewardedVideo",
+     .retriesBeforeRelay = true,
+     .loadLine = "Admob Start Loading Rewarded Video",
+     .loadedLine = "Admob Rewarded Video Loaded.",
+     .failedName = "Rewarded Video",
+     .failedDetailLines = true,
+     .retryName = "Reward Video",
+     .paidName = "Rewarded",
+     .openedLine = "Admob OnAdOpening ",
+     .clickedLine = "Admob OnAdClicked",
+     .closedLine = "Admob OnAdClosed",
+     .showFailedLine = "Admob OnAdFailedToShow "},
+    {.type = SupportedAdTypes::AppOpen,
+     .state = &Self::appOpenState,
+     .paidData = &Self::appOpenPaidData,
+     .loadManual = &AdapterHost::appOpenLoadManual,
+     .available = &Self::IsAppOpenAvailable,
+     .load = &Self::LoadAppOpenAd,
+     .loadMethod = "LoadAppOpenAd",
+     .answer = &answerAppOpen,
+     .answersAfterReload = true,
+     .paidRelayFirst = true,
+     .plainRequest = true,
+     .reloadsAtOnce = true,
+     .loadedLine = "App Open ad loaded. Please background the app and return.",
+     .failedName = "App Open",
+     .failedFirstLine = "App open ad failed to load with error: ",
+     .retryName = "App Open",
+     .paidName = "App open ad"},
+    {.type = SupportedAdTypes::Native,
+     .state = &Self::nativeState,
+     .networkSource = true,
+     .loadManual = &AdapterHost::nativeLoadManual,
+     .available = &Self::IsNativeAdAvailable,
+     .load = &Self::LoadNativeAd,
+     .loadMethod = "LoadNativeAd",
+     .retryName = "Native Ad"},
+    {.type = SupportedAdTypes::Banner,
+     .state = &Self::bannerState,
+     .paidData = &Self::bannerPaidData,
+     .paidName = "Banner"},
+};
+
+const Format& format(SupportedAdTypes type) {
+  for (const Format& f : kFormats)
+    if (f.type == type) return f;
+  return kFormats[0];
 }
+
+// Orders of the steps that go through several formats.
+constexpr SupportedAdTypes kPendingOrder[] = {SupportedAdTypes::Interstitial,
+                                              SupportedAdTypes::Rewarded, SupportedAdTypes::AppOpen,
+                                              SupportedAdTypes::Native};
+constexpr SupportedAdTypes kFirstLoadOrder[] = {SupportedAdTypes::Native, SupportedAdTypes::AppOpen,
+                                                SupportedAdTypes::Interstitial,
+                                                SupportedAdTypes::Rewarded};
+constexpr SupportedAdTypes kFocusOrder[] = {SupportedAdTypes::Interstitial,
+                                            SupportedAdTypes::Rewarded, SupportedAdTypes::AppOpen};
 
 }  // namespace
 
@@ -85,6 +182,14 @@ std::int64_t CustomAdmob::localNowMs() const {
 AdEventData CustomAdmob::record(std::string action, const std::string& unit,
                                 std::optional<std::string> source) const {
   return adapter::step(kNetworkName, std::move(action), unit, std::move(source));
+}
+
+// A step record of a format with its unit and source.
+AdEventData CustomAdmob::record(std::string action, SupportedAdTypes type) const {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
+  return record(std::move(action), st.unit,
+                f.networkSource ? std::string(kNetworkName) : st.source);
 }
 
 void CustomAdmob::logDebug(const std::string& line) const {
@@ -108,14 +213,10 @@ std::string CustomAdmob::GetDeviceID(bool enableTestAllDevice) {
 void CustomAdmob::InitializeAds(UserConsent consentValue, UserConsent ccpaValue,
                                 const std::vector<PlatformSettings>& platformSettings) {
   AdapterHost* h = host();
-  if (h) {
-    debug = h->debug;
-    maxRetryCount = h->maxRetryLoadAd;
-    waitAdditionRetryLoadAd = h->waitAdditionRetryLoadAd;
-  }
+  adapter::copyHostSettings(*this, h);
   if (initialized) return;
   logDebug("Admob Start Initialization");
-  const PlatformSettings* android = adapter::androidSettings(platformSettings);
+  const PlatformSettings* android = androidSettings(platformSettings);
   if (!android) {
     engine::console::error("Admob has no Android platform settings; not started");
     return;
@@ -150,7 +251,7 @@ void CustomAdmob::InitializeAds(UserConsent consentValue, UserConsent ccpaValue,
   logDebug("Admob Rewarded Video ID: " + rewardedVideoId);
   logDebug("Admob App Open ID: " + appOpenId);
   logDebug("Admob Native Ad ID: " + nativeId);
-  logDebug(std::string("Admob Directed for children: ") + boolText(directedForChildren));
+  logDebug(std::string("Admob Directed for children: ") + adapter::boolText(directedForChildren));
   consent = consentText(consentValue);
   ccpaConsent = consentText(ccpaValue);
   admob::MobileAds::initialize([self = self()](const admob::InitializationStatus& status) {
@@ -177,19 +278,14 @@ void CustomAdmob::loadFirst(bool manual) {
   AdapterHost* h = host();
   if (!h) return;
   bool automatic = h->loadAdsType == LoadAdsType::Automatic;
-  auto wanted = [&](const std::string& id, bool manualSwitch) {
-    if (id.empty()) return false;
-    return manual ? h->loadAdsType == LoadAdsType::Manual && manualSwitch
-                  : automatic || !manualSwitch;
-  };
-  bool native = wanted(nativeId, h->nativeLoadManual);
-  bool appOpen = wanted(appOpenId, h->appOpenLoadManual);
-  bool inter = wanted(interstitialId, h->interLoadManual);
-  bool reward = wanted(rewardedVideoId, h->rewardLoadManual);
-  if (native) LoadNativeAd();
-  if (appOpen) LoadAppOpenAd();
-  if (inter) LoadInterstitial();
-  if (reward) LoadRewardedVideo();
+  for (SupportedAdTypes type : kFirstLoadOrder) {
+    const Format& f = format(type);
+    auto& st = this->*f.state;
+    bool manualSwitch = h->*f.loadManual;
+    if (st.unit.empty()) continue;
+    if (manual ? h->loadAdsType == LoadAdsType::Manual && manualSwitch : automatic || !manualSwitch)
+      (this->*f.load)();
+  }
 }
 
 void CustomAdmob::ActionLoadAdsManual() {
@@ -198,12 +294,12 @@ void CustomAdmob::ActionLoadAdsManual() {
   loadFirst(true);
 }
 
-admob::AdRequest CustomAdmob::CreateRequest(SupportedAdTypes format) {
+admob::AdRequest CustomAdmob::CreateRequest(SupportedAdTypes type) {
   admob::AdRequest request;
   request.addExtra("npa", consent);
   request.addExtra("is_designed_for_families", designedForFamilies);
   request.addExtra("rdp", ccpaConsent);
-  if (format == SupportedAdTypes::Banner && isCallLoadCollapsibleBanner) {
+  if (type == SupportedAdTypes::Banner && isCallLoadCollapsibleBanner) {
     AdapterHost* h = host();
     if (h && h->CanShowCollapsibleBanner()) {
       request.addExtra("collapsible",
@@ -226,220 +322,132 @@ void CustomAdmob::UpdateConsent(UserConsent consentValue, UserConsent ccpaValue)
 // ---------------------------------------------------------------- full-screen loads
 
 void CustomAdmob::LoadInterstitial() {
-  if (interstitialId.empty()) return;
-  if (!adapter::online()) {
-    isLockReloadInter = true;
-    return;
-  }
-  AdapterHost* h = host();
-  if (!h) return;
-  h->HandleInterstitialCallLoad(record("call_load", interstitialId));
-  logDebug("Admob Start Loading Interstitial ID " + interstitialId);
-  if (interstitial) {
-    interstitial->destroy();
-    interstitial.reset();
-  }
-  h->HandleInterstitialRequest(record("request", interstitialId));
-  admob::InterstitialAd::load(interstitialId, CreateRequest(SupportedAdTypes::Interstitial),
-                              [self = self()](std::shared_ptr<admob::InterstitialAd> ad,
-                                              std::optional<admob::LoadAdError> error) {
-                                CustomAdmob* a = self.get();
-                                if (!a) return;
-                                if (ad && !error)
-                                  a->onLoaded(SupportedAdTypes::Interstitial, std::move(ad));
-                                else
-                                  a->onLoadFailed(SupportedAdTypes::Interstitial,
-                                                  error ? *error : admob::LoadAdError{});
-                              });
+  loadFullScreen(SupportedAdTypes::Interstitial, &CustomAdmob::interstitial);
 }
 
 void CustomAdmob::LoadRewardedVideo() {
-  if (rewardedVideoId.empty()) return;
-  if (!adapter::online()) {
-    isLockReloadReward = true;
-    return;
-  }
-  AdapterHost* h = host();
-  if (!h) return;
-  h->HandleRewardedCallLoad(record("call_load", rewardedVideoId));
-  logDebug("Admob Start Loading Rewarded Video");
-  if (rewardedVideo) {
-    rewardedVideo->destroy();
-    rewardedVideo.reset();
-  }
-  h->HandleRewardedRequest(record("request", rewardedVideoId));
-  admob::RewardedAd::load(rewardedVideoId, CreateRequest(SupportedAdTypes::Rewarded),
-                          [self = self()](std::shared_ptr<admob::RewardedAd> ad,
-                                          std::optional<admob::LoadAdError> error) {
-                            CustomAdmob* a = self.get();
-                            if (!a) return;
-                            if (ad && !error)
-                              a->onLoaded(SupportedAdTypes::Rewarded, std::move(ad));
-                            else
-                              a->onLoadFailed(SupportedAdTypes::Rewarded,
-                                              error ? *error : admob::LoadAdError{});
-                          });
+  loadFullScreen(SupportedAdTypes::Rewarded, &CustomAdmob::rewardedVideo);
 }
 
 void CustomAdmob::LoadAppOpenAd() {
-  if (appOpenId.empty()) return;
+  loadFullScreen(SupportedAdTypes::AppOpen, &CustomAdmob::appOpenAd);
+}
+
+template <class Ad>
+void CustomAdmob::loadFullScreen(SupportedAdTypes type, std::shared_ptr<Ad> CustomAdmob::*held) {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
+  const std::string& unit = st.unit;
+  if (unit.empty()) return;
   if (!adapter::online()) {
-    isLockReloadAppOpen = true;
+    st.lock = true;
     return;
   }
   AdapterHost* h = host();
   if (!h) return;
-  h->HandleAppOpenCallLoad(record("call_load", appOpenId));
-  if (appOpenAd) {
-    appOpenAd->destroy();
-    appOpenAd.reset();
+  const adapter::HostSteps& steps = adapter::hostSteps(type);
+  adapter::relay(h, steps.callLoad, record("call_load", unit));
+  if (*f.loadLine) logDebug(f.loadLine + (f.loadLineHasId ? unit : std::string()));
+  if (std::shared_ptr<Ad>& ad = this->*held) {
+    ad->destroy();
+    ad.reset();
   }
-  h->HandleAppOpenRequest(record("request", appOpenId));
-  // The app-open request is plain and leaves the collapsible mark alone.
-  admob::AppOpenAd::load(appOpenId, admob::AdRequest{},
-                         [self = self()](std::shared_ptr<admob::AppOpenAd> ad,
-                                         std::optional<admob::LoadAdError> error) {
-                           CustomAdmob* a = self.get();
-                           if (!a) return;
-                           if (ad && !error)
-                             a->onLoaded(SupportedAdTypes::AppOpen, std::move(ad));
-                           else
-                             a->onLoadFailed(SupportedAdTypes::AppOpen,
-                                             error ? *error : admob::LoadAdError{});
-                         });
+  adapter::relay(h, steps.request, record("request", unit));
+  // A plain request leaves the collapsible mark alone.
+  Ad::load(
+      unit, f.plainRequest ? admob::AdRequest{} : CreateRequest(type),
+      [self = self(), type, held](std::shared_ptr<Ad> ad, std::optional<admob::LoadAdError> error) {
+        CustomAdmob* a = self.get();
+        if (!a) return;
+        if (!ad || error) {
+          a->onLoadFailed(type, error ? *error : admob::LoadAdError{});
+          return;
+        }
+        a->*held = ad;
+        a->onLoaded(type, ad);
+      });
 }
 
-template <class Ad>
-void CustomAdmob::attachFullScreen(const std::shared_ptr<Ad>& ad, SupportedAdTypes format) {
+void CustomAdmob::attachFullScreen(const std::shared_ptr<admob::FullScreenAd>& ad,
+                                   SupportedAdTypes type) {
   auto ref = self();
-  ad->onAdPaid.subscribe([ref, format](const admob::AdValue& v) {
-    if (CustomAdmob* a = ref.get()) a->onPaid(format, v);
+  ad->onAdPaid.subscribe([ref, type](const admob::AdValue& v) {
+    if (CustomAdmob* a = ref.get()) a->onPaid(type, v);
   });
-  ad->onAdFullScreenContentFailed.subscribe([ref, format](const admob::AdError& e) {
-    if (CustomAdmob* a = ref.get()) a->onShowFailed(format, e.message);
+  ad->onAdFullScreenContentFailed.subscribe([ref, type](const admob::AdError& e) {
+    if (CustomAdmob* a = ref.get()) a->onShowFailed(type, e.message);
   });
-  ad->onAdFullScreenContentOpened.subscribe([ref, format] {
+  ad->onAdFullScreenContentOpened.subscribe([ref, type] {
     CustomAdmob* a = ref.get();
     if (!a) return;
-    if (format == SupportedAdTypes::Interstitial) a->isInterShowCallback = true;
-    if (format == SupportedAdTypes::Rewarded) a->isRewardShowCallback = true;
-    if (format == SupportedAdTypes::AppOpen) {
-      if (AdapterHost* h = a->host())
-        h->HandleAppOpenOpen(a->record("open", a->appOpenId, a->adSourceNameAppOpen));
-    }
+    if (bool Self::*flag = format(type).openedFlag)
+      a->*flag = true;
+    else
+      a->opened(type);
   });
-  ad->onAdFullScreenContentClosed.subscribe([ref, format] {
+  ad->onAdFullScreenContentClosed.subscribe([ref, type] {
     CustomAdmob* a = ref.get();
     if (!a) return;
-    if (format == SupportedAdTypes::Interstitial) a->isInterCloseCallback = true;
-    if (format == SupportedAdTypes::Rewarded) a->isRewardCloseCallback = true;
-    if (format == SupportedAdTypes::AppOpen) a->onAppOpenClosed();
+    if (bool Self::*flag = format(type).closedFlag)
+      a->*flag = true;
+    else
+      a->closed(type);
   });
-  ad->onAdClicked.subscribe([ref, format] {
+  ad->onAdClicked.subscribe([ref, type] {
     CustomAdmob* a = ref.get();
     if (!a) return;
     AdapterHost* h = a->host();
     if (!h) return;
-    switch (format) {
-      case SupportedAdTypes::Interstitial:
-        a->logDebug("Admob InterstitialClicked");
-        h->HandleInterstitialClicked(
-            a->record("clicked", a->interstitialId, a->adSourceNameInterstitial));
-        break;
-      case SupportedAdTypes::Rewarded:
-        a->logDebug("Admob OnAdClicked");
-        h->HandleRewardedClicked(a->record("clicked", a->rewardedVideoId, a->adSourceNameRewarded));
-        break;
-      default:
-        h->HandleAppOpenClicked(a->record("clicked", a->appOpenId, a->adSourceNameAppOpen));
-        break;
-    }
+    if (const char* line = format(type).clickedLine; *line) a->logDebug(line);
+    adapter::relay(h, adapter::hostSteps(type).clicked, a->record("clicked", type));
   });
 }
 
-void CustomAdmob::onLoaded(SupportedAdTypes format, std::shared_ptr<admob::FullScreenAd> ad) {
-  AdapterHost* h = host();
-  std::string source = sourceOf(ad->getResponseInfo());
-  switch (format) {
-    case SupportedAdTypes::Interstitial: {
-      logDebug("Admob Interstitial Loaded");
-      interstitial = std::static_pointer_cast<admob::InterstitialAd>(ad);
-      attachFullScreen(interstitial, format);
-      currentRetryInterstitial = 0;
-      adSourceNameInterstitial = source;
-      if (h) h->HandleInterstitialLoaded(record("loaded", interstitialId, source));
-      break;
-    }
-    case SupportedAdTypes::Rewarded: {
-      rewardedVideo = std::static_pointer_cast<admob::RewardedAd>(ad);
-      logDebug("Admob Rewarded Video Loaded.");
-      attachFullScreen(rewardedVideo, format);
-      currentRetryRewardedVideo = 0;
-      adSourceNameRewarded = source;
-      if (h) h->HandleRewardedLoaded(record("loaded", rewardedVideoId, source));
-      break;
-    }
-    default: {
-      logDebug("App Open ad loaded. Please background the app and return.");
-      appOpenAd = std::static_pointer_cast<admob::AppOpenAd>(ad);
-      currentRetryAppOpen = 0;
-      appOpenExpireTime =
-          localNowMs() +
-          std::chrono::duration_cast<std::chrono::milliseconds>(APPOPEN_TIMEOUT).count();
-      attachFullScreen(appOpenAd, format);
-      adSourceNameAppOpen = source;
-      if (h) h->HandleAppOpenLoaded(record("loaded", appOpenId, source));
-      break;
-    }
-  }
+void CustomAdmob::onLoaded(SupportedAdTypes type, std::shared_ptr<admob::FullScreenAd> ad) {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
+  logDebug(f.loadedLine);
+  st.retries = 0;
+  if (type == SupportedAdTypes::AppOpen)
+    appOpenExpireTime =
+        localNowMs() +
+        std::chrono::duration_cast<std::chrono::milliseconds>(APPOPEN_TIMEOUT).count();
+  attachFullScreen(ad, type);
+  st.source = sourceOf(ad->getResponseInfo());
+  adapter::relay(host(), adapter::hostSteps(type).loaded, record("loaded", type));
 }
 
-bool CustomAdmob::retry(std::int32_t& counter, float& reloadTime, bool& pending, const char* what) {
+// Schedules a reload of the format while retries remain.
+bool CustomAdmob::retry(SupportedAdTypes type) {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
+  std::int32_t& counter = st.retries;
   if (counter >= maxRetryCount) return false;
   ++counter;
-  logDebug(std::string("Admob RETRY ") + what + " " + std::to_string(counter));
-  reloadTime = backOff(waitAdditionRetryLoadAd, counter);
-  pending = true;
+  logDebug(std::string("Admob RETRY ") + f.retryName + " " + std::to_string(counter));
+  st.reloadTime = adapter::backOff(waitAdditionRetryLoadAd, counter);
+  st.pending = true;
   return true;
 }
 
-void CustomAdmob::onLoadFailed(SupportedAdTypes format, const admob::LoadAdError& error) {
+void CustomAdmob::onLoadFailed(SupportedAdTypes type, const admob::LoadAdError& error) {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
   AdapterHost* h = host();
   std::string description = error.toString();
-  std::string response = error.responseInfo.toString();
-  auto failed = [&](const std::string& unit, const std::string& source) {
-    AdEventData d = record("load_failed", unit, source);
-    d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
-    return d;
-  };
-  switch (format) {
-    case SupportedAdTypes::Interstitial:
-      engine::console::info("Load error string: " + description);
-      logDebug("Admob Interstitial Load Failed, Retry Number [" +
-               std::to_string(currentRetryInterstitial) + "]");
-      logDebug("Admob Interstitial -> Load error string: " + description);
-      logDebug("Admob Interstitial -> Response info: " + response);
-      if (h) h->HandleInterstitialLoadFailed(failed(interstitialId, adSourceNameInterstitial));
-      retry(currentRetryInterstitial, reloadTimeOfInterstitial, interstitialFailedToLoad,
-            "Interstitial");
-      break;
-    case SupportedAdTypes::Rewarded:
-      logDebug("Admob Rewarded Video Load Failed, Retry Number [" +
-               std::to_string(currentRetryRewardedVideo) + "]");
-      logDebug("Admob Rewarded Video -> Load error string: " + description);
-      logDebug("Admob Rewarded Video -> Response info: " + response);
-      retry(currentRetryRewardedVideo, reloadTimeOfRewardVideo, rewardedVideoFailedToLoad,
-            "Reward Video");
-      if (h) h->HandleRewardedLoadFailed(failed(rewardedVideoId, adSourceNameRewarded));
-      break;
-    default:
-      logDebug("App open ad failed to load with error: " + description);
-      logDebug("Admob App Open Load Failed, Retry Number [" + std::to_string(currentRetryAppOpen) +
-               "]");
-      if (h) h->HandleAppOpenLoadFailed(failed(appOpenId, adSourceNameAppOpen));
-      retry(currentRetryAppOpen, reloadTimeOfAppOpen, appOpenFailedToLoad, "App Open");
-      break;
+  std::string name = std::string("Admob ") + f.failedName;
+  if (*f.loadErrorLine) engine::console::info(f.loadErrorLine + description);
+  if (*f.failedFirstLine) logDebug(f.failedFirstLine + description);
+  logDebug(name + " Load Failed, Retry Number [" + std::to_string(st.retries) + "]");
+  if (f.failedDetailLines) {
+    logDebug(name + " -> Load error string: " + description);
+    logDebug(name + " -> Response info: " + error.responseInfo.toString());
   }
+  AdEventData d = record("load_failed", type);
+  d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
+  if (f.retriesBeforeRelay) retry(type);
+  adapter::relay(h, adapter::hostSteps(type).loadFailed, std::move(d));
+  if (!f.retriesBeforeRelay) retry(type);
 }
 
 // ---------------------------------------------------------------- availability and shows
@@ -461,18 +469,26 @@ bool CustomAdmob::answerUninitialised() {
   return !initialized;
 }
 
+// Relays "call_show" with the milliseconds since the format's last show or close, then
+// stamps it.
+void CustomAdmob::callShow(SupportedAdTypes type, AdapterHost& h) {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
+  float t = adapter::now();
+  AdEventData d = record("call_show", st.unit);
+  d.AdDistance = adapter::millisSince(st.timeShow, t);
+  adapter::relay(&h, adapter::hostSteps(type).callShow, std::move(d));
+  st.timeShow = t;
+}
+
 void CustomAdmob::ShowInterstitial(engine::Callback<> InterstitialClosed) {
   AdapterHost* h = host();
   if (!interstitialReady() || !h) {
     InterstitialClosed();
     return;
   }
-  float t = adapter::now();
-  AdEventData d = record("call_show", interstitialId);
-  d.AdDistance = adapter::millisSince(timeShowInterstitial, t);
-  h->HandleInterstitialCallShow(std::move(d));
+  callShow(SupportedAdTypes::Interstitial, *h);
   OnInterstitialClosed = std::move(InterstitialClosed);
-  timeShowInterstitial = t;
   interstitial->show();
 }
 
@@ -497,11 +513,7 @@ void CustomAdmob::ShowRewardVideo(engine::Callback<bool> CompleteMethod) {
     return;
   }
   if (!rewardedReady() || !h) return;
-  float t = adapter::now();
-  AdEventData d = record("call_show", rewardedVideoId);
-  d.AdDistance = adapter::millisSince(timeShowRewarded, t);
-  h->HandleRewardedCallShow(std::move(d));
-  timeShowRewarded = t;
+  callShow(SupportedAdTypes::Rewarded, *h);
   OnCompleteMethod = std::move(CompleteMethod);
   rewardedVideo->show([ref = self()](const admob::Reward&) {
     CustomAdmob* a = ref.get();
@@ -518,11 +530,7 @@ void CustomAdmob::ShowRewardVideo(engine::Callback<bool> CompleteMethod, std::st
 void CustomAdmob::ShowAppOpenAd() {
   AdapterHost* h = host();
   if (!IsAppOpenAvailable() || !h) return;
-  float t = adapter::now();
-  AdEventData d = record("call_show", appOpenId);
-  d.AdDistance = adapter::millisSince(timeShowAppOpen, t);
-  h->HandleAppOpenCallShow(std::move(d));
-  timeShowAppOpen = t;
+  callShow(SupportedAdTypes::AppOpen, *h);
   appOpenAd->show();
 }
 
@@ -538,11 +546,7 @@ void CustomAdmob::ShowAppOpenAd(engine::Callback<> AppOpenAdClosed) {
     OnAppOpenAdClosed = std::move(AppOpenAdClosed);
     return;
   }
-  float t = adapter::now();
-  AdEventData d = record("call_show", appOpenId);
-  d.AdDistance = adapter::millisSince(timeShowAppOpen, t);
-  h->HandleAppOpenCallShow(std::move(d));
-  timeShowAppOpen = t;
+  callShow(SupportedAdTypes::AppOpen, *h);
   if (!appOpenAd->canShowAd()) {
     AppOpenAdClosed();  // refused by the SDK: the caller goes on
     return;
@@ -554,28 +558,20 @@ void CustomAdmob::ShowAppOpenAd(engine::Callback<> AppOpenAdClosed) {
 
 // ---------------------------------------------------------------- SDK callbacks
 
-void CustomAdmob::onPaid(SupportedAdTypes format, const admob::AdValue& value) {
+void CustomAdmob::onPaid(SupportedAdTypes type, const admob::AdValue& value) {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
   AdapterHost* h = host();
-  const char* line = format == SupportedAdTypes::Interstitial ? "Interstitial"
-                     : format == SupportedAdTypes::Rewarded   ? "Rewarded"
-                     : format == SupportedAdTypes::Banner     ? "Banner"
-                                                              : "App open ad";
-  engine::console::info(std::string(line) + " received a paid event. (currency: " +
+  engine::console::info(std::string(f.paidName) + " received a paid event. (currency: " +
                         value.currencyCode + ", value: " + std::to_string(value.value));
-  if (format == SupportedAdTypes::AppOpen) {
+  if (type == SupportedAdTypes::AppOpen) {
     if (!appOpenAd)
       engine::console::error("App Open Ad Is Null");
     else if (!appOpenAd->getResponseInfo())
       engine::console::error("App Open Ad Get Response Info Is Null");
   }
-  const std::string& unit = format == SupportedAdTypes::Interstitial ? interstitialId
-                            : format == SupportedAdTypes::Rewarded   ? rewardedVideoId
-                            : format == SupportedAdTypes::Banner     ? bannerId
-                                                                     : appOpenId;
-  const std::string& source = format == SupportedAdTypes::Interstitial ? adSourceNameInterstitial
-                              : format == SupportedAdTypes::Rewarded   ? adSourceNameRewarded
-                              : format == SupportedAdTypes::Banner     ? adSourceNameBanner
-                                                                       : adSourceNameAppOpen;
+  const std::string& unit = st.unit;
+  const std::string& source = st.source;
   float single = static_cast<float>(value.value) / 1000000.0f;
   AdPaidData paid;
   paid.DefaultValue = static_cast<double>(value.value);
@@ -587,54 +583,30 @@ void CustomAdmob::onPaid(SupportedAdTypes format, const admob::AdValue& value) {
   paid.AdUnit = unit;
   AdEventData d = record("paid", unit, source);
   d.AdPaidValue = paid.Value;
-  switch (format) {
-    case SupportedAdTypes::Interstitial:
-      interstitialPaidData = paid;
-      if (!h) return;
-      h->HandlePaidEvent(SupportedAdvertisers::Admob, format, paid);
-      h->HandleInterstitialPaid(std::move(d));
-      break;
-    case SupportedAdTypes::Rewarded:
-      rewardedPaidData = paid;
-      if (!h) return;
-      h->HandlePaidEvent(SupportedAdvertisers::Admob, format, paid);
-      h->HandleRewardedPaid(std::move(d));
-      break;
-    case SupportedAdTypes::Banner:
-      bannerPaidData = paid;
-      if (!h) return;
-      h->HandlePaidEvent(SupportedAdvertisers::Admob, format, paid);
-      h->HandleBannerPaid(std::move(d));
-      break;
-    default:
-      appOpenPaidData = paid;
-      if (!h) return;
-      h->HandleAppOpenPaid(std::move(d));
-      h->HandlePaidEvent(SupportedAdvertisers::Admob, format, paid);
-      break;
-  }
+  this->*f.paidData = paid;
+  if (!h) return;
+  if (f.paidRelayFirst) adapter::relay(h, adapter::hostSteps(type).paid, std::move(d));
+  h->HandlePaidEvent(SupportedAdvertisers::Admob, type, paid);
+  if (!f.paidRelayFirst) adapter::relay(h, adapter::hostSteps(type).paid, std::move(d));
 }
 
-void CustomAdmob::InterstitialClosed() {
-  logDebug("Admob Reload Interstitial");
-  adapter::callOnce(this, OnInterstitialClosed);
-  adapter::callOnce(this, OnInterstitialClosedWithAdvertiser, std::string(kNetworkName));
-  float t = adapter::now();
-  AdEventData d = record("closed", interstitialId, adSourceNameInterstitial);
-  d.AdDuration = adapter::millisSince(timeShowInterstitial, t);
-  if (AdapterHost* h = host()) h->HandleInterstitialClosed(std::move(d));
-  timeShowInterstitial = t;
-  LoadInterstitial();
+void CustomAdmob::opened(SupportedAdTypes type) {
+  if (const char* line = format(type).openedLine; *line) logDebug(line);
+  adapter::relay(host(), adapter::hostSteps(type).open, record("open", type));
 }
 
-void CustomAdmob::RewardedClosed() {
-  logDebug("Admob OnAdClosed");
+void CustomAdmob::closed(SupportedAdTypes type) {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
+  if (*f.closedLine) logDebug(f.closedLine);
+  if (f.answer && !f.answersAfterReload) f.answer(*this);
   float t = adapter::now();
-  AdEventData d = record("closed", rewardedVideoId, adSourceNameRewarded);
-  d.AdDuration = adapter::millisSince(timeShowRewarded, t);
-  if (AdapterHost* h = host()) h->HandleRewardedClosed(std::move(d));
-  timeShowRewarded = t;
-  LoadRewardedVideo();
+  AdEventData d = record("closed", type);
+  d.AdDuration = adapter::millisSince(st.timeShow, t);
+  adapter::relay(host(), adapter::hostSteps(type).closed, std::move(d));
+  st.timeShow = t;
+  (this->*f.load)();
+  if (f.answer && f.answersAfterReload) f.answer(*this);
 }
 
 void CustomAdmob::RewardEarned() {
@@ -643,527 +615,77 @@ void CustomAdmob::RewardEarned() {
   adapter::callOnce(this, OnCompleteMethod, true);
   adapter::callOnce(this, OnCompleteMethodWithAdvertiser, true, std::string(kNetworkName));
   if (AdapterHost* h = host())
-    h->HandleRewardedRecieve(record("receive", rewardedVideoId, adSourceNameRewarded));
+    h->HandleRewardedRecieve(record("receive", SupportedAdTypes::Rewarded));
 }
 
-void CustomAdmob::onAppOpenClosed() {
-  float t = adapter::now();
-  AdEventData d = record("closed", appOpenId, adSourceNameAppOpen);
-  d.AdDuration = adapter::millisSince(timeShowAppOpen, t);
-  if (AdapterHost* h = host()) h->HandleAppOpenClosed(std::move(d));
-  timeShowAppOpen = t;
-  LoadAppOpenAd();
-  adapter::callOnce(this, OnAppOpenAdClosed);
-}
-
-void CustomAdmob::onShowFailed(SupportedAdTypes format, const std::string& message) {
-  AdapterHost* h = host();
-  switch (format) {
-    case SupportedAdTypes::Interstitial: {
-      reloadTimeOfInterstitial = waitWaterfallLoadAd;
-      interstitialFailedToLoad = true;
-      adapter::callOnce(this, OnInterstitialClosed);
-      adapter::callOnce(this, OnInterstitialClosedWithAdvertiser, std::string(kNetworkName));
-      AdEventData d = record("show_failed", interstitialId, adSourceNameInterstitial);
-      d.AdErrorMessage = AdapterHost::ConvertErrorMessage(message);
-      if (h) h->HandleInterstitialShowFailed(std::move(d));
-      break;
-    }
-    case SupportedAdTypes::Rewarded: {
-      logDebug("Admob OnAdFailedToShow " + message);
-      reloadTimeOfRewardVideo = waitWaterfallLoadAd;
-      rewardedVideoFailedToLoad = true;
-      AdEventData d = record("show_failed", rewardedVideoId, adSourceNameRewarded);
-      d.AdErrorMessage = AdapterHost::ConvertErrorMessage(message);
-      if (h) h->HandleRewardShowFailed(std::move(d));
-      break;
-    }
-    default: {
-      LoadAppOpenAd();
-      adapter::callOnce(this, OnAppOpenAdClosed);
-      AdEventData d = record("show_failed", appOpenId, adSourceNameAppOpen);
-      d.AdErrorMessage = AdapterHost::ConvertErrorMessage(message);
-      if (h) h->HandleAppOpenShowFailed(std::move(d));
-      break;
-    }
+void CustomAdmob::onShowFailed(SupportedAdTypes type, const std::string& message) {
+  const Format& f = format(type);
+  auto& st = this->*f.state;
+  if (*f.showFailedLine) logDebug(f.showFailedLine + message);
+  if (f.reloadsAtOnce) {
+    (this->*f.load)();
+  } else {
+    st.reloadTime = waitWaterfallLoadAd;
+    st.pending = true;
   }
+  if (f.answer) f.answer(*this);
+  AdEventData d = record("show_failed", type);
+  d.AdErrorMessage = AdapterHost::ConvertErrorMessage(message);
+  adapter::relay(host(), adapter::hostSteps(type).showFailed, std::move(d));
 }
 
 // ---------------------------------------------------------------- per frame
 
 void CustomAdmob::update() {
-  auto schedule = [this](bool& pending, float delay, const char* method) {
-    if (!pending) return;
+  for (SupportedAdTypes type : kPendingOrder) {
+    const Format& f = format(type);
+    auto& st = this->*f.state;
+    bool& pending = st.pending;
+    if (!pending) continue;
     pending = false;
-    invoke(method, delay);
-  };
-  schedule(interstitialFailedToLoad, reloadTimeOfInterstitial, "LoadInterstitial");
-  schedule(rewardedVideoFailedToLoad, reloadTimeOfRewardVideo, "LoadRewardedVideo");
-  schedule(appOpenFailedToLoad, reloadTimeOfAppOpen, "LoadAppOpenAd");
-  schedule(nativeAdFailedToLoad, reloadTimeOfNativeAd, "LoadNativeAd");
+    invoke(f.loadMethod, st.reloadTime);
+  }
 
   auto deferred = [](bool& flag) {
     if (!flag) return false;
     flag = false;
     return true;
   };
-  if (deferred(isRewardCloseCallback)) RewardedClosed();
-  if (deferred(isRewardShowCallback)) {
-    logDebug("Admob OnAdOpening ");
-    if (AdapterHost* h = host())
-      h->HandleRewardedOpen(record("open", rewardedVideoId, adSourceNameRewarded));
-  }
+  if (deferred(isRewardCloseCallback)) closed(SupportedAdTypes::Rewarded);
+  if (deferred(isRewardShowCallback)) opened(SupportedAdTypes::Rewarded);
   if (deferred(isRewardEarnCallback)) RewardEarned();
-  if (deferred(isInterShowCallback)) {
-    if (AdapterHost* h = host())
-      h->HandleInterstitialOpen(record("open", interstitialId, adSourceNameInterstitial));
-  }
-  if (deferred(isInterCloseCallback)) InterstitialClosed();
+  if (deferred(isInterShowCallback)) opened(SupportedAdTypes::Interstitial);
+  if (deferred(isInterCloseCallback)) closed(SupportedAdTypes::Interstitial);
   if (deferred(isBannerLoadedCallback)) BannerLoaded();
   if (deferred(isBannerShowCallback)) BannerImpression();
 
-  if (adapter::online()) {
-    if (isLockReloadNatve) {
-      isLockReloadNatve = false;
-      if (!IsNativeAdAvailable()) LoadNativeAd();
+  // Reloads of locked formats: native, interstitial, rewarded, app-open.
+  constexpr SupportedAdTypes kLockOrder[] = {SupportedAdTypes::Native,
+                                             SupportedAdTypes::Interstitial,
+                                             SupportedAdTypes::Rewarded, SupportedAdTypes::AppOpen};
+  bool online = adapter::online();
+  for (SupportedAdTypes type : kLockOrder) {
+    const Format& f = format(type);
+    auto& st = this->*f.state;
+    if (!online) {
+      st.retries = 0;
+      continue;
     }
-    if (isLockReloadInter) {
-      isLockReloadInter = false;
-      if (!interstitialReady()) LoadInterstitial();
-    }
-    if (isLockReloadReward) {
-      isLockReloadReward = false;
-      if (!rewardedReady()) LoadRewardedVideo();
-    }
-    if (isLockReloadAppOpen) {
-      isLockReloadAppOpen = false;
-      if (!IsAppOpenAvailable()) LoadAppOpenAd();
-    }
-  } else {
-    currentRetryAppOpen = 0;
-    currentRetryNativeAd = 0;
-    currentRetryRewardedVideo = 0;
-    currentRetryInterstitial = 0;
+    bool& lock = st.lock;
+    if (!lock) continue;
+    lock = false;
+    if (!(this->*f.available)()) (this->*f.load)();
   }
 }
 
 void CustomAdmob::onApplicationFocus(bool focus) {
   if (!focus) return;
-  if (!interstitialId.empty() && !interstitialReady() && currentRetryInterstitial == maxRetryCount)
-    LoadInterstitial();
-  if (!rewardedVideoId.empty() && !rewardedReady() && currentRetryRewardedVideo == maxRetryCount)
-    LoadRewardedVideo();
-  if (!appOpenId.empty() && !IsAppOpenAvailable() && currentRetryAppOpen == maxRetryCount)
-    LoadAppOpenAd();
-}
-
-// ---------------------------------------------------------------- banner
-
-void CustomAdmob::answerDisplay(bool shown) {
-  auto cb = std::move(DisplayResult);
-  DisplayResult = nullptr;
-  cb(shown);
-}
-
-void CustomAdmob::ShowBanner(engine::Callback<bool> result) {
-  DisplayResult = std::move(result);
-  bannerLoaded = false;
-  bannerUsed = true;
-  if (bannerId.empty()) {
-    answerDisplay(false);  // no unit: the facade moves on
-    return;
+  for (SupportedAdTypes type : kFocusOrder) {
+    const Format& f = format(type);
+    auto& st = this->*f.state;
+    if (!st.unit.empty() && !(this->*f.available)() && st.retries == maxRetryCount)
+      (this->*f.load)();
   }
-  if (!banner || forceReload) {
-    AdapterHost* h = host();
-    LoadBanner(h ? h->adsBannerPosition : BannerPosition::Bottom,
-               h ? h->adsBannerType : BannerType::None);
-    return;
-  }
-  logDebug("Admob Show banner");
-  bannerLoaded = true;
-  banner->show();
-  answerDisplay(true);
-}
-
-void CustomAdmob::destroyBannerView() {
-  if (!banner) return;
-  logDebug("Destroy Admob Banner");
-  banner->destroy();
-  banner.reset();
-}
-
-void CustomAdmob::LoadBanner(BannerPosition, BannerType bannerType) {
-  AdapterHost* h = host();
-  if (bannerId.empty() || !adapter::online() || !h) return;
-  logDebug("Admob  Start Loading Banner");
-  forceReload = false;
-  destroyBannerView();
-  admob::AdSize size = admob::AdSize::banner();
-  if (bannerType == BannerType::SmartBanner) size = admob::AdSize::smartBanner();
-  if (bannerType == BannerType::Adaptive)
-    size = admob::AdSize::currentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(
-        admob::AdSize::kFullWidth);
-  banner = admob::BannerView::create(bannerId, size,
-                                     h->adsBannerPosition == BannerPosition::Top
-                                         ? admob::AdPosition::Top
-                                         : admob::AdPosition::Bottom);
-  if (float height = banner->getHeightInPixels(); height > 0) _bannerHeight = height;
-  auto ref = self();
-  banner->onBannerAdLoaded.subscribe([ref] {
-    if (CustomAdmob* a = ref.get()) a->isBannerLoadedCallback = true;
-  });
-  banner->onAdImpressionRecorded.subscribe([ref] {
-    if (CustomAdmob* a = ref.get()) a->isBannerShowCallback = true;
-  });
-  banner->onBannerAdLoadFailed.subscribe([ref](const admob::LoadAdError& e) {
-    if (CustomAdmob* a = ref.get()) a->onBannerLoadFailed(e);
-  });
-  banner->onAdClicked.subscribe([ref] {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    a->logDebug(a->describe() + " banner ad clicked");
-    if (AdapterHost* host = a->host()) {
-      host->HandleBannerClicked(a->record("clicked", a->bannerId, a->adSourceNameBanner));
-      host->HandleBannerOpen(a->record("opened", a->bannerId, a->adSourceNameBanner));
-    }
-  });
-  banner->onAdPaid.subscribe([ref](const admob::AdValue& v) {
-    if (CustomAdmob* a = ref.get()) a->onPaid(SupportedAdTypes::Banner, v);
-  });
-  h->HandleBannerCallLoad(record("load", bannerId, adSourceNameBanner));
-  h->HandleBannerRequest(record("create", bannerId, adSourceNameBanner));
-  banner->loadAd(CreateRequest(SupportedAdTypes::Banner));
-}
-
-void CustomAdmob::BannerLoaded() {
-  logDebug("Admob Banner Loaded");
-  bannerLoaded = true;
-  answerDisplay(true);
-  // The source comes from the response information; without it the step ends here.
-  const admob::ResponseInfo* info = banner ? banner->getResponseInfo() : nullptr;
-  if (!info || !info->loadedAdapterResponseInfo) return;
-  adSourceNameBanner = info->loadedAdapterResponseInfo->adSourceName;
-  if (AdapterHost* h = host())
-    h->HandleBannerLoaded(record("loaded", bannerId, adSourceNameBanner));
-}
-
-void CustomAdmob::BannerImpression() {
-  logDebug("=====> admob banner show");
-  if (AdapterHost* h = host()) h->SetTimeShowCollapsibleBanner();
-}
-
-void CustomAdmob::onBannerLoadFailed(const admob::LoadAdError& error) {
-  engine::console::info("Admob Banner -> Load error string: " + error.toString());
-  engine::console::info("Admob Banner -> Response info: " + error.responseInfo.toString());
-  destroyBannerView();
-  bannerLoaded = false;
-  answerDisplay(false);
-  AdEventData d = record("load_failed", bannerId, adSourceNameBanner);
-  d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
-  if (AdapterHost* h = host()) h->HandleBannerLoadFailed(std::move(d));
-}
-
-void CustomAdmob::HideBanner() {
-  logDebug("Admob Hide banner");
-  if (!banner) return;
-  if (!bannerLoaded || forceReload) {
-    answerDisplay(false);
-    destroyBannerView();
-    forceReload = true;
-    return;
-  }
-  banner->hide();
-  forceReload = false;
-}
-
-void CustomAdmob::DestroyBanner() {
-  logDebug("Admob Destroy banner");
-  if (!banner) return;
-  answerDisplay(false);
-  destroyBannerView();
-  forceReload = true;
-}
-
-void CustomAdmob::ForceReloadBanner() {
-  UUID.clear();
-  forceReload = true;
-  isCallLoadCollapsibleBanner = true;
-}
-
-// ---------------------------------------------------------------- native
-
-void CustomAdmob::LoadNativeAd() {
-  if (nativeId.empty()) return;
-  if (!adapter::online()) {
-    isLockReloadNatve = true;
-    return;
-  }
-  AdapterHost* h = host();
-  if (!h) return;
-  h->HandleNativeCallLoad(record("call_load", nativeId, std::string(kNetworkName)));
-  logDebug(std::string("==> Request Native Ads, current loading is ") +
-           boolText(isNativeAdLoading) + ", ad is ready " + boolText(nativeAdReady));
-  if (isNativeAdLoading || nativeAdReady) return;
-  nativeAdReady = false;
-  isNativeAdLoading = true;
-  h->HandleNativeRequest(record("request", nativeId, std::string(kNetworkName)));
-  nativeLoader_ = admob::AdLoader::Builder(nativeId).forNativeAd().build();
-  auto ref = self();
-  nativeLoader_->onNativeAdLoaded.subscribe([ref](const std::shared_ptr<admob::NativeAd>& ad) {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    a->logDebug("==>  Handle On Native Ads Loaded");
-    a->currentRetryNativeAd = 0;
-    a->nativeAd = ad;
-    a->nativeAdReady = true;
-    a->isNativeAdLoading = false;
-    a->ListNativeAdComponentTypes.clear();
-    if (AdapterHost* host = a->host())
-      host->HandleNativeLoaded(a->record("loaded", a->nativeId, std::string(kNetworkName)));
-  });
-  nativeLoader_->onAdFailedToLoad.subscribe([ref](const admob::LoadAdError& e) {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    a->logDebug("==>  Handle On Native Ads Load Failed " + e.message);
-    AdEventData d = a->record("load_failed", a->nativeId, std::string(kNetworkName));
-    d.AdErrorMessage = AdapterHost::ConvertErrorMessage(e.message);
-    if (AdapterHost* host = a->host()) host->HandleNativeAdLoadFailed(std::move(d));
-    a->isNativeAdLoading = false;
-    a->retry(a->currentRetryNativeAd, a->reloadTimeOfNativeAd, a->nativeAdFailedToLoad,
-             "Native Ad");
-  });
-  nativeLoader_->onNativeAdOpening.subscribe([ref] {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    a->logDebug("==> Native Ad Opening");
-    if (AdapterHost* host = a->host()) {
-      host->HandleNativeClicked(a->record("clicked", a->nativeId, std::string(kNetworkName)));
-      host->HandleNativeOpen(a->record("open", a->nativeId, std::string(kNetworkName)));
-    }
-  });
-  nativeLoader_->onNativeAdClicked.subscribe([ref] {
-    if (CustomAdmob* a = ref.get()) a->logDebug("==> Native Ad Clicked");
-  });
-  nativeLoader_->onNativeAdClosed.subscribe([ref] {
-    if (CustomAdmob* a = ref.get()) a->logDebug("==> Native Ad Closed");
-  });
-  nativeLoader_->loadAd(CreateRequest(SupportedAdTypes::Native));
-}
-
-bool CustomAdmob::IsNativeAdAvailable() {
-  if (ListNativeAdComponentTypes.size() >= 9) {
-    LoadNativeAd();
-    return false;
-  }
-  return nativeAd && nativeAdReady;
-}
-
-std::shared_ptr<NativeAdData> CustomAdmob::GetNativeAdData() {
-  AdapterHost* h = host();
-  if (h) h->HandleNativeAdCallShow(record("call_show", nativeId, std::string(kNetworkName)));
-  if (ListNativeAdComponentTypes.size() > 8) return nullptr;
-  if (h) h->HandNativeShowing();
-  if (!nativeAd || !nativeAdReady) return currentNativeAd;
-  nativeAdReady = false;
-  auto data = std::make_shared<NativeAdData>();
-  data->IconTexture = adImageTexture(nativeAd->getIconTexture().get());
-  data->IconAdChoicesTexture = adImageTexture(nativeAd->getAdChoicesLogoTexture().get());
-  data->HeadlineText = nativeAd->getHeadlineText();
-  data->BodyText = nativeAd->getBodyText();
-  data->AdvertiserText = nativeAd->getAdvertiserText();
-  data->CallToActionText = nativeAd->getCallToActionText();
-  for (const auto& image : nativeAd->getImageTextures())
-    if (auto texture = adImageTexture(image.get())) data->ImageTextures.push_back(texture);
-  data->Store = nativeAd->getStore();
-  data->StarRating = nativeAd->getStarRating();
-  currentNativeAd = data;
-  reloadTimeOfNativeAd = 0;
-  nativeAdFailedToLoad = true;
-  return data;
-}
-
-void CustomAdmob::NativeAdRegisterObject(NativeAdComponentType type, engine::SceneObject& object) {
-  if (!nativeAd) return;
-  engine::Ref<engine::SceneObject> ref(object);
-  switch (type) {
-    case NativeAdComponentType::Image:
-      nativeAd->registerImageGameObjects({ref});
-      break;
-    case NativeAdComponentType::Icon:
-      nativeAd->registerIconImageGameObject(ref);
-      break;
-    case NativeAdComponentType::AdChoices:
-      nativeAd->registerAdChoicesLogoGameObject(ref);
-      break;
-    case NativeAdComponentType::HeadlineText:
-      nativeAd->registerHeadlineTextGameObject(ref);
-      break;
-    case NativeAdComponentType::BodyText:
-      nativeAd->registerBodyTextGameObject(ref);
-      break;
-    case NativeAdComponentType::AdvertiserText:
-      nativeAd->registerAdvertiserTextGameObject(ref);
-      break;
-    case NativeAdComponentType::CTA:
-      nativeAd->registerCallToActionGameObject(ref);
-      break;
-    case NativeAdComponentType::Store:
-      nativeAd->registerStoreGameObject(ref);
-      break;
-    case NativeAdComponentType::Price:
-      nativeAd->registerPriceGameObject(ref);
-      break;
-  }
-}
-
-void CustomAdmob::NativeAdRegisterObject(engine::SceneObject& object) {
-  if (!nativeAd) return;
-  for (int i = 0; i < 9; ++i) {
-    auto type = static_cast<NativeAdComponentType>(i);
-    if (std::find(ListNativeAdComponentTypes.begin(), ListNativeAdComponentTypes.end(), type) !=
-        ListNativeAdComponentTypes.end())
-      continue;
-    ListNativeAdComponentTypes.push_back(type);
-    NativeAdRegisterObject(type, object);
-    return;
-  }
-}
-
-// ---------------------------------------------------------------- consent form
-
-void CustomAdmob::SetGDPRConsent(bool) {
-  logDebug("Admob does not support SetGDPRConsent. Use build in consent popup for settings");
-}
-
-void CustomAdmob::SetCCPAConsent(bool) {
-  logDebug("Admob does not support SetCCPAConsent. Use build in consent popup for settings");
-}
-
-void CustomAdmob::PauseGame() {
-  engine::Engine::current().time().timeScale = 0;
-}
-
-void CustomAdmob::ResumeGame() {
-  engine::Engine::current().time().timeScale = 1;
-}
-
-bool CustomAdmob::GDPRConsentWasSet() const {
-  auto status = ump::ConsentInformation::getConsentStatus();
-  return status == ump::ConsentStatus::Obtained || status == ump::ConsentStatus::NotRequired;
-}
-
-void CustomAdmob::ShowBuiltInConsentWindow(engine::Callback<> consentPopupClosed) {
-  onConsentPopupClosed = std::move(consentPopupClosed);
-  AdapterHost* h = host();
-  if (!h) {
-    OnConsentPopupClosed(std::nullopt);
-    return;
-  }
-  auto ref = self();
-  h->CheckInternetAvailability(
-      [ref] {
-        if (CustomAdmob* a = ref.get()) a->probeSucceeded();
-      },
-      [ref] {
-        if (CustomAdmob* a = ref.get()) a->probeFailed();
-      });
-}
-
-void CustomAdmob::probeFailed() {
-  OnConsentPopupClosed(std::nullopt);
-}
-
-void CustomAdmob::probeSucceeded() {
-  engine::Engine::current().time().timeScale = 0;
-  engine::console::info("==========> GDPR CONSENT");
-  if (GDPRConsentWasSet())
-    showConsentForm();
-  else
-    updateConsentInformation();
-}
-
-std::uint64_t CustomAdmob::awaitConsentAnswer() {
-  consentStep_ = ++consentSteps_;
-  startSequence(consentLimit(consentStep_));
-  return consentStep_;
-}
-
-bool CustomAdmob::consentAnswered(std::uint64_t step) {
-  if (step != consentStep_) return false;
-  consentStep_ = 0;
-  return true;
-}
-
-engine::Sequence CustomAdmob::consentLimit(std::uint64_t step) {
-  co_await engine::realSeconds(kConsentAnswerLimitSeconds);
-  if (consentAnswered(step)) OnConsentPopupClosed(ump::FormError{4, "No answer in time."});
-}
-
-void CustomAdmob::updateConsentInformation() {
-  AdapterHost* h = host();
-  ump::ConsentRequestParameters parameters;
-  parameters.tagForUnderAgeOfConsent = false;
-  ump::ConsentDebugSettings debugSettings;
-  debugSettings.debugGeography = ump::DebugGeography::EEA;
-  debugSettings.testDeviceHashedIds = {GetDeviceID(h && h->enableTestAllDevices)};
-  parameters.consentDebugSettings = debugSettings;
-  std::uint64_t step = awaitConsentAnswer();
-  ump::ConsentInformation::update(parameters,
-                                  [ref = self(), step](std::optional<ump::FormError> error) {
-                                    CustomAdmob* a = ref.get();
-                                    if (!a || !a->consentAnswered(step)) return;
-                                    if (error)
-                                      a->OnConsentPopupClosed(error);
-                                    else
-                                      a->loadConsentForm();
-                                  });
-}
-
-void CustomAdmob::loadConsentForm() {
-  if (!ump::ConsentInformation::isConsentFormAvailable()) {
-    OnConsentPopupClosed(std::nullopt);
-    return;
-  }
-  std::uint64_t step = awaitConsentAnswer();
-  ump::ConsentForm::load([ref = self(), step](std::shared_ptr<ump::ConsentForm> form,
-                                              std::optional<ump::FormError> error) {
-    CustomAdmob* a = ref.get();
-    if (!a || !a->consentAnswered(step)) return;
-    if (error || !form) {
-      a->OnConsentPopupClosed(error ? error : ump::FormError{});
-      return;
-    }
-    a->_consentForm = std::move(form);
-    if (ump::ConsentInformation::getConsentStatus() == ump::ConsentStatus::Required)
-      a->showConsentForm();
-    else
-      a->OnConsentPopupClosed(std::nullopt);
-  });
-}
-
-void CustomAdmob::showConsentForm() {
-  if (!_consentForm) {
-    loadConsentForm();
-    return;
-  }
-  auto form = _consentForm;
-  form->show([ref = self()](std::optional<ump::FormError> error) {
-    CustomAdmob* a = ref.get();
-    if (!a) return;
-    if (error) {
-      a->OnConsentPopupClosed(error);
-      return;
-    }
-    a->OnConsentPopupClosed(std::nullopt);
-    a->loadConsentForm();
-  });
-}
-
-void CustomAdmob::OnConsentPopupClosed(std::optional<ump::FormError> error) {
-  if (error && debug)
-    engine::console::info(std::to_string(error->errorCode) + " " + error->message);
-  engine::Engine::current().time().timeScale = 1;
-  onConsentPopupClosed();
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 // to the facade on its object (AdapterHost). Opened and closed steps of interstitials and
 // rewarded videos, the reward and the banner's loaded and impression steps are deferred
 // to the next update through flags; reloads after failures are calls scheduled by name.
+// Sources: CustomAdmob.cpp (start-up, full-screen formats, per frame), CustomAdmobBanner,
+// CustomAdmobNative and CustomAdmobConsent.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "game/kit/ads/AdPaidData.h"
 #include "game/kit/ads/AdapterHost.h"
+#include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/ads/ICustomAds.h"
 #include "sdk/admob/AdRequest.h"
 
@@ -58,30 +61,42 @@ class CustomAdmob : public ICustomAds {
   std::shared_ptr<sdk::admob::AppOpenAd> appOpenAd;
   std::shared_ptr<sdk::admob::NativeAd> nativeAd;
   std::shared_ptr<NativeAdData> currentNativeAd;
-  std::string rewardedVideoId, interstitialId, bannerId, appOpenId, nativeId;
+  // Per-format state; the names below are its faces.
+  adapter::FormatState interstitialState, rewardedState, appOpenState, nativeState, bannerState;
+  std::string &rewardedVideoId = rewardedState.unit, &interstitialId = interstitialState.unit,
+              &bannerId = bannerState.unit, &appOpenId = appOpenState.unit,
+              &nativeId = nativeState.unit;
   std::string consent, ccpaConsent, designedForFamilies;  // request extras
   bool directedForChildren = false;
-  std::int32_t currentRetryRewardedVideo = 0, currentRetryInterstitial = 0, currentRetryAppOpen = 0,
-               currentRetryNativeAd = 0;
+  std::int32_t &currentRetryRewardedVideo = rewardedState.retries,
+               &currentRetryInterstitial = interstitialState.retries,
+               &currentRetryAppOpen = appOpenState.retries,
+               &currentRetryNativeAd = nativeState.retries;
   bool debug = false;
   bool initialized = false;
   bool bannerLoaded = false, bannerUsed = false;
   std::optional<std::int64_t> appOpenExpireTime;  // local clock, milliseconds
-  float timeShowAppOpen = -1, timeShowInterstitial = -1, timeShowRewarded = -1;  // real s
-  bool interstitialFailedToLoad = false, rewardedVideoFailedToLoad = false,
-       appOpenFailedToLoad = false, nativeAdFailedToLoad = false;
+  float &timeShowAppOpen = appOpenState.timeShow,
+        &timeShowInterstitial = interstitialState.timeShow,
+        &timeShowRewarded = rewardedState.timeShow;
+  bool &interstitialFailedToLoad = interstitialState.pending,
+       &rewardedVideoFailedToLoad = rewardedState.pending,
+       &appOpenFailedToLoad = appOpenState.pending, &nativeAdFailedToLoad = nativeState.pending;
   bool forceReload = false, isCallLoadCollapsibleBanner = false;
   bool nativeAdReady = false, isNativeAdLoading = false;
   std::optional<AdPaidData> bannerPaidData, interstitialPaidData, rewardedPaidData, appOpenPaidData;
   bool isRewardCloseCallback = false, isRewardShowCallback = false, isRewardEarnCallback = false,
        isInterCloseCallback = false, isInterShowCallback = false, isBannerShowCallback = false,
        isBannerLoadedCallback = false;
-  float reloadTimeOfInterstitial = 30, reloadTimeOfRewardVideo = 30, reloadTimeOfAppOpen = 30,
-        reloadTimeOfNativeAd = 30;
-  std::string adSourceNameInterstitial, adSourceNameRewarded, adSourceNameAppOpen,
-      adSourceNameBanner;
-  bool isLockReloadInter = false, isLockReloadReward = false, isLockReloadAppOpen = false,
-       isLockReloadNatve = false;
+  float &reloadTimeOfInterstitial = interstitialState.reloadTime,
+        &reloadTimeOfRewardVideo = rewardedState.reloadTime,
+        &reloadTimeOfAppOpen = appOpenState.reloadTime,
+        &reloadTimeOfNativeAd = nativeState.reloadTime;
+  std::string &adSourceNameInterstitial = interstitialState.source,
+              &adSourceNameRewarded = rewardedState.source,
+              &adSourceNameAppOpen = appOpenState.source, &adSourceNameBanner = bannerState.source;
+  bool &isLockReloadInter = interstitialState.lock, &isLockReloadReward = rewardedState.lock,
+       &isLockReloadAppOpen = appOpenState.lock, &isLockReloadNatve = nativeState.lock;
   std::shared_ptr<sdk::ump::ConsentForm> _consentForm;
   engine::Callback<> onConsentPopupClosed;
   float _bannerHeight = 100;
@@ -159,16 +174,20 @@ class CustomAdmob : public ICustomAds {
 
   void InitComplete(const sdk::admob::InitializationStatus& status);
   void loadFirst(bool manual);
+  // Steps of one format, each looking up the format's record: its unit, source, retries,
+  // reload time, pending reload, lock, show stamp and paid record.
+  AdEventData record(std::string action, SupportedAdTypes type) const;  // unit and source
   template <class Ad>
-  void attachFullScreen(const std::shared_ptr<Ad>& ad, SupportedAdTypes format);
-  void onLoaded(SupportedAdTypes format, std::shared_ptr<sdk::admob::FullScreenAd> ad);
-  void onLoadFailed(SupportedAdTypes format, const sdk::admob::LoadAdError& error);
-  bool retry(std::int32_t& counter, float& reloadTime, bool& pending, const char* what);
-  void onPaid(SupportedAdTypes format, const sdk::admob::AdValue& value);
-  void onShowFailed(SupportedAdTypes format, const std::string& message);
-  void onAppOpenClosed();
-  void InterstitialClosed();
-  void RewardedClosed();
+  void loadFullScreen(SupportedAdTypes type, std::shared_ptr<Ad> CustomAdmob::*held);
+  void attachFullScreen(const std::shared_ptr<sdk::admob::FullScreenAd>& ad, SupportedAdTypes type);
+  void onLoaded(SupportedAdTypes type, std::shared_ptr<sdk::admob::FullScreenAd> ad);
+  void onLoadFailed(SupportedAdTypes type, const sdk::admob::LoadAdError& error);
+  bool retry(SupportedAdTypes type);  // schedules a reload while retries remain
+  void callShow(SupportedAdTypes type, AdapterHost& h);
+  void onPaid(SupportedAdTypes type, const sdk::admob::AdValue& value);
+  void opened(SupportedAdTypes type);
+  void closed(SupportedAdTypes type);
+  void onShowFailed(SupportedAdTypes type, const std::string& message);
   void RewardEarned();
   void BannerLoaded();
   void BannerImpression();

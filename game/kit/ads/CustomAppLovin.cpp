@@ -50,16 +50,12 @@ std::string CustomAppLovin::GetDeviceID(bool enableTestAllDevice) {
 void CustomAppLovin::InitializeAds(UserConsent consentValue, UserConsent ccpaValue,
                                    const std::vector<PlatformSettings>& platformSettings) {
   AdapterHost* h = host();
-  if (h) {
-    debug = h->debug;
-    maxRetryCount = h->maxRetryLoadAd;
-    waitAdditionRetryLoadAd = h->waitAdditionRetryLoadAd;
-  }
+  adapter::copyHostSettings(*this, h);
   consent = consentValue;
   ccpaConsent = ccpaValue;
   if (initialized) return;
   if (debug) max::MaxSdk::setVerboseLogging(true);
-  const PlatformSettings* android = adapter::androidSettings(platformSettings);
+  const PlatformSettings* android = androidSettings(platformSettings);
   if (!android || android->appId.id.empty()) {
     engine::console::error(!android ? "AppLovin has no Android platform settings; not started"
                                     : "AppLovin has no SDK key; not started");
@@ -112,21 +108,10 @@ void CustomAppLovin::ApplovinInitialized(const max::SdkConfiguration&) {
     if (CustomAppLovin* a = ref.get()) a->ActionLoadAdsManual();
   });
   if (!bannerId.empty()) attachBanner();
-  bool automatic = h->loadAdsType == LoadAdsType::Automatic;
-  if (!appOpenId.empty() && (automatic || !h->appOpenLoadManual)) {
-    attach(Format::AppOpen);
-    LoadAppOpenAd();
-  }
-  if (!interstitialId.empty() && (automatic || !h->interLoadManual)) {
-    attach(Format::Interstitial);
-    LoadInterstitial();
-  }
-  if (!rewardedVideoId.empty() && (automatic || !h->rewardLoadManual)) {
-    attach(Format::Rewarded);
-    LoadRewardedVideo();
-  }
+  loadFullScreens(*h, false);
   // Medium rectangles are never requested; their handlers would do nothing.
-  if (!mrecId.empty() && (automatic || !h->mrecLoadManual)) mrecAttached_ = true;
+  if (!mrecId.empty() && (h->loadAdsType == LoadAdsType::Automatic || !h->mrecLoadManual))
+    mrecAttached_ = true;
 }
 
 void CustomAppLovin::ActionLoadAdsManual() {
@@ -135,18 +120,7 @@ void CustomAppLovin::ActionLoadAdsManual() {
   AdapterHost* h = host();
   if (!h || h->loadAdsType != LoadAdsType::Manual) return;
   if (!mrecId.empty()) mrecAttached_ = true;
-  if (!appOpenId.empty() && h->appOpenLoadManual) {
-    attach(Format::AppOpen);
-    LoadAppOpenAd();
-  }
-  if (!interstitialId.empty() && h->interLoadManual) {
-    attach(Format::Interstitial);
-    LoadInterstitial();
-  }
-  if (!rewardedVideoId.empty() && h->rewardLoadManual) {
-    attach(Format::Rewarded);
-    LoadRewardedVideo();
-  }
+  loadFullScreens(*h, true);
 }
 
 void CustomAppLovin::UpdateConsent(UserConsent consentValue, UserConsent ccpaValue) {
@@ -188,226 +162,273 @@ void CustomAppLovin::SetCCPAConsent(bool accept) {
 
 // ---------------------------------------------------------------- full-screen formats
 
-void CustomAppLovin::attach(Format format) {
-  int i = static_cast<int>(format);
-  if (attached_[i]) return;
-  attached_[i] = true;
-  auto& cb = max::MaxSdkCallbacks::get();
-  max::FullScreenCallbacks& events = format == Format::AppOpen        ? cb.appOpen
-                                     : format == Format::Interstitial ? cb.interstitial
-                                                                      : cb.rewarded;
-  SupportedAdTypes type = format == Format::AppOpen        ? SupportedAdTypes::AppOpen
-                          : format == Format::Interstitial ? SupportedAdTypes::Interstitial
-                                                           : SupportedAdTypes::Rewarded;
+namespace {
+
+using Self = CustomAppLovin;
+
+// Answers a format's waiting callers; `completed` is the reward outcome.
+void answerAppOpen(Self& a, bool) {
+  adapter::callOnce(&a, a.OnAppOpenAdClosed);
+}
+void answerInterstitial(Self& a, bool) {
+  adapter::callOnce(&a, a.OnInterstitialClosed);
+  adapter::callOnce(&a, a.OnInterstitialClosedWithAdvertiser, std::string(Self::kNetworkName));
+}
+void answerRewarded(Self& a, bool completed) {
+  adapter::callOnce(&a, a.OnCompleteMethod, completed);
+  adapter::callOnce(&a, a.OnCompleteMethodWithAdvertiser, completed,
+                    std::string(Self::kNetworkName));
+}
+
+// One full-screen format: its state on the adapter, its SDK calls, how it answers its
+// callers and its debug texts (after the adapter's text, or named in "MAX ..." lines).
+struct FullScreen {
+  SupportedAdTypes type;
+  adapter::FormatState Self::*state;
+  bool AdapterHost::*loadManual;
+  const char* loadMethod;  // scheduled by name
+  max::FullScreenCallbacks& (*events)();
+  bool (*ready)(const std::string&);
+  void (*load)(const std::string&);
+  void (*show)(const std::string&, const std::string&);
+  void (*answer)(Self&, bool completed);
+  bool answersShowFailure = false;            // the callers hear of a display failure
+  bool answersBeforeReloadOnFailure = false;  // ... before the reload (else after it)
+  bool answersBeforeClosedRelay = false;      // the callers hear of the close before "closed"
+  bool guardsLoadFailed = false;              // a failing "load_failed" relay is caught
+  const char* loadLine = "";
+  const char* loadedLine = "";
+  const char* loadFailedLine = "";
+  bool loadFailedLineHasMessage = false;
+  const char* failedName = "";
+  const char* retryName = "";
+  const char* displayedLine = "";
+  const char* clickedLine = "";
+  const char* displayFailedLine = "";
+  bool displayFailedLineHasMessage = false;
+  const char* hiddenLine = "";
+};
+
+const FullScreen kFullScreens[] = {
+    {.type = SupportedAdTypes::AppOpen,
+     .state = &Self::appOpenState,
+     .loadManual = &AdapterHost::appOpenLoadManual,
+     .loadMethod = "LoadAppOpenAd",
+     .events = []() -> max::FullScreenCallbacks& { return max::MaxSdkCallbacks::get().appOpen; },
+     .ready = &max::MaxSdk::isAppOpenAdReady,
+     .load = &max::MaxSdk::loadAppOpenAd,
+     .show = &max::MaxSdk::showAppOpenAd,
+     .answer = &answerAppOpen,
+     .answersShowFailure = true,
+     .answersBeforeReloadOnFailure = true,
+     .guardsLoadFailed = true,
+     .loadedLine = " app open was successfully loaded",
+     .loadFailedLine = " App Open failed to load ",
+     .loadFailedLineHasMessage = true,
+     .failedName = "App Open",
+     .retryName = "App Open",
+     .clickedLine = " app open clicked"},
+    {.type = SupportedAdTypes::Interstitial,
+     .state = &Self::interstitialState,
+     .loadManual = &AdapterHost::interLoadManual,
+     .loadMethod = "LoadInterstitial",
+     .events = []() -> max::FullScreenCallbacks& {
+       return max::MaxSdkCallbacks::get().interstitial;
+     },
+     .ready = &max::MaxSdk::isInterstitialReady,
+     .load = &max::MaxSdk::loadInterstitial,
+     .show = &max::MaxSdk::showInterstitial,
+     .answer = &answerInterstitial,
+     .answersShowFailure = true,
+     .loadLine = " Load Interstitial",
+     .loadedLine = " interstitial ad was loaded",
+     .loadFailedLine = " interstitial ad failed to load: ",
+     .failedName = "Interstitial",
+     .retryName = "Interstitial",
+     .displayedLine = " interstitial ad was Show",
+     .displayFailedLine = " interstitial ad failed to display: ",
+     .hiddenLine = " interstitial ad was closed"},
+    {.type = SupportedAdTypes::Rewarded,
+     .state = &Self::rewardedState,
+     .loadManual = &AdapterHost::rewardLoadManual,
+     .loadMethod = "LoadRewardedVideo",
+     .events = []() -> max::FullScreenCallbacks& { return max::MaxSdkCallbacks::get().rewarded; },
+     .ready = &max::MaxSdk::isRewardedAdReady,
+     .load = &max::MaxSdk::loadRewardedAd,
+     .show = &max::MaxSdk::showRewardedAd,
+     .answer = &answerRewarded,
+     .answersBeforeClosedRelay = true,
+     .loadLine = " Load Rewarded Video",
+     .loadedLine = " rewarded video was successfully loaded",
+     .loadFailedLine = " rewarded video failed to load ",
+     .loadFailedLineHasMessage = true,
+     .failedName = "Rewarded Video",
+     .retryName = "Reward Video",
+     .displayedLine = " rewarded video displayed",
+     .clickedLine = " rewarded video clicked",
+     .displayFailedLine = " rewarded video failed to display ",
+     .displayFailedLineHasMessage = true,
+     .hiddenLine = " rewarded video was closed"},
+};
+
+// The reloads' order: interstitial, rewarded, app-open.
+const SupportedAdTypes kReloadOrder[] = {SupportedAdTypes::Interstitial, SupportedAdTypes::Rewarded,
+                                         SupportedAdTypes::AppOpen};
+
+const FullScreen& fullScreen(SupportedAdTypes type) {
+  for (const FullScreen& f : kFullScreens)
+    if (f.type == type) return f;
+  return kFullScreens[0];
+}
+
+}  // namespace
+
+void CustomAppLovin::attach(SupportedAdTypes type) {
+  const FullScreen& f = fullScreen(type);
+  bool& attached = attached_[&f - kFullScreens];
+  if (attached) return;
+  attached = true;
+  max::FullScreenCallbacks& events = f.events();
   auto ref = self();
-  events.onAdLoadedEvent.subscribe([ref, format](const std::string&, const max::AdInfo& info) {
-    if (CustomAppLovin* a = ref.get()) a->onLoaded(format, info);
+  events.onAdLoadedEvent.subscribe([ref, type](const std::string&, const max::AdInfo& info) {
+    if (CustomAppLovin* a = ref.get()) a->onLoaded(type, info);
   });
   events.onAdLoadFailedEvent.subscribe(
-      [ref, format](const std::string&, const max::ErrorInfo& error) {
-        if (CustomAppLovin* a = ref.get()) a->onLoadFailed(format, error);
+      [ref, type](const std::string&, const max::ErrorInfo& error) {
+        if (CustomAppLovin* a = ref.get()) a->onLoadFailed(type, error);
       });
-  events.onAdDisplayedEvent.subscribe([ref, format](const std::string&, const max::AdInfo&) {
-    if (CustomAppLovin* a = ref.get()) a->onDisplayed(format);
+  events.onAdDisplayedEvent.subscribe([ref, type](const std::string&, const max::AdInfo&) {
+    if (CustomAppLovin* a = ref.get()) a->onDisplayed(type);
   });
   events.onAdDisplayFailedEvent.subscribe(
-      [ref, format](const std::string&, const max::ErrorInfo& error, const max::AdInfo& info) {
-        if (CustomAppLovin* a = ref.get()) a->onDisplayFailed(format, error, info);
+      [ref, type](const std::string&, const max::ErrorInfo& error, const max::AdInfo& info) {
+        if (CustomAppLovin* a = ref.get()) a->onDisplayFailed(type, error, info);
       });
-  events.onAdHiddenEvent.subscribe([ref, format](const std::string&, const max::AdInfo&) {
-    if (CustomAppLovin* a = ref.get()) a->onHidden(format);
+  events.onAdHiddenEvent.subscribe([ref, type](const std::string&, const max::AdInfo&) {
+    if (CustomAppLovin* a = ref.get()) a->onHidden(type);
   });
-  events.onAdClickedEvent.subscribe([ref, format](const std::string&, const max::AdInfo&) {
-    if (CustomAppLovin* a = ref.get()) a->onClicked(format);
+  events.onAdClickedEvent.subscribe([ref, type](const std::string&, const max::AdInfo&) {
+    if (CustomAppLovin* a = ref.get()) a->onClicked(type);
   });
   events.onAdRevenuePaidEvent.subscribe([ref, type](const std::string&, const max::AdInfo& info) {
     if (CustomAppLovin* a = ref.get()) a->onRevenue(type, info);
   });
-  if (format == Format::Rewarded)
-    cb.rewarded.onAdReceivedRewardEvent.subscribe([ref](const std::string&, const max::Reward&,
-                                                        const max::AdInfo&) {
-      CustomAppLovin* a = ref.get();
-      if (!a) return;
-      a->logDebug(a->adapterText() + " rewarded video was completed");
-      a->rewardedVideoCompleted = true;
-      if (AdapterHost* h = a->host())
-        h->HandleRewardedRecieve(a->record("receive", a->rewardedVideoId, a->adSourceNameRewarded));
-    });
+  if (type == SupportedAdTypes::Rewarded)
+    max::MaxSdkCallbacks::get().rewarded.onAdReceivedRewardEvent.subscribe(
+        [ref](const std::string&, const max::Reward&, const max::AdInfo&) {
+          CustomAppLovin* a = ref.get();
+          if (!a) return;
+          a->logDebug(a->adapterText() + " rewarded video was completed");
+          a->rewardedVideoCompleted = true;
+          if (AdapterHost* h = a->host())
+            h->HandleRewardedRecieve(
+                a->record("receive", a->rewardedVideoId, a->adSourceNameRewarded));
+        });
 }
 
-bool CustomAppLovin::ready(Format format) const {
-  switch (format) {
-    case Format::AppOpen:
-      return !appOpenId.empty() && max::MaxSdk::isAppOpenAdReady(appOpenId);
-    case Format::Interstitial:
-      return !interstitialId.empty() && max::MaxSdk::isInterstitialReady(interstitialId);
-    default:
-      return !rewardedVideoId.empty() && max::MaxSdk::isRewardedAdReady(rewardedVideoId);
+// Attaches and loads each full-screen format whose unit is set: at start-up those that
+// load automatically, at the manual load those whose manual switch is on.
+void CustomAppLovin::loadFullScreens(AdapterHost& h, bool manual) {
+  bool automatic = h.loadAdsType == LoadAdsType::Automatic;
+  for (const FullScreen& f : kFullScreens) {
+    bool manualSwitch = h.*f.loadManual;
+    if ((this->*f.state).unit.empty() || !(manual ? manualSwitch : automatic || !manualSwitch))
+      continue;
+    attach(f.type);
+    load(f.type);
   }
 }
 
+bool CustomAppLovin::ready(SupportedAdTypes type) const {
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  const std::string& unit = st.unit;
+  return !unit.empty() && f.ready(unit);
+}
+
 bool CustomAppLovin::IsAppOpenAvailable() {
-  return ready(Format::AppOpen);
+  return ready(SupportedAdTypes::AppOpen);
 }
 bool CustomAppLovin::IsRewardVideoAvailable() {
-  return ready(Format::Rewarded);
+  return ready(SupportedAdTypes::Rewarded);
 }
 bool CustomAppLovin::IsInterstitialAvailable() {
-  return ready(Format::Interstitial);
+  return ready(SupportedAdTypes::Interstitial);
 }
 
 void CustomAppLovin::LoadAppOpenAd() {
-  load(Format::AppOpen);
+  load(SupportedAdTypes::AppOpen);
 }
 void CustomAppLovin::LoadInterstitial() {
-  load(Format::Interstitial);
+  load(SupportedAdTypes::Interstitial);
 }
 void CustomAppLovin::LoadRewardedVideo() {
-  load(Format::Rewarded);
+  load(SupportedAdTypes::Rewarded);
 }
 
-void CustomAppLovin::load(Format format) {
-  const std::string& unit = format == Format::AppOpen        ? appOpenId
-                            : format == Format::Interstitial ? interstitialId
-                                                             : rewardedVideoId;
+void CustomAppLovin::load(SupportedAdTypes type) {
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  const std::string& unit = st.unit;
   if (unit.empty()) return;
   if (!adapter::online()) {
-    switch (format) {
-      case Format::AppOpen:
-        retryNumberAppOpen = 0;
-        isLockReloadAppOpen = true;
-        break;
-      case Format::Interstitial:
-        retryNumberInterstitial = 0;
-        isLockReloadInter = true;
-        break;
-      case Format::Rewarded:
-        retryNumberRewarded = 0;
-        isLockReloadReward = true;
-        break;
-    }
+    st.retries = 0;
+    st.lock = true;
     return;
   }
   AdapterHost* h = host();
   if (!h) return;
-  switch (format) {
-    case Format::AppOpen:
-      h->HandleAppOpenCallLoad(record("call_load", unit));
-      h->HandleAppOpenRequest(record("request", unit));
-      max::MaxSdk::loadAppOpenAd(unit);
-      break;
-    case Format::Interstitial:
-      h->HandleInterstitialCallLoad(record("call_load", unit));
-      logDebug(adapterText() + " Load Interstitial");
-      h->HandleInterstitialRequest(record("request", unit));
-      max::MaxSdk::loadInterstitial(unit);
-      break;
-    case Format::Rewarded:
-      h->HandleRewardedCallLoad(record("call_load", unit));
-      logDebug(adapterText() + " Load Rewarded Video");
-      h->HandleRewardedRequest(record("request", unit));
-      max::MaxSdk::loadRewardedAd(unit);
-      break;
-  }
+  const adapter::HostSteps& steps = adapter::hostSteps(type);
+  adapter::relay(h, steps.callLoad, record("call_load", unit));
+  if (*f.loadLine) logDebug(adapterText() + f.loadLine);
+  adapter::relay(h, steps.request, record("request", unit));
+  f.load(unit);
 }
 
-void CustomAppLovin::onLoaded(Format format, const max::AdInfo& info) {
-  AdapterHost* h = host();
-  switch (format) {
-    case Format::AppOpen:
-      logDebug(adapterText() + " app open was successfully loaded");
-      retryNumberAppOpen = 0;
-      adSourceNameAppOpen = info.networkName;
-      if (h) h->HandleAppOpenLoaded(record("loaded", appOpenId, adSourceNameAppOpen));
-      break;
-    case Format::Interstitial:
-      logDebug(adapterText() + " interstitial ad was loaded");
-      retryNumberInterstitial = 0;
-      adSourceNameInterstitial = info.networkName;
-      if (h)
-        h->HandleInterstitialLoaded(record("loaded", interstitialId, adSourceNameInterstitial));
-      break;
-    case Format::Rewarded:
-      logDebug(adapterText() + " rewarded video was successfully loaded");
-      retryNumberRewarded = 0;
-      adSourceNameRewarded = info.networkName;
-      if (h) h->HandleRewardedLoaded(record("loaded", rewardedVideoId, adSourceNameRewarded));
-      break;
-  }
+void CustomAppLovin::onLoaded(SupportedAdTypes type, const max::AdInfo& info) {
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  logDebug(adapterText() + f.loadedLine);
+  st.retries = 0;
+  st.source = info.networkName;
+  adapter::relay(host(), adapter::hostSteps(type).loaded, record("loaded", st.unit, st.source));
 }
 
-void CustomAppLovin::onLoadFailed(Format format, const max::ErrorInfo& error) {
-  AdapterHost* h = host();
-  std::string code = max::errorCodeName(error.code);
-  std::int32_t* counter = nullptr;
-  float* reloadTime = nullptr;
-  const char* method = nullptr;
-  const char* retryLine = nullptr;
-  const std::string* unit = nullptr;
-  const std::string* source = nullptr;
-  switch (format) {
-    case Format::AppOpen:
-      logDebug(adapterText() + " App Open failed to load " + code + " " + error.message);
-      logDebug("MAX App Open Load Failed, Retry Number [" + std::to_string(retryNumberAppOpen) +
-               "]");
-      counter = &retryNumberAppOpen, reloadTime = &reloadTimeOfAppOpen, method = "LoadAppOpenAd",
-      retryLine = "MAX RETRY App Open ", unit = &appOpenId, source = &adSourceNameAppOpen;
-      break;
-    case Format::Interstitial:
-      logDebug(adapterText() + " interstitial ad failed to load: " + code);
-      logDebug("MAX Interstitial Load Failed, Retry Number [" +
-               std::to_string(retryNumberInterstitial) + "]");
-      counter = &retryNumberInterstitial, reloadTime = &reloadTimeOfInterstitial,
-      method = "LoadInterstitial", retryLine = "MAX RETRY Interstitial ", unit = &interstitialId,
-      source = &adSourceNameInterstitial;
-      break;
-    case Format::Rewarded:
-      logDebug(adapterText() + " rewarded video failed to load " + code + " " + error.message);
-      logDebug("MAX Rewarded Video Load Failed, Retry Number [" +
-               std::to_string(retryNumberRewarded) + "]");
-      counter = &retryNumberRewarded, reloadTime = &reloadTimeOfRewardVideo,
-      method = "LoadRewardedVideo", retryLine = "MAX RETRY Reward Video ", unit = &rewardedVideoId,
-      source = &adSourceNameRewarded;
-      break;
-  }
-  AdEventData d = record("load_failed", *unit, *source);
+void CustomAppLovin::onLoadFailed(SupportedAdTypes type, const max::ErrorInfo& error) {
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  std::int32_t& retries = st.retries;
+  logDebug(adapterText() + f.loadFailedLine + max::errorCodeName(error.code) +
+           (f.loadFailedLineHasMessage ? " " + error.message : std::string()));
+  logDebug(std::string("MAX ") + f.failedName + " Load Failed, Retry Number [" +
+           std::to_string(retries) + "]");
+  AdEventData d = record("load_failed", st.unit, st.source);
   d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
-  if (h) {
-    switch (format) {
-      case Format::AppOpen:
-        engine::guarded(this, [&] { h->HandleAppOpenLoadFailed(std::move(d)); });
-        break;
-      case Format::Interstitial:
-        h->HandleInterstitialLoadFailed(std::move(d));
-        break;
-      case Format::Rewarded:
-        h->HandleRewardedLoadFailed(std::move(d));
-        break;
-    }
+  if (AdapterHost* h = host()) {
+    auto step = adapter::hostSteps(type).loadFailed;
+    if (f.guardsLoadFailed)
+      engine::guarded(this, [&] { adapter::relay(h, step, std::move(d)); });
+    else
+      adapter::relay(h, step, std::move(d));
   }
-  if (*counter >= maxRetryCount) return;
-  ++*counter;
-  logDebug(retryLine + std::to_string(*counter));
-  *reloadTime = waitAdditionRetryLoadAd +
-                20.0f * static_cast<float>(1 << std::min<std::int32_t>(6, *counter));
-  invoke(method, *reloadTime);
+  if (retries >= maxRetryCount) return;
+  ++retries;
+  logDebug(std::string("MAX RETRY ") + f.retryName + " " + std::to_string(retries));
+  st.reloadTime = adapter::backOff(waitAdditionRetryLoadAd, retries, 20.0f);
+  invoke(f.loadMethod, st.reloadTime);
 }
 
 void CustomAppLovin::onRevenue(SupportedAdTypes type, const max::AdInfo& info) {
   AdapterHost* h = host();
-  const std::string& unit = type == SupportedAdTypes::AppOpen        ? appOpenId
-                            : type == SupportedAdTypes::Interstitial ? interstitialId
-                            : type == SupportedAdTypes::Rewarded     ? rewardedVideoId
-                                                                     : bannerId;
-  const std::string& source = type == SupportedAdTypes::AppOpen        ? adSourceNameAppOpen
-                              : type == SupportedAdTypes::Interstitial ? adSourceNameInterstitial
-                              : type == SupportedAdTypes::Rewarded     ? adSourceNameRewarded
-                                                                       : adSourceNameBanner;
+  bool banner = type == SupportedAdTypes::Banner;
+  const adapter::FormatState& st = banner ? bannerState : this->*fullScreen(type).state;
+  const std::string& unit = st.unit;
+  const std::string& source = st.source;
   if (type == SupportedAdTypes::Interstitial || type == SupportedAdTypes::Rewarded)
     logDebug(adapterText() + " revenue " + std::to_string(info.revenue) + " countryCode " +
              max::MaxSdk::getSdkConfiguration().countryCode + " networkName " + info.networkName +
              " adUnitIdentifier " + info.adUnitIdentifier + " placement " + info.placement);
-  if (type == SupportedAdTypes::Banner) logDebug(adapterText() + " banner ad revenue paid");
+  if (banner) logDebug(adapterText() + " banner ad revenue paid");
   AdEventData d = record("paid", unit, source);
   d.AdPaidValue = info.revenue;
   AdPaidData paid;
@@ -419,31 +440,27 @@ void CustomAppLovin::onRevenue(SupportedAdTypes type, const max::AdInfo& info) {
   paid.AdUnit = info.adUnitIdentifier;
   paid.Mediation = info.networkName;
   if (!h) return;
-  switch (type) {
-    case SupportedAdTypes::AppOpen:
-      h->HandleAppOpenPaid(std::move(d));
-      break;
-    case SupportedAdTypes::Interstitial:
-      h->HandleInterstitialPaid(std::move(d));
-      break;
-    case SupportedAdTypes::Rewarded:
-      h->HandleRewardedPaid(std::move(d));
-      break;
-    default:
-      d.AdPlacement = std::string(engine::enumName(h->adsBannerPosition));
-      h->HandleBannerPaid(std::move(d));
-      break;
-  }
+  if (banner) d.AdPlacement = std::string(engine::enumName(h->adsBannerPosition));
+  adapter::relay(h, adapter::hostSteps(type).paid, std::move(d));
   h->HandlePaidEvent(SupportedAdvertisers::AppLovin, type, paid);
 }
 
-void CustomAppLovin::showFullScreen(Format format, const std::string& placement) {
-  if (format == Format::AppOpen)
-    max::MaxSdk::showAppOpenAd(appOpenId, placement);
-  else if (format == Format::Interstitial)
-    max::MaxSdk::showInterstitial(interstitialId, placement);
-  else
-    max::MaxSdk::showRewardedAd(rewardedVideoId, placement);
+// Relays "call_show" with the distance since the format's last show or close, then
+// stamps it.
+void CustomAppLovin::callShow(SupportedAdTypes type, AdapterHost& h) {
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  float t = adapter::now();
+  AdEventData d = record("call_show", st.unit, st.source);
+  d.AdDistance = adapter::millisSince(st.timeShow, t);
+  adapter::relay(&h, adapter::hostSteps(type).callShow, std::move(d));
+  st.timeShow = t;
+}
+
+void CustomAppLovin::showFullScreen(SupportedAdTypes type, const std::string& placement) {
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  f.show(st.unit, placement);
 }
 
 void CustomAppLovin::ShowInterstitial(engine::Callback<> InterstitialClosed) {
@@ -457,26 +474,22 @@ void CustomAppLovin::ShowInterstitialWithPlacement(engine::Callback<> Interstiti
     InterstitialClosed();
     return;
   }
-  float t = adapter::now();
-  AdEventData d = record("call_show", interstitialId, adSourceNameInterstitial);
-  d.AdDistance = adapter::millisSince(timeShowInterstitial, t);
-  h->HandleInterstitialCallShow(std::move(d));
-  timeShowInterstitial = t;
-  if (!ready(Format::Interstitial)) {
+  callShow(SupportedAdTypes::Interstitial, *h);
+  if (!ready(SupportedAdTypes::Interstitial)) {
     InterstitialClosed();
     return;
   }
   OnInterstitialClosed = std::move(InterstitialClosed);
-  showFullScreen(Format::Interstitial, adsPlacement);
+  showFullScreen(SupportedAdTypes::Interstitial, adsPlacement);
 }
 
 void CustomAppLovin::ShowInterstitialWithText(engine::Callback<std::string> InterstitialClosed) {
-  if (!ready(Format::Interstitial)) {
+  if (!ready(SupportedAdTypes::Interstitial)) {
     InterstitialClosed(kNetworkName);
     return;
   }
   OnInterstitialClosedWithAdvertiser = std::move(InterstitialClosed);
-  showFullScreen(Format::Interstitial, "");
+  showFullScreen(SupportedAdTypes::Interstitial, "");
 }
 
 void CustomAppLovin::ShowRewardVideo(engine::Callback<bool> CompleteMethod) {
@@ -490,26 +503,18 @@ void CustomAppLovin::ShowRewardVideo(engine::Callback<bool> CompleteMethod,
     CompleteMethod(false);
     return;
   }
-  float t = adapter::now();
-  AdEventData d = record("call_show", rewardedVideoId, adSourceNameRewarded);
-  d.AdDistance = adapter::millisSince(timeShowRewarded, t);
-  h->HandleRewardedCallShow(std::move(d));
-  timeShowRewarded = t;
-  if (!ready(Format::Rewarded)) return;  // no reward, no answer
+  callShow(SupportedAdTypes::Rewarded, *h);
+  if (!ready(SupportedAdTypes::Rewarded)) return;  // no reward, no answer
   OnCompleteMethod = std::move(CompleteMethod);
   rewardedVideoCompleted = false;
-  showFullScreen(Format::Rewarded, adsPlacement);
+  showFullScreen(SupportedAdTypes::Rewarded, adsPlacement);
 }
 
 void CustomAppLovin::ShowAppOpenAd() {
   AdapterHost* h = host();
-  if (!ready(Format::AppOpen) || !h) return;
-  float t = adapter::now();
-  AdEventData d = record("call_show", appOpenId, adSourceNameAppOpen);
-  d.AdDistance = adapter::millisSince(timeShowAppOpen, t);
-  h->HandleAppOpenCallShow(std::move(d));
-  timeShowAppOpen = t;
-  showFullScreen(Format::AppOpen, "");
+  if (!ready(SupportedAdTypes::AppOpen) || !h) return;
+  callShow(SupportedAdTypes::AppOpen, *h);
+  showFullScreen(SupportedAdTypes::AppOpen, "");
 }
 
 void CustomAppLovin::ShowAppOpenAd(engine::Callback<> AppOpenAdClosed) {
@@ -523,153 +528,79 @@ void CustomAppLovin::ShowAppOpenAd(engine::Callback<> AppOpenAdClosed) {
     adapter::callOnce(this, OnAppOpenAdClosed);
   }
   OnAppOpenAdClosed = std::move(AppOpenAdClosed);
-  if (!ready(Format::AppOpen)) return;  // runs at the next close or display failure
-  float t = adapter::now();
-  AdEventData d = record("call_show", appOpenId, adSourceNameAppOpen);
-  d.AdDistance = adapter::millisSince(timeShowAppOpen, t);
-  h->HandleAppOpenCallShow(std::move(d));
-  timeShowAppOpen = t;
-  showFullScreen(Format::AppOpen, "");
+  if (!ready(SupportedAdTypes::AppOpen)) return;  // runs at the next close or display failure
+  callShow(SupportedAdTypes::AppOpen, *h);
+  showFullScreen(SupportedAdTypes::AppOpen, "");
 }
 
-void CustomAppLovin::onDisplayed(Format format) {
+void CustomAppLovin::onDisplayed(SupportedAdTypes type) {
   AdapterHost* h = host();
   if (!h) return;
-  switch (format) {
-    case Format::AppOpen:
-      h->HandleAppOpenOpen(record("open", appOpenId, adSourceNameAppOpen));
-      break;
-    case Format::Interstitial:
-      logDebug(adapterText() + " interstitial ad was Show");
-      h->HandleInterstitialOpen(record("open", interstitialId, adSourceNameInterstitial));
-      break;
-    case Format::Rewarded:
-      logDebug(adapterText() + " rewarded video displayed");
-      h->HandleRewardedOpen(record("open", rewardedVideoId, adSourceNameRewarded));
-      break;
-  }
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  if (*f.displayedLine) logDebug(adapterText() + f.displayedLine);
+  adapter::relay(h, adapter::hostSteps(type).open, record("open", st.unit, st.source));
 }
 
-void CustomAppLovin::onClicked(Format format) {
+void CustomAppLovin::onClicked(SupportedAdTypes type) {
   AdapterHost* h = host();
   if (!h) return;
-  switch (format) {
-    case Format::AppOpen:
-      logDebug(adapterText() + " app open clicked");
-      h->HandleAppOpenClicked(record("clicked", appOpenId, adSourceNameAppOpen));
-      break;
-    case Format::Interstitial:
-      h->HandleInterstitialClicked(record("clicked", interstitialId, adSourceNameInterstitial));
-      break;
-    case Format::Rewarded:
-      logDebug(adapterText() + " rewarded video clicked");
-      h->HandleRewardedClicked(record("clicked", rewardedVideoId, adSourceNameRewarded));
-      break;
-  }
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  if (*f.clickedLine) logDebug(adapterText() + f.clickedLine);
+  adapter::relay(h, adapter::hostSteps(type).clicked, record("clicked", st.unit, st.source));
 }
 
-void CustomAppLovin::onDisplayFailed(Format format, const max::ErrorInfo& error,
+void CustomAppLovin::onDisplayFailed(SupportedAdTypes type, const max::ErrorInfo& error,
                                      const max::AdInfo& info) {
-  AdapterHost* h = host();
-  std::string code = max::errorCodeName(error.code);
-  auto failed = [&](const std::string& unit, const std::string& source) {
-    AdEventData d = record("show_failed", unit, source);
-    d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
-    return d;
-  };
-  switch (format) {
-    case Format::AppOpen: {
-      adSourceNameAppOpen = info.networkName;
-      if (h) h->HandleAppOpenShowFailed(failed(appOpenId, adSourceNameAppOpen));
-      adapter::callOnce(this, OnAppOpenAdClosed);
-      LoadAppOpenAd();
-      break;
-    }
-    case Format::Interstitial: {
-      logDebug(adapterText() + " interstitial ad failed to display: " + code);
-      adSourceNameInterstitial = info.networkName;
-      if (h) h->HandleInterstitialShowFailed(failed(interstitialId, adSourceNameInterstitial));
-      LoadInterstitial();
-      adapter::callOnce(this, OnInterstitialClosed);
-      adapter::callOnce(this, OnInterstitialClosedWithAdvertiser, std::string(kNetworkName));
-      break;
-    }
-    case Format::Rewarded:
-      logDebug(adapterText() + " rewarded video failed to display " + code + " " + error.message);
-      adSourceNameRewarded = info.networkName;
-      if (h) h->HandleRewardShowFailed(failed(rewardedVideoId, adSourceNameRewarded));
-      LoadRewardedVideo();
-      break;
-  }
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
+  if (*f.displayFailedLine)
+    logDebug(adapterText() + f.displayFailedLine + max::errorCodeName(error.code) +
+             (f.displayFailedLineHasMessage ? " " + error.message : std::string()));
+  st.source = info.networkName;
+  AdEventData d = record("show_failed", st.unit, st.source);
+  d.AdErrorMessage = AdapterHost::ConvertErrorMessage(error.message);
+  adapter::relay(host(), adapter::hostSteps(type).showFailed, std::move(d));
+  if (f.answersShowFailure && f.answersBeforeReloadOnFailure) f.answer(*this, false);
+  load(type);
+  if (f.answersShowFailure && !f.answersBeforeReloadOnFailure) f.answer(*this, false);
 }
 
-void CustomAppLovin::onHidden(Format format) {
+void CustomAppLovin::onHidden(SupportedAdTypes type) {
+  const FullScreen& f = fullScreen(type);
+  auto& st = this->*f.state;
   AdapterHost* h = host();
   float t = adapter::now();
-  switch (format) {
-    case Format::AppOpen: {
-      AdEventData d = record("closed", appOpenId, adSourceNameAppOpen);
-      d.AdDuration = adapter::millisSince(timeShowAppOpen, t);
-      if (h) h->HandleAppOpenClosed(std::move(d));
-      timeShowAppOpen = t;
-      adapter::callOnce(this, OnAppOpenAdClosed);
-      LoadAppOpenAd();
-      break;
-    }
-    case Format::Interstitial: {
-      logDebug(adapterText() + " interstitial ad was closed");
-      AdEventData d = record("closed", interstitialId, adSourceNameInterstitial);
-      d.AdDuration = adapter::millisSince(timeShowInterstitial, t);
-      if (h) h->HandleInterstitialClosed(std::move(d));
-      timeShowInterstitial = t;
-      adapter::callOnce(this, OnInterstitialClosed);
-      adapter::callOnce(this, OnInterstitialClosedWithAdvertiser, std::string(kNetworkName));
-      LoadInterstitial();
-      break;
-    }
-    case Format::Rewarded: {
-      logDebug(adapterText() + " rewarded video was closed");
-      bool completed = rewardedVideoCompleted;
-      adapter::callOnce(this, OnCompleteMethod, completed);
-      adapter::callOnce(this, OnCompleteMethodWithAdvertiser, completed, std::string(kNetworkName));
-      AdEventData d = record("closed", rewardedVideoId, adSourceNameRewarded);
-      d.AdDuration = adapter::millisSince(timeShowRewarded, t);
-      if (h) h->HandleRewardedClosed(std::move(d));
-      timeShowRewarded = t;
-      LoadRewardedVideo();
-      break;
-    }
-  }
+  if (*f.hiddenLine) logDebug(adapterText() + f.hiddenLine);
+  if (f.answersBeforeClosedRelay) f.answer(*this, rewardedVideoCompleted);
+  AdEventData d = record("closed", st.unit, st.source);
+  d.AdDuration = adapter::millisSince(st.timeShow, t);
+  adapter::relay(h, adapter::hostSteps(type).closed, std::move(d));
+  st.timeShow = t;
+  if (!f.answersBeforeClosedRelay) f.answer(*this, rewardedVideoCompleted);
+  load(type);
 }
 
 // ---------------------------------------------------------------- per frame
 
 void CustomAppLovin::update() {
   if (adapter::online()) {
-    if (isLockReloadInter) {
-      isLockReloadInter = false;
-      if (!ready(Format::Interstitial)) LoadInterstitial();
-    }
-    if (isLockReloadReward) {
-      isLockReloadReward = false;
-      if (!ready(Format::Rewarded)) LoadRewardedVideo();
-    }
-    if (isLockReloadAppOpen) {
-      isLockReloadAppOpen = false;
-      if (!ready(Format::AppOpen)) LoadAppOpenAd();
+    for (SupportedAdTypes type : kReloadOrder) {
+      bool& lock = (this->*fullScreen(type).state).lock;
+      if (!lock) continue;
+      lock = false;
+      if (!ready(type)) load(type);
     }
   } else {
-    retryNumberInterstitial = 0;
-    retryNumberRewarded = 0;
-    retryNumberAppOpen = 0;
+    for (SupportedAdTypes type : kReloadOrder) (this->*fullScreen(type).state).retries = 0;
   }
 }
 
 void CustomAppLovin::onApplicationFocus(bool focus) {
   if (!focus) return;
-  if (!ready(Format::Interstitial) && retryNumberInterstitial == maxRetryCount) LoadInterstitial();
-  if (!ready(Format::Rewarded) && retryNumberRewarded == maxRetryCount) LoadRewardedVideo();
-  if (!ready(Format::AppOpen) && retryNumberAppOpen == maxRetryCount) LoadAppOpenAd();
+  for (SupportedAdTypes type : kReloadOrder)
+    if (!ready(type) && (this->*fullScreen(type).state).retries == maxRetryCount) load(type);
 }
 
 // ---------------------------------------------------------------- banner

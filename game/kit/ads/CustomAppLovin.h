@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "game/kit/ads/AdapterHost.h"
+#include "game/kit/ads/AdapterSteps.h"
 #include "game/kit/ads/ICustomAds.h"
 
 namespace sdk::max {
@@ -37,10 +38,17 @@ class CustomAppLovin : public ICustomAds {
   engine::Callback<bool, std::string> OnCompleteMethodWithAdvertiser;
   UserConsent consent = UserConsent::Unset;
   UserConsent ccpaConsent = UserConsent::Unset;
-  std::string bannerId, rewardedVideoId, interstitialId, appOpenId, mrecId;
-  std::string adSourceNameInterstitial, adSourceNameRewarded, adSourceNameAppOpen,
-      adSourceNameBanner;
-  std::int32_t retryNumberInterstitial = 0, retryNumberRewarded = 0, retryNumberAppOpen = 0;
+  // Per-format state; the names below are its faces.
+  adapter::FormatState appOpenState, interstitialState, rewardedState, bannerState;
+  std::string &bannerId = bannerState.unit, &rewardedVideoId = rewardedState.unit,
+              &interstitialId = interstitialState.unit, &appOpenId = appOpenState.unit;
+  std::string mrecId;
+  std::string &adSourceNameInterstitial = interstitialState.source,
+              &adSourceNameRewarded = rewardedState.source,
+              &adSourceNameAppOpen = appOpenState.source, &adSourceNameBanner = bannerState.source;
+  std::int32_t &retryNumberInterstitial = interstitialState.retries,
+               &retryNumberRewarded = rewardedState.retries,
+               &retryNumberAppOpen = appOpenState.retries;
   bool debug = false;
   bool initialized = false;
   bool bannerUsed = false;
@@ -48,9 +56,14 @@ class CustomAppLovin : public ICustomAds {
   bool directedForChildren = false;
   bool isCalledCreateBanner = false;
   bool isMrecLoaded = false;
-  float timeShowAppOpen = -1, timeShowInterstitial = -1, timeShowRewarded = -1;  // real s
-  float reloadTimeOfInterstitial = 30, reloadTimeOfRewardVideo = 30, reloadTimeOfAppOpen = 30;
-  bool isLockReloadInter = false, isLockReloadReward = false, isLockReloadAppOpen = false;
+  float &timeShowAppOpen = appOpenState.timeShow,
+        &timeShowInterstitial = interstitialState.timeShow,
+        &timeShowRewarded = rewardedState.timeShow;
+  float &reloadTimeOfInterstitial = interstitialState.reloadTime,
+        &reloadTimeOfRewardVideo = rewardedState.reloadTime,
+        &reloadTimeOfAppOpen = appOpenState.reloadTime;
+  bool &isLockReloadInter = interstitialState.lock, &isLockReloadReward = rewardedState.lock,
+       &isLockReloadAppOpen = appOpenState.lock;
   bool isCallActionLoadAds = false;
 
   // ICustomAds
@@ -109,7 +122,6 @@ class CustomAppLovin : public ICustomAds {
   void onApplicationFocus(bool focus) override;
 
  private:
-  enum class Format { AppOpen, Interstitial, Rewarded };
   AdapterHost* host() const { return AdapterHost::Of(*this); }
   engine::Ref<CustomAppLovin> self() { return engine::Ref<CustomAppLovin>(this); }
   AdEventData record(std::string action, const std::string& unit,
@@ -118,23 +130,27 @@ class CustomAppLovin : public ICustomAds {
   std::string adapterText() const { return describe(); }
 
   void ApplovinInitialized(const sdk::max::SdkConfiguration& configuration);
-  void attach(Format format);
+  // Full-screen steps (app-open, interstitial, rewarded), each looking up the format's
+  // record: its unit, source, retries, reload time, lock, show stamp and SDK calls.
+  void attach(SupportedAdTypes type);
   void attachBanner();
-  void load(Format format);
-  bool ready(Format format) const;
-  void onLoaded(Format format, const sdk::max::AdInfo& info);
-  void onLoadFailed(Format format, const sdk::max::ErrorInfo& error);
-  void onRevenue(SupportedAdTypes type, const sdk::max::AdInfo& info);
-  void onDisplayed(Format format);
-  void onClicked(Format format);
-  void onDisplayFailed(Format format, const sdk::max::ErrorInfo& error,
+  void loadFullScreens(AdapterHost& h, bool manual);
+  void load(SupportedAdTypes type);
+  bool ready(SupportedAdTypes type) const;
+  void onLoaded(SupportedAdTypes type, const sdk::max::AdInfo& info);
+  void onLoadFailed(SupportedAdTypes type, const sdk::max::ErrorInfo& error);
+  void onRevenue(SupportedAdTypes type, const sdk::max::AdInfo& info);  // banner too
+  void callShow(SupportedAdTypes type, AdapterHost& h);
+  void onDisplayed(SupportedAdTypes type);
+  void onClicked(SupportedAdTypes type);
+  void onDisplayFailed(SupportedAdTypes type, const sdk::max::ErrorInfo& error,
                        const sdk::max::AdInfo& info);
-  void onHidden(Format format);
-  void showFullScreen(Format format, const std::string& placement);
+  void onHidden(SupportedAdTypes type);
+  void showFullScreen(SupportedAdTypes type, const std::string& placement);
   void LoadBanner(BannerPosition position);
   void answerDisplay(bool shown);
 
-  bool attached_[3] = {false, false, false};
+  bool attached_[3] = {false, false, false};  // per full-screen format
   bool bannerAttached_ = false;
   bool mrecAttached_ = false;
 };

@@ -212,6 +212,19 @@ TEST_F(Admob, AFailingCallerCallbackAtAShowFailureStillRelaysAndReloadsSoon) {
   EXPECT_EQ(host->count("HandleInterstitialCallLoad call_load"), 2);
 }
 
+// The app-open ad reloads at once (the others wait), then answers its caller.
+TEST_F(Admob, AnAppOpenShowFailureReloadsAtOnceThenAnswersTheCaller) {
+  start();
+  admob().scriptShow(AdFormat::AppOpen, ShowOutcome::failure(0, "Internal error."));
+  std::size_t from = host->log.size();
+  ads->ShowAppOpenAd([&] { host->log.push_back("caller"); });
+  w.frame();
+  std::vector<std::string> expected = {
+      "HandleAppOpenCallShow call_show", "HandleAppOpenCallLoad call_load",
+      "HandleAppOpenRequest request", "caller", "HandleAppOpenShowFailed show_failed"};
+  EXPECT_EQ(since(from), expected);
+}
+
 TEST_F(Admob, BannerStates) {
   host->adsBannerType = BannerType::Banner;
   EXPECT_EQ(ads->BannerHeight(), 100);
