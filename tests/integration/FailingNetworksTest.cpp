@@ -69,19 +69,24 @@ TEST_P(FailingNetworks, TwentyPassesGoOn) {
   EXPECT_EQ(s.player().fullScreenAds(), 0);  // none could show
 }
 
-// No fill and failing shows are off until a hammer layer can always be finished: on this
-// seed the egg of pass 8 (no fill) and of pass 15 (failing shows) is drawn out of sight.
+const auto kName = [](const auto& info) { return std::string(info.param.name); };
+
 INSTANTIATE_TEST_SUITE_P(Modes, FailingNetworks,
-                         ::testing::Values(Failure{"DISABLED_NoFill", app::NetworkMode::Local,
-                                                   [](sdk::AdRates& r) { r.fillRate = 0; }},
-                                           Failure{"NeverAnswering", app::NetworkMode::Local,
+                         ::testing::Values(Failure{"NeverAnswering", app::NetworkMode::Local,
                                                    [](sdk::AdRates& r) {
                                                      r.latencyMin = r.latencyMax = 1e9;
                                                    }},
-                                           Failure{"DISABLED_EveryShowFails", app::NetworkMode::Local,
-                                                   [](sdk::AdRates& r) { r.showFailRate = 1; }},
                                            Failure{"Offline", app::NetworkMode::Off, nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kName);
+
+// Off until a hammer layer can always be finished: on this seed the egg of pass 8 (no fill)
+// and of pass 15 (failing shows) is drawn out of sight.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Modes, FailingNetworks,
+                         ::testing::Values(Failure{"NoFill", app::NetworkMode::Local,
+                                                   [](sdk::AdRates& r) { r.fillRate = 0; }},
+                                           Failure{"EveryShowFails", app::NetworkMode::Local,
+                                                   [](sdk::AdRates& r) { r.showFailRate = 1; }}),
+                         kName);
 
 }  // namespace
 }  // namespace proofs
