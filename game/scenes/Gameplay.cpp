@@ -83,6 +83,11 @@ constexpr Vector2 kStarSize{130.0f, 130.0f};
 constexpr float kStarStepPx = 150.0f;
 constexpr int kStarCount = 5;
 constexpr Vector2 kNoticeSize{900.0f, 160.0f};
+constexpr Vector2 kNetworkStripSize{1000.0f, 240.0f};
+constexpr Vector2 kNetworkStripOffset{0.0f, 150.0f};  // from the bottom, above the banner
+constexpr Vector2 kNetworkRetrySize{300.0f, 130.0f};
+constexpr float kNetworkMarginPx = 30.0f;
+constexpr int kNetworkFontPx = 44;
 constexpr Vector2 kFpsSize{300.0f, 60.0f};
 constexpr float kSoundSeconds = 1.0f;
 constexpr float kMusicSeconds = 60.0f;
@@ -325,15 +330,25 @@ void buildRate(SceneObject& canvas, UIController& hub) {
   hub.ratePanel = &rate;
 }
 
+// The no-network popup stays up while the network is gone, so it is a strip in the place of
+// the native ads (none load then), under every control: the game plays on beneath it.
 void buildNetworkPopup(SceneObject& canvas, Screens& s) {
-  SceneObject* root = nullptr;
-  auto& box = popup("CheckNetworkPopup", canvas, root, "Body");  // the animated body
-  s.networkPopup = root;
-  title(box, "Title", "No internet", 300.0f, kBack);
-  auto& body = child("Text", box, {800.0f, 200.0f});
-  label(body, "Check your connection.", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
-  auto& retry = child("RetryButton", box, kButtonSize);
-  at(retry, {0.0f, -300.0f});
+  auto& root = child("CheckNetworkPopup", canvas, kNetworkStripSize);
+  anchor(root, {0.5f, 0.0f}, kNetworkStripOffset);
+  root.setActive(false);
+  s.networkPopup = &root;
+  auto& box = child("Body", root, {0.0f, 0.0f});  // the animated body
+  stretch(box);
+  image(box, kBox);
+  const float textWidth = kNetworkStripSize.x - kNetworkRetrySize.x - 3 * kNetworkMarginPx;
+  auto& heading = child("Title", box, {textWidth, kNetworkStripSize.y / 2});
+  anchor(heading, {0.0f, 1.0f}, {kNetworkMarginPx, 0.0f});
+  label(heading, "No internet", kButtonFontPx, engine::TextAnchor::MiddleLeft, kBack);
+  auto& body = child("Text", box, {textWidth, kNetworkStripSize.y / 2});
+  anchor(body, {0.0f, 0.0f}, {kNetworkMarginPx, 0.0f});
+  label(body, "Check your connection.", kNetworkFontPx, engine::TextAnchor::MiddleLeft, kInk);
+  auto& retry = child("RetryButton", box, kNetworkRetrySize);
+  anchor(retry, {1.0f, 0.5f}, {-kNetworkMarginPx, 0.0f});
   s.retryButton = &retry;
 }
 

@@ -10,6 +10,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/kit/ads/NativeAdPanel.h"
+#include "game/kit/core/OrvCommon.h"
+#include "game/kit/core/OrvCommonCanvas.h"
+#include "game/kit/core/ToastNoVideo.h"
 #include "game/persistence/StaticVar.h"
 #include "game/scene/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
@@ -58,6 +61,24 @@ TEST_F(Flights, TheCoinOfferPaysItsHundredShareByShareWithOneEarnEvent) {
   ASSERT_EQ(sent("coin_pack_done").size(), 1u);
   EXPECT_EQ(sent("coin_pack_done")[0][0], "type=Ads");
   EXPECT_TRUE(hub->coinOfferPanel->gameObject().activeSelf());  // the offer stays open
+}
+
+// No video ready: the kit's toast says so, nothing is paid, and the offer still closes.
+TEST_F(Flights, TheCoinOfferWithNoVideoShowsTheToastAndStillCloses) {
+  admob->rewardedReady = false;
+  const int start = saved().getCash();
+  openCoinOfferAndWatch();
+  w.advance(1.0);
+  ToastNoVideo* toast = OrvCommon::UI()->goToastNoVideo.get();
+  ASSERT_TRUE(toast);
+  EXPECT_TRUE(toast->gameObject().activeSelf());
+  EXPECT_EQ(toast->text->text, "Video is not ready yet");
+  EXPECT_EQ(saved().getCash(), start);
+  EXPECT_EQ(sent("coin_pack_get").size(), 1u);
+  EXPECT_TRUE(sent("coin_pack_done").empty());
+  tap(hub->coinOfferPanel.get(), "Box/CloseButton");
+  w.advance(0.5);  // the interstitial's continuation, no ad shown
+  EXPECT_FALSE(hub->coinOfferPanel->gameObject().activeSelf());
 }
 
 TEST_F(Flights, AVideoClosedEarlyPaysNothing) {

@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/kit/core/CustomRemoteConfig.h"
 #include "game/kit/core/LevelTrackingMode.h"
@@ -123,6 +125,40 @@ TEST_F(Shell, WatchdogShowsThePopupOnceAndOnlyTheRetryButtonReportsTheReturn) {
   w.advance(0.5);
   EXPECT_FALSE(shown(hub->checkNetworkPopup));
   EXPECT_EQ(events("reconnect_network"), 1);
+}
+
+// Offline the popup stays up (only the network's return hides it), so it must leave the view
+// under it playable: every control that took a touch before still takes it, and Retry too.
+TEST_F(Shell, TheNetworkPopupCoversNoControl) {
+  w.advance(2);
+  auto& events = w.engine().service<engine::EventSystem>();
+  auto screenAt = [](SceneObject& o) {
+    return static_cast<engine::RectTransform&>(o.transform()).screenPoint();
+  };
+  std::vector<std::pair<SceneObject*, engine::Vector2>> controls;
+  for (engine::Button* b : w.engine().scenes().findObjectsOfType<engine::Button>()) {
+    SceneObject& o = b->gameObject();
+    const auto at = screenAt(o);
+    if (!o.activeInHierarchy() || !at) continue;
+    SceneObject* hit = events.raycast(*at);
+    if (hit && hit->transform().isChildOf(o.transform())) controls.emplace_back(&o, *at);
+  }
+  ASSERT_FALSE(controls.empty());
+
+  reachable(false);
+  w.advance(1.5);
+  ASSERT_TRUE(shown(hub->checkNetworkPopup));
+  for (const auto& [o, at] : controls) {
+    SceneObject* hit = events.raycast(at);
+    EXPECT_TRUE(hit && hit->transform().isChildOf(o->transform()))
+        << o->name() << " is under " << (hit ? hit->name() : "nothing");
+  }
+  engine::Transform* retry = hub->checkNetworkPopup->find("Body/RetryButton");
+  ASSERT_TRUE(retry);
+  const auto at = screenAt(retry->gameObject());
+  ASSERT_TRUE(at);
+  SceneObject* hit = events.raycast(*at);
+  EXPECT_TRUE(hit && hit->transform().isChildOf(*retry));
 }
 
 TEST_F(Shell, BackToMenuFromALevelAndFromTheSettings) {
