@@ -42,31 +42,34 @@ class SceneManager {
   explicit SceneManager(Engine& engine);
   ~SceneManager();
 
+  // Scenes by name.
   void registerScene(const std::string& name, Builder builder);
   bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
   const std::string& activeSceneName() const { return active_; }
   // Switches at the end of this frame (an unknown name logs an error and does nothing).
   void loadScene(const std::string& name);
+  // The same, held at 0.9 while `allowSceneActivation` is false; null for an unknown name.
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   // Builds the scene beside the current one at the end of this frame; the next
   // switch removes it with the rest.
   void loadSceneAdditive(const std::string& name);
+  // Switches now; only between frames (program start-up, tests).
+  void loadSceneNow(const std::string& name);
   // The scene new objects belong to (the one being built beside, else the active one).
   const std::string& sceneForNewObjects() const {
     return buildingScene_.empty() ? active_ : buildingScene_;
   }
-  // Switches now; only between frames (program start-up, tests).
-  void loadSceneNow(const std::string& name);
 
-  // Queries over live objects of every scene, in creation order. An object or
-  // component asked to be destroyed is found until the end of the frame, when it
-  // really goes (as Refs to it read it until then).
+  // Queries over the objects of every scene, in creation order. Each scans every
+  // object, and the type queries every component of each active one.
+  // An object or component asked to be destroyed is still found until the end of
+  // the frame, when it really goes (as Refs to it read it until then).
   template <class T>
-  T* findObjectOfType() const;  // first active and enabled one
+  T* findObjectOfType() const;  // first enabled one on an active object
   template <class T>
-  std::vector<T*> findObjectsOfType() const;
+  std::vector<T*> findObjectsOfType() const;  // every enabled one on an active object
   SceneObject* findObject(std::string_view name) const;  // first active one by name
-  std::size_t objectCount() const;
+  std::size_t objectCount() const;                       // template prototypes left out
 
   // While a build scope is open, new objects and components get no callbacks;
   // when the outermost closes, they wake and enable in creation order.
@@ -80,14 +83,25 @@ class SceneManager {
    private:
     SceneManager& m_;
   };
+  bool building() const { return buildDepth_ > 0; }
 
-  // Frame loop.
-  void runStarts();   // step 4, before updates
-  void runUpdates();  // step 4
-  void runFixedUpdates();
-  void runLateUpdates();
-  void runGui();
-  void endOfFrame();  // step 9: deferred destroys, then a pending scene switch
+  // Modules that own assets (textures, materials) free them when destroy() is asked
+  // for one; the release happens with the other destroys at the end of the frame.
+  void addAssetReleaser(std::function<void(const Object*)> release) {
+    assetReleasers_.push_back(std::move(release));
+  }
+
+  // --- used by the engine's own classes --------------------------------------------
+
+  // Frame loop (Engine, FrameLoop.h); the update hooks walk only the enabled components
+  // that override them.
+  void runStarts();        // step 4, before updates
+  void runUpdates();       // step 4
+  void runFixedUpdates();  // step 2, each physics step
+  void runLateUpdates();   // step 7
+  void runGui();           // step 8
+  void endOfFrame();       // step 9: deferred destroys, then a pending scene switch
+  // Application notifications: every live component.
   void deliverPause(bool paused);
   void deliverFocus(bool focused);
   void deliverQuit();
@@ -95,20 +109,14 @@ class SceneManager {
   void teardown();
   bool tearingDown() const { return tearingDown_; }
 
-  // Used by SceneObject and Component.
+  // SceneObject, Component, Transform and Templates.
   void adopt(std::unique_ptr<SceneObject> object);
   void componentAdded(Component& c);
   void requestDestroy(Object* target);
   void setActive(SceneObject& object, bool on);
   void reparented(SceneObject& object);
   void setEnabled(Component& c, bool on);
-  bool building() const { return buildDepth_ > 0; }
-  // Modules that own assets (textures, materials) free them when destroy() is asked
-  // for one; the release happens with the other destroys at the end of the frame.
-  void addAssetReleaser(std::function<void(const Object*)> release) {
-    assetReleasers_.push_back(std::move(release));
-  }
-  SceneObject& prototypeHolder();
+  SceneObject& prototypeHolder();  // the hidden, inactive parent of template prototypes
 
  private:
   bool known(const std::string& name) const;  // else one error line
@@ -143,8 +151,10 @@ class SceneManager {
   std::vector<std::string> pendingAdditive_;
   std::string buildingScene_;
   std::shared_ptr<SceneLoad> pendingLoad_;
-  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null once gone
-  std::vector<Component*> behaviours_;                 // update order; null once gone
+  // Creation order. A destroyed object's slot empties when it really goes (end of its
+  // frame); endOfFrame() then drops the empty slots.
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> behaviours_;  // update order; a destroyed one leaves at frame end
   // Per hook (fixed update, update, late update, GUI): the enabled components that
   // override it, in update order, and a count of changes to each list.
   static constexpr int kHooks = 4;

@@ -42,6 +42,8 @@ class SceneObject : public Object {
   // A type declaring `static constexpr bool kUnique = true;` returns the existing one.
   template <class T, class... A>
   T& addComponent(A&&... args);
+  // Queries by type scan this object's components; the InChildren ones walk its whole
+  // subtree, InParent its ancestors.
   template <class T>
   T* getComponent() const;
   template <class T>

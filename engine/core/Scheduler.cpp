@@ -16,6 +16,21 @@ constexpr double kEpsilon = 1e-9;  // accumulated frame deltas may fall short by
 Kind kindOf(const WaitEntry& e) {
   return static_cast<Kind>(e.kind);
 }
+
+// Moves what is due at `now` from an ordered queue to `due`, but for what was registered
+// in `frame` itself: that waits for a later frame.
+template <class Queue, class Entry>
+void takeDue(Queue& queue, double now, std::int64_t frame,
+             std::vector<std::shared_ptr<Entry>>& due) {
+  for (auto it = queue.begin(); it != queue.end() && it->first.first <= now + kEpsilon;) {
+    if (it->second->frame < frame) {
+      due.push_back(it->second);
+      it = queue.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 }  // namespace
 
 Scheduler::~Scheduler() = default;
@@ -107,18 +122,8 @@ void Scheduler::resumeWaits() {
   }
   frameWaits_ = std::move(keep);
 
-  auto drain = [&](std::map<Key, std::shared_ptr<WaitEntry>>& queue, double now) {
-    for (auto it = queue.begin(); it != queue.end() && it->first.first <= now + kEpsilon;) {
-      if (it->second->frame < frame) {
-        due.push_back(it->second);
-        it = queue.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  };
-  drain(gameWaits_, engine_.time().gameTime);
-  drain(realWaits_, engine_.time().realTime);
+  takeDue(gameWaits_, engine_.time().gameTime, frame, due);
+  takeDue(realWaits_, engine_.time().realTime, frame, due);
 
   std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a->id < b->id; });
   resumeAll(due);
@@ -170,14 +175,7 @@ void Scheduler::runInvokes() {
   const auto frame = engine_.time().frameCount;
   const double now = engine_.time().gameTime;
   std::vector<std::shared_ptr<InvokeEntry>> due;
-  for (auto it = invokes_.begin(); it != invokes_.end() && it->first.first <= now + kEpsilon;) {
-    if (it->second->frame < frame) {
-      due.push_back(it->second);
-      it = invokes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  takeDue(invokes_, now, frame, due);
   for (auto& e : due) {
     if (!e->pending) continue;
     Component* c = e->target.get();

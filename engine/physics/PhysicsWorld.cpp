@@ -519,24 +519,24 @@ void PhysicsWorld::detectTriggers() {
     self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
     BoundsCallback near(self);
     world_->getBroadphase()->aabbTest(lo, hi, near);
+    // Two static colliders never meet, nor two parts of one body.
+    auto meets = [this, t](const Collider& o) {
+      return &o != t && o.world_ == this && (t->body_ || o.body_) &&
+             !(t->body_ && t->body_ == o.body_);
+    };
     OverlapCallback cb(self);
     for (btCollisionObject* o : near.found) {
       if (const btRigidBody* rb = btRigidBody::upcast(o)) {
         if (t->body_ && t->body_->body_.get() == rb) continue;  // parts of its own body
       } else if (auto* other = static_cast<Collider*>(o->getUserPointer())) {
-        if (other->world_ != this || (!t->body_ && !other->body_) ||
-            (t->body_ && t->body_ == other->body_) ||
-            now.count(std::minmax(t->epoch_, other->epoch_)))
-          continue;
+        if (!meets(*other) || now.count(std::minmax(t->epoch_, other->epoch_))) continue;
       }
       world_->contactPairTest(self, o, cb);
     }
     std::sort(cb.found.begin(), cb.found.end(),
               [](const Collider* x, const Collider* y) { return x->epoch_ < y->epoch_; });
     for (Collider* o : cb.found) {
-      if (o == t || o->world_ != this) continue;
-      if (!t->body_ && !o->body_) continue;            // two static colliders never meet
-      if (t->body_ && t->body_ == o->body_) continue;  // nor two parts of one body
+      if (!meets(*o)) continue;
       auto key = std::minmax(t->epoch_, o->epoch_);
       if (!now.insert(key).second) continue;
       if (!overlapping_.count(key)) began.emplace_back(t, o);
@@ -586,58 +586,57 @@ struct Found {
   float fraction;
 };
 
+// The hits both casts keep: every accepted one, or the closest so far.
+struct Hits {
+  Filter filter;
+  bool all;
+  std::vector<Found> found;
+  // Keeps a hit on `object` that the filter accepts; true when it is now the closest.
+  bool keep(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* shape,
+            const btVector3& normal, bool normalInWorld, glm::vec3 point, btScalar fraction) {
+    Collider* c = colliderOf(object, shape ? shape->m_triangleIndex : -1);
+    if (!filter.accepts(c)) return false;
+    btVector3 n = normalInWorld ? normal : object->getWorldTransform().getBasis() * normal;
+    Found f{c, point, toGlm(n), fraction};
+    if (all) {
+      found.push_back(f);
+      return false;
+    }
+    found.assign(1, f);
+    return true;
+  }
+};
+
 struct RayCallback : btCollisionWorld::RayResultCallback {
-  RayCallback(Filter f, bool all) : filter(f), all(all) {
+  RayCallback(Filter f, bool all) : hits{f, all, {}} {
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     m_collisionFilterGroup = kQueryGroup;
     m_collisionFilterMask = -1;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = colliderOf(r.m_collisionObject, child);
-    if (!filter.accepts(c)) return m_closestHitFraction;
-    btVector3 n = normalInWorld
-                      ? r.m_hitNormalLocal
-                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    Found f{c, glm::vec3(0.0f), toGlm(n), r.m_hitFraction};
-    if (all) {
-      hits.push_back(f);
-    } else {
-      hits.assign(1, f);
+    // A ray's point is found from the fraction afterwards.
+    if (hits.keep(r.m_collisionObject, r.m_localShapeInfo, r.m_hitNormalLocal, normalInWorld,
+                  glm::vec3(0.0f), r.m_hitFraction)) {
       m_closestHitFraction = r.m_hitFraction;
       m_collisionObject = r.m_collisionObject;
     }
     return m_closestHitFraction;
   }
-  Filter filter;
-  bool all;
-  std::vector<Found> hits;
+  Hits hits;
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-  SweepCallback(Filter f, bool all) : filter(f), all(all) {
+  SweepCallback(Filter f, bool all) : hits{f, all, {}} {
     m_collisionFilterGroup = kQueryGroup;
     m_collisionFilterMask = -1;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = colliderOf(r.m_hitCollisionObject, child);
-    if (!filter.accepts(c)) return m_closestHitFraction;
-    btVector3 n = normalInWorld
-                      ? r.m_hitNormalLocal
-                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    Found f{c, toGlm(r.m_hitPointLocal), toGlm(n), r.m_hitFraction};
-    if (all) {
-      hits.push_back(f);
-    } else {
-      hits.assign(1, f);
+    if (hits.keep(r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitNormalLocal, normalInWorld,
+                  toGlm(r.m_hitPointLocal), r.m_hitFraction))
       m_closestHitFraction = r.m_hitFraction;
-    }
     return m_closestHitFraction;
   }
-  Filter filter;
-  bool all;
-  std::vector<Found> hits;
+  Hits hits;
 };
 
 }  // namespace
@@ -689,7 +688,7 @@ std::vector<RaycastHit> PhysicsWorld::cast(const Cast& q) {
     btQuaternion rot = toBt(unit(q.orientation));
     SweepCallback cb(filter, true);
     world_->convexSweepTest(&box, btTransform(rot, from), btTransform(rot, to), cb);
-    found = std::move(cb.hits);
+    found = std::move(cb.hits.found);
     // What the box overlaps where it starts: every-hit casts report it at distance 0 with
     // the normal against the sweep and no point; closest-hit casts pass through it.
     btCollisionObject start;
@@ -717,7 +716,7 @@ std::vector<RaycastHit> PhysicsWorld::cast(const Cast& q) {
   } else {
     RayCallback cb(filter, q.all);
     world_->rayTest(from, to, cb);
-    found = std::move(cb.hits);
+    found = std::move(cb.hits.found);
     for (auto& f : found) f.point = q.origin + dir * (f.fraction * distance);
   }
   std::stable_sort(found.begin(), found.end(),

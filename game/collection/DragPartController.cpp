@@ -25,7 +25,6 @@
 #include "game/monetisation/LevelTrackingController.h"
 #include "game/persistence/SaveGame.h"
 #include "game/shell/GameplayController.h"
-#include "game/shell/UIController.h"
 
 namespace game {
 
@@ -56,20 +55,13 @@ constexpr float kInterOpenEggDelaySeconds = 0.5f;
 constexpr float kOpenGetNewEggDelaySeconds = 0.5f;
 constexpr int kOpenMilestones[] = {1, 3, 5, 8, 10, 15, 20, 25, 30};
 
-void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setActive(const engine::Ref<engine::Transform>& t, bool on) {
-  if (t) t->gameObject().setActive(on);
-}
+using play::setActive;
 
 void music(StaticVar::keyMusic stage) {
   if (GameplayController* hub = GameplayController::instance->get()) hub->onMusicStage(stage);
 }
 
-void sound(StaticVar::keySound key) {
-  if (UIController* ui = UIController::instance->get()) ui->onSound(key, false);
-}
+using play::sound;
 
 engine::TweenSettings tweenSettings(float time, engine::Ease ease,
                                     engine::Space space = engine::Space::World) {

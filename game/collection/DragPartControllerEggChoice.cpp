@@ -24,12 +24,7 @@ namespace {
 
 constexpr int kPassesBeforeChooseInterstitial = 4;
 
-void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setActive(const engine::Ref<engine::Transform>& t, bool on) {
-  if (t) t->gameObject().setActive(on);
-}
+using play::setActive;
 
 }  // namespace
 

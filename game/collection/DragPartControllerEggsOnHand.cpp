@@ -160,15 +160,8 @@ namespace {
 
 constexpr std::string_view kPendingRollKey = "PendingEggRoll";  // a bought roll not yet claimed
 
-void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setActive(engine::Transform* t, bool on) {
-  if (t) t->gameObject().setActive(on);
-}
-void sound(StaticVar::keySound key) {
-  if (UIController* ui = UIController::instance->get()) ui->onSound(key, false);
-}
+using play::setActive;
+using play::sound;
 engine::Transform* element(const std::vector<engine::Ref<engine::Transform>>& elements, int i,
                            int child) {
   engine::Transform* e = i < static_cast<int>(elements.size()) ? elements[i].get() : nullptr;

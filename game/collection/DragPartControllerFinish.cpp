@@ -33,15 +33,8 @@ constexpr float kRatePromptDelaySeconds = 1.5f;
 constexpr float kNextEggDelaySeconds = 0.7f;
 constexpr int kCaptionRange = 10000;
 
-void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setActive(const engine::Ref<engine::Transform>& t, bool on) {
-  if (t) t->gameObject().setActive(on);
-}
-void sound(StaticVar::keySound key) {
-  if (UIController* ui = UIController::instance->get()) ui->onSound(key, false);
-}
+using play::setActive;
+using play::sound;
 void poolEffect(engine::Ref<PoolingScript> PoolingController::*pool,
                 const engine::Vector3* at = nullptr) {
   PoolingController* pools = PoolingController::instance->get();

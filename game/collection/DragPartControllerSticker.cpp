@@ -18,12 +18,7 @@ namespace game {
 
 namespace {
 
-void setActive(engine::Transform* t, bool on) {
-  if (t) t->gameObject().setActive(on);
-}
-void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
+using play::setActive;
 // A slot's content and its three children: picture, lock overlay, unlocked mark.
 engine::Transform* content(engine::Transform* slot) {
   return slot ? slot->child(0) : nullptr;

@@ -102,13 +102,7 @@ void DragPartController::unlockProcessEgg(EggType eggTypeProcess) {
 
 namespace game {
 
-namespace {
-
-void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-
-}  // namespace
+using play::setActive;
 
 void DragPartController::checkUnlockEgg() {
   GachaMachineScript* gacha = gachaMachineScript.get();

@@ -34,9 +34,7 @@ engine::Vector3 unit(engine::Vector3 v) {
   return length < kMinDirection ? engine::Vector3(0.0f) : v / length;
 }
 
-void sound(StaticVar::keySound key) {
-  if (UIController* ui = UIController::instance->get()) ui->onSound(key, false);
-}
+using play::sound;
 
 void tweenLocal(engine::Transform* t, engine::Vector3 position, float time) {
   if (!t) return;

@@ -19,13 +19,8 @@ namespace game {
 
 namespace {
 
-void sound(StaticVar::keySound key) {
-  if (UIController* ui = UIController::instance->get()) ui->onSound(key, false);
-}
-
-void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
+using play::setActive;
+using play::sound;
 
 engine::TweenSettings linear(float time) {
   engine::TweenSettings s;

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/Joystick_DragPart.h"
+#include "game/collection/PlayServices.h"
 #include "game/scene/PoolingScript.h"
 #include "game/shell/UIController.h"
 
@@ -73,9 +74,7 @@ engine::TweenSettings outSine(float time) {
   return s;
 }
 
-void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
+using play::setActive;
 
 }  // namespace
 

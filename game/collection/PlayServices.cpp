@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/monetisation/AdsController.h"
 #include "game/shell/CoreGameplay_Controller.h"
+#include "game/shell/UIController.h"
 
 namespace game::play {
 
@@ -18,6 +19,18 @@ CoreGameplay_Controller* shell() {
 }
 
 }  // namespace
+
+void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
+  if (o) o->setActive(on);
+}
+
+void setActive(const engine::Ref<engine::Transform>& t, bool on) {
+  if (t) t->gameObject().setActive(on);
+}
+
+void sound(StaticVar::keySound key) {
+  if (UIController* ui = UIController::instance->get()) ui->onSound(key, false);
+}
 
 bool touchable() {
   CoreGameplay_Controller* s = CoreGameplay_Controller::instance->get();

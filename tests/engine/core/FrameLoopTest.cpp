@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -187,6 +188,35 @@ TEST(FrameLoop, OneWholeFrameRunsInTheOrderOfFrameLoopH) {
                          "9 scene switch builds Next",
                      }));
   EXPECT_EQ(e.scenes().activeSceneName(), "Next");
+}
+
+// A post runs at the queue's next run: this frame's when made before it (the network
+// pump), the next frame's when made by a task of the queue or later in the frame.
+TEST(FrameLoop, MainThreadPostsRunAtTheQueuesNextRun) {
+  World w;
+  Engine& e = w.engine();
+  Log ran;
+  auto task = [&ran, &e](std::string what) {
+    return [&ran, &e, what] { ran.push_back(what + " " + std::to_string(e.time().frameCount)); };
+  };
+  bool pumped = false, animated = false;
+  e.addHook(Phase::NetworkPump, [&] {
+    if (!std::exchange(pumped, true)) e.mainThread().post(task("from the pump"));
+  });
+  e.addHook(Phase::Animation, [&] {
+    if (!std::exchange(animated, true)) e.mainThread().post(task("from step 6"));
+  });
+  e.mainThread().post([&] {
+    task("between frames")();
+    e.mainThread().post(task("from a task"));
+  });
+  const std::int64_t f = e.time().frameCount + 1;
+  w.frames(3);
+  auto in = [](const char* what, std::int64_t frame) {
+    return std::string(what) + " " + std::to_string(frame);
+  };
+  EXPECT_EQ(ran, (Log{in("between frames", f), in("from the pump", f), in("from a task", f + 1),
+                      in("from step 6", f + 1)}));
 }
 
 // A small scene with physics, tweens, random draws and sequences: its final state.
