@@ -57,6 +57,10 @@ class Camera : public Component {
   float depth = 0;  // drawing order among cameras, lowest first
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+  // Skybox and SolidColor clear every pixel of the target to backgroundColor.
+  bool clearsColor() const {
+    return clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor;
+  }
   int cullingMask = -1;  // layers drawn: bit n for layer n
   Ref<RenderTexture> targetTexture;
   DepthTextureMode depthTextureMode = DepthTextureMode::None;

@@ -4,7 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Color.h"
 
@@ -48,6 +53,8 @@ class PixelBuffer {
 
 namespace detail {
 
+static_assert(sizeof(Color) == 4 * sizeof(float), "a colour is its four channels in a row");
+
 // Color::toColor32's rule (clamp to [0, 1], x 255, to nearest with ties to even) and
 // Color32::toColor's, at the speed a per-pixel loop needs.
 [[gnu::always_inline]] inline std::uint8_t channelToByte(float v) {
@@ -60,7 +67,19 @@ namespace detail {
   return static_cast<std::uint8_t>(i);
 }
 [[gnu::always_inline]] inline Color32 quantise(const Color& c) {
+#if defined(__SSE2__)
+  // The same rule on four lanes: max() turns NaN to 0, and the conversion rounds to
+  // nearest with ties to even.
+  const __m128 v = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(&c.r), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+  const __m128i i = _mm_cvtps_epi32(_mm_mul_ps(v, _mm_set1_ps(255.0f)));
+  const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(i, i), _mm_setzero_si128());
+  Color32 out;
+  const int packed = _mm_cvtsi128_si32(bytes);
+  std::memcpy(&out, &packed, sizeof out);
+  return out;
+#else
   return {channelToByte(c.r), channelToByte(c.g), channelToByte(c.b), channelToByte(c.a)};
+#endif
 }
 inline constexpr auto kByteToFloat = [] {
   std::array<float, 256> v{};

@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// The largest texture a mesh has fetched before its triangles are drawn.
+constexpr int kPrefetchTexels = 256 * 256;
+
 int toIndex(float v, int n) {
   return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(n))) : 0;
 }
@@ -33,9 +36,7 @@ void centresIn(float a, float b, int n, int& lo, int& hi) {
 }  // namespace
 
 void Rasteriser::renderCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
-  if (camera.clearFlags == CameraClearFlags::Skybox ||
-      camera.clearFlags == CameraClearFlags::SolidColor)
-    target_.fill(camera.backgroundColor);
+  if (camera.clearsColor()) target_.fill(camera.backgroundColor);
   depth_.assign(static_cast<std::size_t>(target_.width()) * target_.height(),
                 std::numeric_limits<float>::infinity());
   struct Item {
@@ -115,6 +116,14 @@ void Rasteriser::drawTriangles(const Matrix4x4& localToWorld, const std::vector<
   const bool perVertexNormals = normals.size() == vertices.size();
   const Color unlit = Color::white();
 
+  // The triangles read their texture all over: have it fetched while the corners are
+  // worked out.
+  if (const PixelBuffer* t = surface.texture;
+      t && t->depth() == PixelDepth::Bits8 && t->width() * t->height() <= kPrefetchTexels) {
+    const char* p = reinterpret_cast<const char*>(t->row8(0));
+    const std::size_t bytes = static_cast<std::size_t>(t->width()) * t->height() * sizeof(Color32);
+    for (std::size_t i = 0; i < bytes; i += 64) __builtin_prefetch(p + i, 0, 2);
+  }
   std::vector<Corner> corners(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     Corner& c = corners[static_cast<std::size_t>(i)];
@@ -207,6 +216,16 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
     else if (row < 0.0f)
       hi = lo - 1.0f;
   };
+  // Locals, so stores into the pixels cannot make the loop reload them.
+  const float nearClip = v.nearClip, farClip = v.farClip;
+  const float za = a.camera.z, zb = b.camera.z, zc = c.camera.z;
+  const Color tint = s.tint;
+  const bool tinted = !(tint == Color::white());  // white x texel is the texel
+  const bool writeDepth = s.writeDepth;
+  const bool target8 = target_.depth() == PixelDepth::Bits8;
+  const Color32* texels = texture8 ? tex->row8(0) : nullptr;
+  const float twf = static_cast<float>(tw), thf = static_cast<float>(th);
+  float* const depth = withDepth ? depth_.data() : nullptr;
   for (int y = y0; y < y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     const float rowA = ea.b * py + ea.c, rowB = eb.b * py + eb.c, rowC = ec.b * py + ec.c;
@@ -217,6 +236,8 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
     if (!(hi > lo)) continue;
     const int from = std::max(x0, static_cast<int>(lo));
     const int to = std::min(x1, static_cast<int>(hi) + 1);
+    float* const depthRow = depth ? depth + static_cast<std::size_t>(y) * width : nullptr;
+    Color32* const row = target8 ? target_.row8(y) : nullptr;
     for (int x = from; x < to; ++x) {
       const float px = static_cast<float>(x) + 0.5f;
       const float ka = ea.a * px + rowA, kb = eb.a * px + rowB, kc = ec.a * px + rowC;
@@ -225,16 +246,19 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
       const float w = ba * wa + bb * wb + bc * wc;
       if (!(w > 0.0f)) continue;
       const float iw = 1.0f / w;
-      const float z = ortho ? ba * a.camera.z + bb * b.camera.z + bc * c.camera.z : iw;
-      if (!(z >= v.nearClip && z <= v.farClip)) continue;
-      float* d = withDepth ? &depth_[static_cast<std::size_t>(y) * width + x] : nullptr;
+      const float z = ortho ? ba * za + bb * zb + bc * zc : iw;
+      if (!(z >= nearClip && z <= farClip)) continue;
+      float* d = depthRow ? depthRow + x : nullptr;
       if (d && !(z < *d)) continue;
-      Color col = s.tint;
+      Color col = tint;
       if (tex) {
-        const Vector2 t = (ua * ba + ub * bb + uc * bc) * iw;
-        const int tx = std::clamp(static_cast<int>(t.x * static_cast<float>(tw)), 0, tw - 1);
-        const int ty = std::clamp(static_cast<int>(t.y * static_cast<float>(th)), 0, th - 1);
-        col = col * (texture8 ? detail::expand(tex->get8(tx, ty)) : tex->get(tx, ty));
+        const float tu = (ua.x * ba + ub.x * bb + uc.x * bc) * iw;
+        const float tv = (ua.y * ba + ub.y * bb + uc.y * bc) * iw;
+        const int tx = std::clamp(static_cast<int>(tu * twf), 0, tw - 1);
+        const int ty = std::clamp(static_cast<int>(tv * thf), 0, th - 1);
+        const Color texel = texels ? detail::expand(texels[static_cast<std::size_t>(ty) * tw + tx])
+                                   : tex->get(tx, ty);
+        col = tinted ? col * texel : texel;
       }
       if (shaded) {
         col.r *= (la.r * ba + lb.r * bb + lc.r * bc) * iw;
@@ -242,8 +266,11 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
         col.b *= (la.b * ba + lb.b * bb + lc.b * bc) * iw;
       }
       if (!(col.a > 0.0f)) continue;
-      target_.blend(x, y, col);
-      if (d && s.writeDepth) *d = z;
+      if (row && col.a >= 1.0f)
+        row[x] = detail::quantise(col);
+      else
+        target_.blend(x, y, col);
+      if (d && writeDepth) *d = z;
     }
   }
 }
@@ -319,18 +346,24 @@ void Rasteriser::drawQuad(const Matrix4x4& localToWorld, const Vector2& lo, cons
                      target_.depth() == PixelDepth::Bits8;
   // (u, w): the point's place in the quad, [0, 1) on both axes inside it.
   const bool withDepth = depth_.size() == static_cast<std::size_t>(target_.width()) * target_.height();
+  // Locals, so stores into the pixels cannot make the loop reload them.
+  const float nearClip = v.nearClip, farClip = v.farClip;
+  const float rwf = static_cast<float>(rw), rhf = static_cast<float>(rh);
+  const int pw = pixels.width(), ph = pixels.height(), width = target_.width();
+  const float* const depth = withDepth ? depth_.data() : nullptr;
+  const Color32* const texels = plain ? pixels.row8(0) : nullptr;
+  Color32* const screen = plain ? target_.row8(0) : nullptr;
   auto shade = [&](int x, int y, float t, float u, float w) __attribute__((always_inline)) {
-    if (!(t >= v.nearClip && t <= v.farClip)) return;
-    if (withDepth && !(t < depth_[static_cast<std::size_t>(y) * target_.width() + x])) return;
+    if (!(t >= nearClip && t <= farClip)) return;
+    const std::size_t at = static_cast<std::size_t>(y) * width + x;
+    if (depth && !(t < depth[at])) return;
     if (!(u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f)) return;
-    const int tx =
-        std::clamp(rx + std::min(static_cast<int>(u * rw), rw - 1), 0, pixels.width() - 1);
-    const int ty =
-        std::clamp(ry + std::min(static_cast<int>(w * rh), rh - 1), 0, pixels.height() - 1);
-    if (plain) {
-      const Color32 texel = pixels.get8(tx, ty);
+    const int tx = std::clamp(rx + std::min(static_cast<int>(u * rwf), rw - 1), 0, pw - 1);
+    const int ty = std::clamp(ry + std::min(static_cast<int>(w * rhf), rh - 1), 0, ph - 1);
+    if (texels) {
+      const Color32 texel = texels[static_cast<std::size_t>(ty) * pw + tx];
       if (texel.a == 255) {
-        target_.set8(x, y, texel);
+        screen[at] = texel;
         return;
       }
     }

@@ -6,7 +6,8 @@
 // draw first (sortingOrder, then nearest first), writing depth; then the rest (sortingOrder,
 // then farthest first), tested against that depth without writing it. Triangles facing away
 // are culled, those crossing the near plane are clipped to it, and texture coordinates are
-// interpolated perspective-correct.
+// interpolated perspective-correct. A mesh's texture of up to 256 x 256 texels is asked
+// into the cache before its triangles are drawn (what is drawn does not change).
 #include <vector>
 
 #include "engine/math/Rect.h"

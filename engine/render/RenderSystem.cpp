@@ -207,8 +207,12 @@ std::vector<Camera*> RenderSystem::camerasInDrawingOrder() const {
 
 const PixelBuffer& RenderSystem::renderScreen() {
   PixelBuffer& shot = screen();
-  shot.fill(Color::black());
-  for (Camera* c : camerasInDrawingOrder()) {
+  const std::vector<Camera*> cameras = camerasInDrawingOrder();
+  // Black where no camera clears first: one that does paints every pixel anyway.
+  const auto first = std::find_if(cameras.begin(), cameras.end(),
+                                  [](const Camera* c) { return !c->targetTexture; });
+  if (first == cameras.end() || !(*first)->clearsColor()) shot.fill(Color::black());
+  for (Camera* c : cameras) {
     if (c->targetTexture) continue;
     render(*c);
     if (canvasPass_) canvasPass_(shot, c);

@@ -80,7 +80,8 @@ class RenderSystem {
 
   // Rendering
   void render(Camera& camera);  // into its target, or into the screen without one
-  // The screen: the cameras without a target over opaque black, with the canvases.
+  // The screen: the cameras without a target over opaque black, with the canvases (the
+  // black is not painted when the first of them clears every pixel).
   const PixelBuffer& renderScreen();
   // Draws the canvases seen through `camera` (none: the overlays) into the screen.
   using CanvasPass = std::function<void(PixelBuffer& screen, const Camera* camera)>;

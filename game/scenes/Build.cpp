@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -165,6 +166,27 @@ engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine:
 engine::SceneObject& hidden(engine::SceneObject& o) {
   o.setActive(false);
   return o;
+}
+
+engine::Image& icon(engine::SceneObject& o, const char* name) {
+  auto& image = engine::build::image(o, engine::Color::white());
+  image.sprite = engine::Sprite::load(std::string("sprites/ui/") + name);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+void leadingIcon(engine::SceneObject& button, const char* name) {
+  const float height = engine::build::rect(button).sizeDelta().y;
+  const float side = height * 0.7f, margin = height * 0.15f;
+  auto& picture = engine::build::child("Icon", button, {side, side});
+  engine::build::anchor(picture, {0.0f, 0.5f}, {margin, 0.0f});
+  icon(picture, name);
+  if (engine::Transform* caption = button.transform().find("Text")) {
+    auto& text = engine::build::rect(caption->gameObject());
+    text.setSizeDelta({-(side + margin), 0.0f});
+    text.setAnchoredPosition({(side + margin) / 2.0f, 0.0f});
+  }
 }
 
 std::string pathOf(const engine::SceneObject& o) {

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/egg/EggType.h"
 
 namespace game::build {
@@ -69,6 +70,12 @@ engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine:
                           engine::Vector3 size, int layer);
 
 engine::SceneObject& hidden(engine::SceneObject& o);  // starts hidden; returns it
+
+// The interface picture sprites/ui/<name> on the object, untinted, its shape kept; not a
+// raycast target.
+engine::Image& icon(engine::SceneObject& o, const char* name);
+// That picture at the left end of a button of fixed size, its caption moved right of it.
+void leadingIcon(engine::SceneObject& button, const char* name);
 
 // "Root/Child/Grandchild": how the check names an object.
 std::string pathOf(const engine::SceneObject& o);

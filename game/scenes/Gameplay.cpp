@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -53,7 +54,6 @@ const engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 const engine::Color kBox{0.98f, 0.96f, 0.9f, 1.0f};
 const engine::Color kInk{0.2f, 0.2f, 0.3f, 1.0f};
 const engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
-const engine::Color kHint{0.4f, 0.85f, 1.0f, 1.0f};
 const engine::Color kGo{0.12f, 0.47f, 0.18f, 1.0f};
 const engine::Color kBack{0.75f, 0.3f, 0.15f, 1.0f};
 const engine::Color kOff{0.6f, 0.6f, 0.6f, 1.0f};
@@ -65,8 +65,10 @@ constexpr Vector2 kTopBarSize{1080.0f, 170.0f};
 constexpr Vector2 kCounterSize{300.0f, 96.0f};
 constexpr Vector2 kCashOffset{30.0f, -36.0f}, kHintOffset{350.0f, -36.0f};
 constexpr Vector2 kIconSize{80.0f, 80.0f};
+constexpr float kIconInsetPx = 8.0f;
 constexpr int kCounterFontPx = 52;
 constexpr Vector2 kSettingsButtonSize{260.0f, 96.0f}, kSettingsButtonOffset{-30.0f, -36.0f};
+constexpr Vector2 kSettingsButtonWide{340.0f, 96.0f};  // its gear before its caption
 constexpr Vector2 kTitleSize{1000.0f, 140.0f};
 constexpr int kTitleFontPx = 84;
 constexpr float kTitleGapPx = 30.0f;  // between the top bar and the collection's title
@@ -158,21 +160,23 @@ void buildCounter(SceneObject& bar) {
   auto& counter = child("MoneyPos", bar, {0.0f, 0.0f});
   stretch(counter);
   auto& money = counter.addComponent<MoneyPosScript>();
-  auto anchorAt = [&](const char* name, Vector2 offset, const engine::Color& color) {
+  auto anchorAt = [&](const char* name, Vector2 offset, const char* picture) {
     auto& pos = child(name, counter, kCounterSize);
     anchor(pos, {0.0f, 1.0f}, offset);
     image(pos, kBar).raycastTarget = false;
     auto& text = child("Text", pos, {0.0f, 0.0f});
     stretch(text);
-    rect(text).setAnchoredPosition({kIconSize.x / 2, 0.0f});
+    const float iconRight = kIconInsetPx + kIconSize.x;  // the label right of the icon
+    rect(text).setSizeDelta({-iconRight, 0.0f});
+    rect(text).setAnchoredPosition({iconRight / 2, 0.0f});
     label(text, "0", kCounterFontPx);
     auto& icon = child("Icon", pos, kIconSize);
-    anchor(icon, {0.0f, 0.5f}, {8.0f, 0.0f});
-    image(icon, color).raycastTarget = false;
+    anchor(icon, {0.0f, 0.5f}, {kIconInsetPx, 0.0f});
+    build::icon(icon, picture);
     return &pos.transform();
   };
-  money.cashPos = anchorAt("CashPos", kCashOffset, kGold);
-  money.cubeBlockPos = anchorAt("CubeBlockPos", kHintOffset, kHint);
+  money.cashPos = anchorAt("CashPos", kCashOffset, "Coin");
+  money.cubeBlockPos = anchorAt("CubeBlockPos", kHintOffset, "Gem");
 }
 
 void buildMenu(SceneObject& canvas, Screens& s) {
@@ -185,7 +189,7 @@ void buildMenu(SceneObject& canvas, Screens& s) {
   rect(bar).setSizeDelta({0.0f, kTopBarSize.y});
   image(bar, kBar).raycastTarget = false;
   buildCounter(bar);
-  auto& settings = child("SettingsButton", bar, kSettingsButtonSize);
+  auto& settings = child("SettingsButton", bar, kSettingsButtonWide);
   anchor(settings, {1.0f, 1.0f}, kSettingsButtonOffset);
   s.settingsButton = &settings;
   auto& heading = child("Title", menu, kTitleSize);
@@ -386,11 +390,16 @@ SceneObject& notice(const char* name, SceneObject& parent, const char* text, flo
 // Earn popup: its first child holds the coin, second-currency and item rows, each with an
 // icon and a label; the pack popup's first child holds three such slots.
 void buildEarnPopups(SceneObject& canvas, UIController& hub) {
-  auto row = [](SceneObject& parent, const char* name, float x, const engine::Color& color) {
+  // `picture`: the row's interface picture; none for the item's, which its claim sets.
+  auto row = [](SceneObject& parent, const char* name, float x, const char* picture) {
     auto& r = child(name, parent, {240.0f, 240.0f});
     at(r, {x, 0.0f});
     auto& content = child("Content", r, {240.0f, 240.0f});
-    image(child("Icon", content, {140.0f, 140.0f}), color).raycastTarget = false;
+    auto& icon = child("Icon", content, {140.0f, 140.0f});
+    if (picture)
+      build::icon(icon, picture);
+    else
+      image(icon, engine::Color::white()).raycastTarget = false;
     auto& text = child("Text", content, {240.0f, 80.0f});
     at(text, {0.0f, -110.0f});
     label(text, "+0", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
@@ -401,18 +410,18 @@ void buildEarnPopups(SceneObject& canvas, UIController& hub) {
   auto& box = popup("PopupEarn", canvas, root);
   hub.popupEarn = &root->transform();
   // The rows sit under the popup's first child, the box.
-  row(box, "Coin", -280.0f, kGold);
-  row(box, "Gear", 0.0f, kHint);
-  row(box, "Item", 280.0f, engine::Color::white());
+  row(box, "Coin", -280.0f, "Coin");
+  row(box, "Gear", 0.0f, "Gem");
+  row(box, "Item", 280.0f, nullptr);
   SceneObject* packRoot = nullptr;
   auto& slots = popup("PopupEarnPack", canvas, packRoot);
   hub.popupEarnPack = &packRoot->transform();
   for (float x : {-280.0f, 0.0f, 280.0f}) {
     auto& slot = child("Slot", slots, {240.0f, 240.0f});
     at(slot, {x, 0.0f});
-    row(slot, "Coin", 0.0f, kGold);
-    row(slot, "Gear", 0.0f, kHint);
-    row(slot, "Item", 0.0f, engine::Color::white());
+    row(slot, "Coin", 0.0f, "Coin");
+    row(slot, "Gear", 0.0f, "Gem");
+    row(slot, "Item", 0.0f, nullptr);
     slot.setActive(false);
   }
 }
@@ -543,6 +552,7 @@ GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIControlle
           shell->onOffSettingPanel(true);
       },
       "Settings", kBodyFontPx);
+  build::leadingIcon(*s.settingsButton, "Settings");
 
   required.need(gameplay.menuPanel, o, "menuPanel");
   required.need(gameplay.ingamePanel, o, "ingamePanel");
@@ -650,6 +660,9 @@ NativeAdPanel& buildNativePanel(SceneObject& parent, const char* name, const cha
          card ? Vector2{0.0f, -m} : Vector2{m, 0.0f});
   auto& pictureImage = pictureObject.addComponent<engine::RawImage>();
   pictureImage.raycastTarget = false;
+  // Until an ad brings its picture (or when it brings none).
+  if (auto placeholder = engine::Sprite::load("sprites/ui/NativeAd"))
+    pictureImage.texture = placeholder->texture();
   panel.ContentImage = &pictureImage;
   const Vector2 row =
       card ? Vector2{size.x - 2 * m, kNativeCardRowPx} : Vector2{size.x - side - 3 * m, side};

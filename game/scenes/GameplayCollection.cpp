@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Shadow.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/GachaMachineScript.h"
 #include "game/collection/HitPointSticker.h"
@@ -89,6 +90,7 @@ constexpr Vector3 kTrayWallSizes[] = {
     {6.2f, 1.5f, 0.2f}, {0.2f, 1.5f, 8.2f}, {0.2f, 1.5f, 8.2f}, {6.2f, 1.5f, 0.2f}};
 constexpr Vector3 kTrayWallPositions[] = {
     {20.0f, 0.75f, -5.2f}, {17.0f, 0.75f, -1.2f}, {23.0f, 0.75f, -1.2f}, {20.0f, 0.75f, 2.8f}};
+constexpr float kTrayLipUnits = 0.3f;  // the drawn height of the front wall
 
 // The stickers' radii at this scale: a radius of 1 is a picture 0.5 units across on a head
 // 0.9 across.
@@ -109,6 +111,7 @@ constexpr float kAboveNativeAd = 420.0f;  // bottom edge of the lowest controls
 constexpr float kAboveStickers = 700.0f;  // over the sticker panel (260 high)
 constexpr float kUnderTopBar = 200.0f;    // top edge of the progress dots
 constexpr float kUnderProgress = 320.0f;  // top edge of the prompts and captions
+const Color kPromptRim{0.1f, 0.12f, 0.2f, 1.0f};
 constexpr float kHintX = 270.0f;          // beside Play, pointing at it
 constexpr float kHintLift = 25.0f;        // its middle level with Play's
 constexpr Vector2 kSmallButton{220.0f, 120.0f};
@@ -318,11 +321,15 @@ void buildTray(Ctx& c) {
     node("Wall", tray, kTrayWallPositions[i]).addComponent<engine::BoxCollider>().size =
         kTrayWallSizes[i];
   {
-    engine::MeshData walls;  // the tray drawn where its walls stand, with a floor
-    for (std::size_t i = 0; i < std::size(kTrayWallSizes); ++i)
-      walls.append(engine::shapes::box(kTrayWallSizes[i]),
-                   glm::translate(engine::Matrix4x4(1.0f), kTrayWallPositions[i]),
+    // The tray drawn where its walls stand, with a floor; the front wall (towards the
+    // choice camera) drawn as a low lip, so the eggs behind it show.
+    engine::MeshData walls;
+    for (std::size_t i = 0; i < std::size(kTrayWallSizes); ++i) {
+      Vector3 size = kTrayWallSizes[i], at = kTrayWallPositions[i];
+      if (i == 0) size.y = kTrayLipUnits, at.y = kTrayLipUnits / 2.0f;
+      walls.append(engine::shapes::box(size), glm::translate(engine::Matrix4x4(1.0f), at),
                    {static_cast<float>(i) / 5.0f, 0.0f, 0.2f, 1.0f});
+    }
     walls.append(engine::shapes::box({8.2f, 0.1f, 8.4f}),
                  glm::translate(engine::Matrix4x4(1.0f), {20.0f, 0.02f, -1.4f}),
                  {0.8f, 0.0f, 0.2f, 1.0f});
@@ -514,6 +521,10 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
                                               0, kAboveNativeAd)));
   auto& prompt = onTop(place("TextChooseEgg", ui, {}, {900, 100}), 0, kUnderProgress);
   engine::build::label(prompt, "Drag an egg into the circle", 48);
+  // Rimmed in dark: it stands over the sky, the grass and the machine's glass.
+  auto& rim = prompt.addComponent<engine::Outline>();
+  rim.effectColor = kPromptRim;
+  rim.effectDistance = {2.0f, -2.0f};
   p.textChooseEgg = Ref<SceneObject>(build::hidden(prompt));
   auto& rate = place("EggRateEpicPos", ui, {330, 420}, {220, 90});
   engine::build::image(rate, kPanelColor).raycastTarget = false;

@@ -54,7 +54,6 @@ const Color kCard{0.98f, 0.96f, 0.9f, 1.0f};
 const Color kTile{0.9f, 0.86f, 0.78f, 1.0f};
 const Color kText{0.2f, 0.2f, 0.3f, 1.0f};
 const Color kCoin{1.0f, 0.8f, 0.2f, 1.0f};
-const Color kHintColor{0.4f, 0.85f, 1.0f, 1.0f};
 const Color kYes{0.3f, 0.75f, 0.35f, 1.0f};
 const Color kNo{0.9f, 0.45f, 0.3f, 1.0f};
 const Color kVideo{0.55f, 0.35f, 0.85f, 1.0f};
@@ -76,6 +75,8 @@ constexpr float kTitleY = 440.0f;
 constexpr Vector2 kHomeButtonSize{300.0f, 110.0f};
 constexpr float kHomeRowTopPx = 370.0f;  // from the screen's top: under the top bar and title
 constexpr float kHomeRowStepPx = 340.0f;
+constexpr Vector2 kPlusSize{44.0f, 44.0f};  // the coin counter's "+" plate
+constexpr int kPlusPx = 44;
 constexpr Vector2 kDevButtonFromTop{-390.0f, -570.0f};
 
 // Daily reward: day cells in rows of four.
@@ -111,7 +112,9 @@ constexpr Vector2 kHandSize{150.0f, 90.0f};
 constexpr Vector2 kCaptionSize{900.0f, 120.0f};
 constexpr Vector2 kPlayButtonPos{0.0f, -470.0f};    // the home view's Play button
 constexpr Vector2 kChooseButtonPos{0.0f, -750.0f};  // the egg choice's Choose button
-constexpr float kHandAbovePx = 130.0f;
+constexpr float kHandGapPx = 30.0f;             // between the badge and its button
+constexpr float kHandBesidePx = 330.0f;         // its middle from the button's, without one
+constexpr float kCaptionUnderPromptPx = 125.0f;  // the choice's caption from its prompt
 
 // Backgrounds: far boxes that follow the in-game camera; none shows until one is picked.
 constexpr int kBackgrounds = 3;
@@ -154,6 +157,14 @@ SceneObject& buttonAt(const char* name, SceneObject& parent, std::string text, V
   auto& o = child(name, parent, size);
   at(o, pos);
   engine::build::button(o, color, std::move(action), std::move(text), kButtonPx);
+  return o;
+}
+
+// A button that plays a rewarded video: the video badge before its caption.
+SceneObject& videoButtonAt(const char* name, SceneObject& parent, std::string text, Vector2 pos,
+                           Vector2 size, std::function<void()> action) {
+  auto& o = buttonAt(name, parent, std::move(text), pos, size, kVideo, std::move(action));
+  build::leadingIcon(o, "Video");
   return o;
 }
 
@@ -209,9 +220,13 @@ void buildHomeButtons(Ctx& c) {
       if (counter) counter->openCoinOffer();
     });
     if (auto* picture = icon->gameObject().getComponent<engine::Image>()) picture->raycastTarget = true;
-    auto& plus = child("Plus", icon->gameObject(), {0.0f, 0.0f});
-    stretch(plus);
-    label(plus, "+", kTitlePx, engine::TextAnchor::MiddleCenter, kText);
+    // A small plate at the coin's lower right corner, the coin itself left clear.
+    auto& plus = child("Plus", icon->gameObject(), kPlusSize);
+    anchor(plus, {1.0f, 0.0f});
+    image(plus, kText).raycastTarget = false;
+    auto& sign = child("Text", plus, {0.0f, 0.0f});
+    stretch(sign);
+    label(sign, "+", kPlusPx, engine::TextAnchor::MiddleCenter, Color::white());
   }
   auto& row = child("PeripheryButtons", *menu, {0.0f, kHomeButtonSize.y});
   rect(row).setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -253,7 +268,7 @@ void buildCoinOfferWatch(Ctx& c) {
     return;
   }
   const Ref<GameplayController> hub = c.hubRef;
-  buttonAt("WatchButton", *card, "Watch a video", {0.0f, -300.0f}, {520.0f, 140.0f}, kVideo,
+  videoButtonAt("WatchButton", *card, "Watch a video", {0.0f, -300.0f}, {520.0f, 140.0f},
            pressed(c.ui, [hub] {
              if (hub) hub->rewardCoinOffer();
            }));
@@ -289,8 +304,7 @@ void buildDailyReward(Ctx& c) {
     stretch(cell);
     image(cell, kTile).raycastTarget = false;
     textAt("Day", cell, "Day " + std::to_string(i + 1), {0.0f, 70.0f}, {kDaySize.x, 60.0f}, kSmallPx);
-    auto& coin = child("Coin", cell, {80.0f, 80.0f});
-    image(coin, kCoin).raycastTarget = false;
+    build::icon(child("Coin", cell, {80.0f, 80.0f}), "Coin");
     textAt("Amount", cell, reward, {0.0f, -80.0f}, {kDaySize.x, 60.0f}, kSmallPx);
     auto& marker = child("Claimable", day, {kDaySize.x, 90.0f});  // over the day's name
     anchor(marker, {0.5f, 1.0f});
@@ -308,12 +322,12 @@ void buildDailyReward(Ctx& c) {
   buttonAt("ClaimButton", buttons, "Claim", {-220.0f, -380.0f}, kWideButton, kYes, pressed(c.ui, [hub] {
              if (hub) hub->claimDailyReward();
            }));
-  buttonAt("ClaimX2Button", buttons, "x2 Video", {220.0f, -380.0f}, kWideButton, kVideo,
+  videoButtonAt("ClaimX2Button", buttons, "x2 Video", {220.0f, -380.0f}, kWideButton,
            pressed(c.ui, [hub] {
              if (hub) hub->claimDailyRewardx2();
            }));
-  build::hidden(buttonAt("NextDayButton", buttons, "Next day: Video", {0.0f, -380.0f},
-                         {600.0f, 130.0f}, kVideo, pressed(c.ui, [hub] {
+  build::hidden(videoButtonAt("NextDayButton", buttons, "Next day: Video", {0.0f, -380.0f},
+                              {600.0f, 130.0f}, pressed(c.ui, [hub] {
                            if (hub) hub->rewardNextDayDaily();
                          })));
   closeButton(card, pressed(c.ui, [hub] {
@@ -338,22 +352,22 @@ void buildShopCards(Ctx& c, ShopController& shop) {
   struct Item {
     const char* name;
     const char* amount;
-    const Color& color;
+    const char* picture;
     float x;
     void (ShopController::*watch)(engine::Transform*);
   };
-  const Item items[] = {{"CoinCard", "+300", kCoin, -kShopCardX, &ShopController::watchRewardCash},
-                        {"HintCard", "+1", kHintColor, kShopCardX, &ShopController::watchRewardHint}};
+  const Item items[] = {{"CoinCard", "+300", "Coin", -kShopCardX, &ShopController::watchRewardCash},
+                        {"HintCard", "+1", "Gem", kShopCardX, &ShopController::watchRewardHint}};
   for (const Item& item : items) {
     auto& shopCard = child(item.name, *card, kShopCardSize);
     at(shopCard, {item.x, 20.0f});
     image(shopCard, kTile).raycastTarget = false;
     auto& icon = child("Icon", shopCard, kShopIconSize);
     at(icon, {0.0f, 120.0f});
-    image(icon, item.color).raycastTarget = false;
+    build::icon(icon, item.picture);
     textAt("Amount", shopCard, item.amount, {0.0f, -60.0f}, {kShopCardSize.x, 100.0f}, kTitlePx);
     const Ref<engine::Transform> from(icon.transform());
-    buttonAt("WatchButton", shopCard, "Watch", {0.0f, -200.0f}, {300.0f, 110.0f}, kVideo,
+    videoButtonAt("WatchButton", shopCard, "Watch", {0.0f, -200.0f}, {300.0f, 110.0f},
              pressed(c.ui, [shopRef, from, watch = item.watch] {
                if (shopRef) ((*shopRef).*watch)(from.get());
              }));
@@ -384,12 +398,16 @@ void buildClaimPopup(Ctx& c, ShopController& shop) {
     image(body, kTile).raycastTarget = false;
     auto& icons = child("Icons", body, {140.0f, 140.0f});
     at(icons, {0.0f, 40.0f});
-    const Color* iconColors[] = {&kTile, &kTile, &kCoin, &kHintColor};  // by item type value
-    for (const Color* color : iconColors) {
+    // By item type value: two plain tiles, then the coin and the hint.
+    const char* pictures[] = {nullptr, nullptr, "Coin", "Gem"};
+    for (int type = 0; type < 4; ++type) {
       auto& icon = child("Icon", icons, {0.0f, 0.0f});
       stretch(icon);
-      image(icon, *color).raycastTarget = false;
-      icon.setActive(color == &kHintColor);
+      if (pictures[type])
+        build::icon(icon, pictures[type]);
+      else
+        image(icon, kTile).raycastTarget = false;
+      icon.setActive(type == 3);
     }
     textAt("Amount", body, "", {0.0f, -100.0f}, {kClaimSlotSize.x, 70.0f}, kBodyPx);
     auto& ribbon = child("Ribbon", slot, {kClaimSlotSize.x, 50.0f});
@@ -642,13 +660,16 @@ void buildDeveloperTools(Ctx& c) {
 
 // Puts `o` `up` over the middle of `button`, on the button's anchors: it follows the button
 // at every screen shape.
-void over(SceneObject& o, const SceneObject& button, float up) {
-  const auto* b = dynamic_cast<const engine::RectTransform*>(&button.transform());
+// Places `o` at `offset` from the middle of `other`, anchored as it is. With `beside`, the
+// offset's x is measured from the left edge of `other` minus half of o's width.
+void near(SceneObject& o, const SceneObject& other, Vector2 offset, bool beside = false) {
+  const auto* b = dynamic_cast<const engine::RectTransform*>(&other.transform());
   if (!b) return;
   rect(o).setAnchors(b->anchorMin(), b->anchorMax());
   rect(o).setPivot({0.5f, 0.5f});
-  const float middle = (0.5f - b->pivot().y) * b->sizeDelta().y;
-  rect(o).setAnchoredPosition(b->anchoredPosition() + Vector2(0.0f, middle + up));
+  const Vector2 middle = (Vector2(0.5f) - b->pivot()) * b->sizeDelta();
+  if (beside) offset.x -= (b->sizeDelta().x + rect(o).sizeDelta().x) / 2.0f;
+  rect(o).setAnchoredPosition(b->anchoredPosition() + middle + offset);
 }
 
 void buildTutorial(Ctx& c) {
@@ -660,25 +681,31 @@ void buildTutorial(Ctx& c) {
   struct Step {
     const char* caption;
     Vector2 button;
-    float captionY;  // from the button
     const SceneObject* target;  // the button itself, when the scene has it
+    // The caption's place from the middle of what it is under (the button when unset).
+    float captionY;
+    const SceneObject* captionUnder;
   };
+  // The badge left of the button, level with it, clear of the shelves above Play; the
+  // choice's caption under its prompt, clear of the tray's eggs.
   const Step table[] = {
-      {"Tap Play to get your first eggs!", kPlayButtonPos, -150.0f,
-       c.play ? c.play->buttonGoGachaBox.get() : nullptr},
-      {"Drag an egg into the circle, then tap Choose", kChooseButtonPos, 260.0f,
-       c.play ? c.play->buttonChooseEgg.get() : nullptr}};
+      {"Tap Play to get your first eggs!", kPlayButtonPos,
+       c.play ? c.play->buttonGoGachaBox.get() : nullptr, -150.0f, nullptr},
+      {"Drag an egg into the circle, then tap Choose", kChooseButtonPos,
+       c.play ? c.play->buttonChooseEgg.get() : nullptr, -kCaptionUnderPromptPx,
+       c.play ? c.play->textChooseEgg.get() : nullptr}};
   for (const Step& s : table) {
     auto& step = child("Step", steps, {0.0f, 0.0f});
     stretch(step);
     auto& hand = child("Hand", step, kHandSize);
-    at(hand, {s.button.x, s.button.y + kHandAbovePx});
-    if (s.target) over(hand, *s.target, kHandAbovePx);
+    at(hand, {s.button.x - kHandBesidePx, s.button.y});
+    if (s.target) near(hand, *s.target, {-kHandGapPx, 0.0f}, true);
     image(hand, kCoin).raycastTarget = false;
     label(child("Text", hand, kHandSize), "TAP", kBodyPx, engine::TextAnchor::MiddleCenter, kText);
     auto& caption = child("Caption", step, kCaptionSize);
     at(caption, {0.0f, s.button.y + s.captionY});
-    if (s.target) over(caption, *s.target, s.captionY);
+    if (const SceneObject* under = s.captionUnder ? s.captionUnder : s.target)
+      near(caption, *under, {0.0f, s.captionY});
     image(caption, kShade).raycastTarget = false;
     label(child("Text", caption, kCaptionSize), s.caption, kSmallPx);
     build::hidden(step);
@@ -717,20 +744,20 @@ void buildBackgrounds(Ctx& c, CoreGameplay_Controller* shell) {
   c.hub.bgIndex = -1;  // the sky until a background is picked
 }
 
-void defineFlyIcon(const char* name, const Color& color) {
+void defineFlyIcon(const char* name, const char* picture) {
   auto& templates = engine::Engine::current().templates();
   if (templates.has(name)) return;
-  templates.define(name, [name, color](SceneObject* parent) -> SceneObject& {
+  templates.define(name, [name, picture](SceneObject* parent) -> SceneObject& {
     auto& o = SceneObject::createWith<engine::RectTransform>(name, parent);
     rect(o).setSizeDelta(kFlyIconSize);
-    image(o, color).raycastTarget = false;
+    build::icon(o, picture);
     return o;
   });
 }
 
 void buildFlightPools(Ctx& c) {
-  auto pool = [&](const char* name, const char* icon, const Color& color) {
-    defineFlyIcon(icon, color);
+  auto pool = [&](const char* name, const char* icon, const char* picture) {
+    defineFlyIcon(icon, picture);
     auto& o = child(name, c.canvas, {0.0f, 0.0f});
     stretch(o);
     placeBefore(o, c.canvas, "NoticationTextPanel");
@@ -739,8 +766,8 @@ void buildFlightPools(Ctx& c) {
     p.amountToPool = kFlyIconsPooled;
     return Ref<PoolingScript>(p);
   };
-  c.hub.cashFlyEffectPoolingScript = pool("CashFlyEffectPool", "CoinFlyIcon", kCoin);
-  c.hub.hintFlyEffectPoolingScript = pool("HintFlyEffectPool", "HintFlyIcon", kHintColor);
+  c.hub.cashFlyEffectPoolingScript = pool("CashFlyEffectPool", "CoinFlyIcon", "Coin");
+  c.hub.hintFlyEffectPoolingScript = pool("HintFlyEffectPool", "HintFlyIcon", "Gem");
 }
 
 }  // namespace

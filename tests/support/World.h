@@ -12,7 +12,9 @@ namespace engine::testing {
 
 struct WorldOptions {
   std::uint64_t seed = 1;
-  bool ownAssets = false;  // an empty assets folder of its own (fill it with asset())
+  // An assets folder of its own (fill it with asset()), holding only the interface
+  // pictures (sprites/ui).
+  bool ownAssets = false;
 };
 
 class World {

@@ -5,6 +5,7 @@
 #include "RenderScene.h"
 #include "engine/core/Sequence.h"
 #include "engine/platform/Device.h"
+#include "engine/render/RenderSystem.h"
 #include "support/World.h"
 
 namespace engine::testing {
@@ -61,6 +62,22 @@ TEST(ScreenCapture, ReadPixelsWithNoActiveRenderTextureReadsTheScreen) {
   auto t = Texture2D::create(4, 4);
   t->readPixels({0, 0, 4, 4}, 0, 0);
   EXPECT_EQ(t->getPixel(3, 3), Color(1, 0, 1, 1));
+}
+
+// The screen starts black under a first camera that keeps its pixels, not with what the
+// frame before drew; one that clears paints every pixel.
+TEST(ScreenCapture, TheScreenIsBlackUnderAFirstCameraThatDoesNotClear) {
+  World w;
+  w.engine().service<Device>().setScreenSize(4, 4);
+  auto& cam = orthoCamera({}, 1, {1, 1, 1, 1});
+  auto& render = w.engine().service<RenderSystem>();
+  EXPECT_EQ(render.renderScreen().get(0, 0), Color::white());
+  for (auto flags : {CameraClearFlags::Depth, CameraClearFlags::Nothing}) {
+    cam.clearFlags = flags;
+    EXPECT_EQ(render.renderScreen().get(0, 0), Color::black());
+  }
+  cam.clearFlags = CameraClearFlags::Skybox;
+  EXPECT_EQ(render.renderScreen().get(3, 3), Color::white());
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
+#include "support/Legibility.h"
 #include "support/Picture.h"
 #include "support/AnalyticsOut.h"
 #include "support/World.h"
@@ -678,36 +679,40 @@ TEST_F(Pass, ASaleWhileTheChoiceIsBeingConfirmedIsIgnored) {
 namespace game {
 namespace {
 
-// The home view: every hero's slot on the shelves, as a picture checked in under tests/.
+// The home view: every hero's slot on the shelves, as pictures checked in under tests/,
+// at a phone's size and a tablet's.
 TEST_F(Pass, TheFullShelfLooksAsItsReferenceFrame) {
-  w.engine().service<engine::Device>().setScreenSize(360, 640);
-  w.advance(0.5);
-  auto shot = engine::ScreenCapture::captureScreenshotAsTexture();
-  w.frame();
-  ASSERT_TRUE(shot);
-  const std::vector<std::uint8_t> actual = shot->encodeToPNG();
-  auto decoded = engine::decodePng(actual);
-  ASSERT_TRUE(decoded);
-  const auto file = std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() / "tests" / "game" /
-                    "collection" / "reference" / "shelf.png";
-  if (std::getenv("SE_WRITE_REFERENCE")) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(actual.data()),
-               static_cast<std::streamsize>(actual.size()));
+  for (auto [width, height, name] : {std::tuple{540, 960, "shelf"},
+                                     std::tuple{1536, 2048, "shelf-1536x2048"}}) {
+    SCOPED_TRACE(name);
+    w.engine().service<engine::Device>().setScreenSize(width, height);
+    w.advance(0.5);
+    auto shot = engine::ScreenCapture::captureScreenshotAsTexture();
+    w.frame();
+    ASSERT_TRUE(shot);
+    const std::vector<std::uint8_t> actual = shot->encodeToPNG();
+    auto decoded = engine::decodePng(actual);
+    ASSERT_TRUE(decoded);
+    const auto file = engine::testing::gameReference("collection", name);
+    if (std::getenv("SE_WRITE_REFERENCE")) {
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file, std::ios::binary)
+          .write(reinterpret_cast<const char*>(actual.data()),
+                 static_cast<std::streamsize>(actual.size()));
+    }
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << "no reference picture at " << file;
+    std::vector<std::uint8_t> bytesIn((std::istreambuf_iterator<char>(in)), {});
+    auto reference = engine::decodePng(bytesIn);
+    ASSERT_TRUE(reference);
+    ASSERT_EQ(reference->width, decoded->width);
+    ASSERT_EQ(reference->height, decoded->height);
+    long long total = 0;
+    for (std::size_t i = 0; i < decoded->rgba.size(); ++i)
+      total += std::abs(decoded->rgba[i] - reference->rgba[i]);
+    // Glyphs of the button's label may differ a little between font builds.
+    EXPECT_LE(static_cast<double>(total) / static_cast<double>(decoded->rgba.size()), 0.5);
   }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << "no reference picture at " << file;
-  std::vector<std::uint8_t> bytesIn((std::istreambuf_iterator<char>(in)), {});
-  auto reference = engine::decodePng(bytesIn);
-  ASSERT_TRUE(reference);
-  ASSERT_EQ(reference->width, decoded->width);
-  ASSERT_EQ(reference->height, decoded->height);
-  long long total = 0;
-  for (std::size_t i = 0; i < decoded->rgba.size(); ++i)
-    total += std::abs(decoded->rgba[i] - reference->rgba[i]);
-  // Glyphs of the button's label may differ a little between font builds.
-  EXPECT_LE(static_cast<double>(total) / static_cast<double>(decoded->rgba.size()), 0.5);
 }
 
 }  // namespace
@@ -876,6 +881,7 @@ TEST_F(Frames, OnePassAsAPersonSeesIt) {
   toChoice();
   expectEggsAndCircleDrawn();
   picture("choice");
+  engine::testing::expectLegible("choice");
 
   chooseAnEgg();
   toAssembly();
@@ -913,6 +919,8 @@ TEST_F(Frames, OnePassAsAPersonSeesIt) {
   ASSERT_TRUE(play->stickerDragIcon->enabled());
   expectDrawn(play->stickerDragPos->position(), "the dragged sticker");
   picture("sticker");
+  engine::testing::expectLegible("sticker");
+  engine::testing::expectLaidOut("sticker");
   drag(halfway, to, 4);
   w.advance(0.3);
 
@@ -927,6 +935,18 @@ TEST_F(Frames, OnePassAsAPersonSeesIt) {
     return glm::length(camera->transform().position() - play->camViewShelves->position()) < 1e-3f;
   }));
   picture("shelved");
+}
+
+// The choice at each screen size: labels clear of each other, buttons uncovered.
+TEST_F(Frames, TheChoiceIsLaidOutAtEachSize) {
+  toChoice();
+  for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{900, 1500},
+                               std::pair{1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    w.engine().service<engine::Device>().setScreenSize(width, height);
+    w.advance(0.1);
+    engine::testing::expectLaidOut("choice");
+  }
 }
 
 struct ShortFrames : Frames {

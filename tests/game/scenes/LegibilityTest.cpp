@@ -2,133 +2,17 @@
 // screens as the shipped scenes draw them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
 #include "engine/platform/Device.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Shadow.h"
-#include "engine/ui/Text.h"
 #include "game/scenes/Scenes.h"
+#include "support/Legibility.h"
 #include "support/World.h"
 
 namespace game {
 namespace {
-
-using engine::Color;
-
-float luminance(const Color& c) {
-  auto lin = [](float v) {
-    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-  };
-  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-
-float contrast(const Color& a, const Color& b) {
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-Color over(const Color& ink, const Color& back) {
-  return back * (1.0f - ink.a) + ink * ink.a;
-}
-
-// Where a graphic lands on the screen, in pixels.
-engine::Rect screenRect(const engine::Graphic& g) {
-  const auto corners = static_cast<engine::RectTransform&>(g.transform()).worldCorners();
-  const engine::Canvas* canvas = g.canvas();
-  const engine::Camera* camera = canvas ? canvas->rootCanvas().worldCamera.get() : nullptr;
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto& c : corners) {
-    const engine::Vector3 p = camera ? camera->worldToScreenPoint(c) : c;
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
-  return engine::Rect::minMax(x0, y0, x1, y1);
-}
-
-bool within(const engine::Transform* t, const engine::Transform& root) {
-  for (; t; t = t->parent())
-    if (t == &root) return true;
-  return false;
-}
-
-// Under a popup: a backdrop over the whole screen lies over the label's middle before
-// anything the label belongs to.
-bool underAPopup(const engine::Text& t, const engine::Rect& r, const engine::PixelBuffer& shot) {
-  for (engine::Graphic* hit :
-       engine::Engine::current().service<engine::EventSystem>().raycastAll(r.center())) {
-    if (within(&t.transform(), hit->transform())) return false;
-    const engine::Rect c = screenRect(*hit);
-    if (c.width >= shot.width() - 1 && c.height >= shot.height() - 1) return true;
-  }
-  return false;
-}
-
-struct Reading {
-  std::string name;
-  float ratio;
-  engine::Rect rect;
-};
-
-// Each shown label on the screen: the contrast of its ink against the colour most of its
-// rectangle shows, or against its outline or shadow when that is more. Labels under a
-// popup, or hidden under something opaque (their ink shows nowhere in their rectangle),
-// are left out.
-std::vector<Reading> readings() {
-  auto& engine = engine::Engine::current();
-  const engine::PixelBuffer& shot = engine.service<engine::RenderSystem>().renderScreen();
-  std::vector<Reading> out;
-  for (auto* t : engine.scenes().findObjectsOfType<engine::Text>()) {
-    if (!t->gameObject().activeInHierarchy() || !t->enabled() || t->text.empty() ||
-        t->color.a <= 0.0f)
-      continue;
-    const engine::Rect r = screenRect(*t);
-    if (underAPopup(*t, r, shot)) continue;
-    const float x0 = r.xMin(), x1 = r.xMax(), y0 = r.yMin(), y1 = r.yMax();
-    const int ix0 = std::clamp(static_cast<int>(x0), 0, shot.width());
-    const int ix1 = std::clamp(static_cast<int>(x1), 0, shot.width());
-    const int iy0 = std::clamp(static_cast<int>(y0), 0, shot.height());
-    const int iy1 = std::clamp(static_cast<int>(y1), 0, shot.height());
-    if (ix1 <= ix0 || iy1 <= iy0) continue;
-    std::map<std::uint32_t, int> counts;
-    for (int y = iy0; y < iy1; ++y)
-      for (int x = ix0; x < ix1; ++x) {
-        const auto p = shot.get8(x, y);
-        ++counts[(static_cast<std::uint32_t>(p.r) << 16) | (p.g << 8) | p.b];
-      }
-    const auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                        return a.second < b.second;
-                      })->first;
-    const Color back{((most >> 16) & 255) / 255.0f, ((most >> 8) & 255) / 255.0f,
-                     (most & 255) / 255.0f, 1.0f};
-    const Color ink = over(t->color, back);
-    int inked = 0;
-    for (int y = iy0; y < iy1; ++y)
-      for (int x = ix0; x < ix1; ++x) {
-        const Color p = shot.get(x, y);
-        if (std::fabs(p.r - ink.r) + std::fabs(p.g - ink.g) + std::fabs(p.b - ink.b) < 0.06f) ++inked;
-      }
-    // Covered, or dimmed under a popup's backdrop: its ink shows nowhere.
-    if (inked * 50 < (ix1 - ix0) * (iy1 - iy0)) continue;
-    float ratio = contrast(ink, back);
-    for (auto* effect : t->gameObject().getComponents<engine::Shadow>())
-      if (effect->enabled())  // the ink against the outline that rims every glyph
-        ratio = std::max(ratio, contrast(ink, over(effect->effectColor, back)));
-    out.push_back({t->gameObject().name() + " \"" + t->text + "\"", ratio, r});
-  }
-  return out;
-}
 
 struct View {
   const char* name;
@@ -150,14 +34,10 @@ TEST_P(Legibility, EveryShownLabelHasAContrastOfAtLeastFourAndAHalfToOne) {
     w.key(v.key);
     w.advance(2.5);
   }
-  const auto seen = readings();
-  EXPECT_FALSE(seen.empty());
-  for (const auto& r : seen) EXPECT_GE(r.ratio, 4.5f) << v.name << ": " << r.name;
+  engine::testing::expectLegible(v.name);
 }
 
-// At each screen size: no two shown labels share much of their rectangles, and nothing
-// lies over the middle of a shown button but a backdrop over the whole screen (a popup's,
-// which blocks everything under it on purpose) and what lies over that.
+// At each screen size: labels clear of each other, buttons uncovered.
 TEST_P(Legibility, NoLabelRunsIntoAnotherAndNothingCoversAButton) {
   const View& v = GetParam();
   for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{900, 1500},
@@ -172,37 +52,7 @@ TEST_P(Legibility, NoLabelRunsIntoAnotherAndNothingCoversAButton) {
       w.key(v.key);
       w.advance(2.5);
     }
-    const auto labels = readings();
-    for (std::size_t i = 0; i < labels.size(); ++i)
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        const engine::Rect& a = labels[i].rect;
-        const engine::Rect& b = labels[j].rect;
-        const float ox = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
-        const float oy = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
-        const float smaller = std::min(a.width * a.height, b.width * b.height);
-        EXPECT_FALSE(ox > 0 && oy > 0 && ox * oy > 0.1f * smaller)
-            << v.name << ": " << labels[i].name << " and " << labels[j].name;
-      }
-    auto& events = w.engine().service<engine::EventSystem>();
-    for (auto* b : w.engine().scenes().findObjectsOfType<engine::Button>()) {
-      if (!b->gameObject().activeInHierarchy() || !b->enabled() || !b->isInteractable()) continue;
-      auto* g = b->getComponent<engine::Graphic>();
-      if (!g || !g->raycastTarget || !g->enabled()) continue;
-      const engine::Rect r = screenRect(*g);
-      if (r.xMax() < 0 || r.yMax() < 0 || r.xMin() > width || r.yMin() > height) continue;
-      // Topmost first: what lies over the button, down to it or to a full-screen backdrop.
-      std::string cover;
-      for (engine::Graphic* hit : events.raycastAll(r.center())) {
-        if (within(&hit->transform(), b->transform())) break;
-        const engine::Rect c = screenRect(*hit);
-        if (c.width >= width - 1 && c.height >= height - 1) {  // a popup's: all blocked
-          cover.clear();
-          break;
-        }
-        if (cover.empty()) cover = hit->gameObject().name();
-      }
-      EXPECT_EQ(cover, "") << v.name << ": " << b->gameObject().name() << " is covered";
-    }
+    engine::testing::expectLaidOut(v.name);
   }
 }
 
