@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
@@ -70,6 +71,7 @@ constexpr float kPickRadiusUnits = 0.6f;
 constexpr float kEggMassKg = 1.0f;
 constexpr float kEffectUnits = 0.15f;
 constexpr float kMarkUnits = 0.12f;
+constexpr float kBurstOverShell = 1.03f;  // burst pieces just over the shell they open
 
 // Tap effects of the hammer come from a pool of this template.
 constexpr const char* kTapEffectTemplate = "EggEffect_Tap";
@@ -186,6 +188,71 @@ std::vector<std::string> stepClips(const std::string& animName, int steps) {
   return names;
 }
 
+float shellShrink(int stage) {
+  return kShellShrinkPerLayer * static_cast<float>(stage > 0 ? stage - 1 : 0);
+}
+Vector3 shellSize(int stage) { return kEggSizeUnits * (1.0f - shellShrink(stage)); }
+
+// The theme's pattern; inner shells are darker, the colour tinting it.
+Ref<engine::Material> shellMaterial(const Egg& e, int stage) {
+  const float shrink = shellShrink(stage);
+  auto mat = build::material(engine::Color::white() * (1.0f - shrink) +
+                             engine::Color(0, 0, 0, shrink));
+  mat->setMainTexture(looks::eggPattern(e.theme));
+  return mat;
+}
+
+// The shard of the egg surface `shape` (centred in the holder of the parts, which is scaled
+// by `holderScale`) that lies nearest part `index` of `parts` (holder positions) as seen
+// from the egg's middle, in that part's own units; it has an inner face, so it reads from
+// both sides as it flies. The parts' shards put together make the whole egg.
+engine::MeshData shard(const engine::MeshData& shape, const std::vector<Vector3>& parts,
+                       std::size_t index, float holderScale = 1.0f) {
+  constexpr float kInner = 0.9f;  // the inner face, towards the middle
+  const auto nearest = [&parts](const Vector3& p) {
+    std::size_t best = 0;
+    float most = -2.0f;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      const float d = glm::dot(glm::normalize(p), glm::normalize(parts[k]));
+      if (d > most) most = d, best = k;
+    }
+    return best;
+  };
+  engine::MeshData piece;
+  const Vector3 at = parts[index];
+  for (std::size_t t = 0; t + 2 < shape.triangles.size(); t += 3) {
+    const int a = shape.triangles[t], b = shape.triangles[t + 1], c = shape.triangles[t + 2];
+    const Vector3 mid = (shape.vertices[a] + shape.vertices[b] + shape.vertices[c]) / 3.0f;
+    if (glm::length(mid) <= 0.0f || nearest(mid) != index) continue;
+    for (const bool inner : {false, true}) {
+      const int base = static_cast<int>(piece.vertices.size());
+      for (const int v : {a, b, c}) {
+        const Vector3 p = shape.vertices[v] * (inner ? kInner : 1.0f);
+        piece.vertices.push_back(p / holderScale - at);
+        piece.normals.push_back(inner ? -shape.normals[v] : shape.normals[v]);
+        piece.uv.push_back(shape.uv[v]);
+      }
+      for (const int k : inner ? std::initializer_list<int>{0, 2, 1} : std::initializer_list<int>{0, 1, 2})
+        piece.triangles.push_back(base + k);
+    }
+  }
+  return piece;
+}
+
+// Each part of `parts` under `holder` given its shard of the egg of stage `stage`'s size
+// times `grow`, with the stage's pattern.
+void shards(Egg& e, const std::vector<SceneObject*>& parts, int stage, float grow = 1.0f) {
+  const Vector3 size = shellSize(stage) * grow;
+  const engine::MeshData shape = engine::shapes::egg(size.x, size.y, 32, 20);
+  std::vector<Vector3> at;
+  for (const SceneObject* p : parts) at.push_back(p->transform().localPosition);
+  const float holderScale = parts.empty() ? 1.0f : parts[0]->transform().parent()->localScale.x;
+  auto mat = shellMaterial(e, stage);
+  for (std::size_t k = 0; k < parts.size(); ++k)
+    looks::shape(*parts[k], shard(shape, at, k, holderScale), mat,
+                 "Shard_" + std::to_string(k));
+}
+
 // A stage of the egg: its pivot and the shell drawn under it.
 void buildStage(Egg& e, int i, bool withShell = true) {
   static const char* const names[] = {"EggStep_0", "EggStep_1", "EggStep_2", "EggStep_3"};
@@ -194,24 +261,19 @@ void buildStage(Egg& e, int i, bool withShell = true) {
   e.stage[i] = &node(names[i], *e.root);
   e.pivot[i] = &node(pivots[i], *e.stage[i]);
   if (!withShell) return;
-  const float shrink = kShellShrinkPerLayer * static_cast<float>(i > 0 ? i - 1 : 0);
   e.shell[i] = &node("Shell", *e.pivot[i]);
-  // Inner shells are darker: the colour tints the theme's pattern.
-  auto mat = build::material(engine::Color::white() * (1.0f - shrink) +
-                             engine::Color(0, 0, 0, shrink));
-  mat->setMainTexture(looks::eggPattern(e.theme));
-  const Vector3 size = kEggSizeUnits * (1.0f - shrink);
-  looks::shape(*e.shell[i], engine::shapes::egg(size.x, size.y), mat, "Egg");
+  const Vector3 size = shellSize(i);
+  looks::shape(*e.shell[i], engine::shapes::egg(size.x, size.y), shellMaterial(e, i), "Egg");
 }
 
 // The canvas of buttons, hold areas and hints: drawn through the level's user-interface
 // camera when the egg is built in a level, so the hub's panels and popups lie over it.
-SceneObject& eggCanvas(Egg& e) {
+SceneObject& eggCanvas(SceneObject& parent, const char* name = "EggCanvas") {
   Ref<engine::Camera> camera;
   if (CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get())
     camera = shell->cameraUI;
-  auto& canvas = build::screenCanvas("EggCanvas", kEggCanvasOrder, camera);
-  canvas.transform().setParent(&e.root->transform(), false);
+  auto& canvas = build::screenCanvas(name, kEggCanvasOrder, camera);
+  canvas.transform().setParent(&parent.transform(), false);
   return canvas;
 }
 
@@ -229,15 +291,15 @@ SceneObject& uiNode(const char* name, SceneObject& parent, Vector2 size, Vector2
 }
 
 // A hint text, hidden.
-SceneObject& hintText(Egg& e, const char* name, const char* text) {
-  auto& o = uiNode(name, *e.canvas, kHintPx, kHintPos);
+SceneObject& hintText(SceneObject& canvas, const char* name, const char* text) {
+  auto& o = uiNode(name, canvas, kHintPx, kHintPos);
   engine::build::label(o, text, kHintFontPx, engine::TextAnchor::MiddleCenter, kHintInk);
   return hidden(o);
 }
 
 // A hand hint, hidden; it takes no touches.
-SceneObject& handHint(Egg& e, const char* name, Vector2 at = kHandPos) {
-  auto& o = uiNode(name, *e.canvas, kHandPx, at);
+SceneObject& handHint(SceneObject& canvas, const char* name, Vector2 at = kHandPos) {
+  auto& o = uiNode(name, canvas, kHandPx, at);
   engine::build::image(o, kHand).raycastTarget = false;
   return hidden(o);
 }
@@ -325,7 +387,7 @@ HammerEggJoystick& hammer(Egg& e, SceneObject& pivot, int stage, const char* lay
   hammer.effectTap = refOf(pool);
   auto& sphere = node("Parts", pivot);
   sphere.transform().localScale = Vector3(kHammerSphereScale);
-  auto mat = build::material(e.color(stage));
+  std::vector<SceneObject*> parts;
   for (int ring = 0; ring < kHammerRings; ++ring) {
     const float lat = glm::radians(kHammerRingLatitudesDeg[ring]);
     for (int i = 0; i < kHammerPartsPerRing; ++i) {
@@ -338,21 +400,25 @@ HammerEggJoystick& hammer(Egg& e, SceneObject& pivot, int stage, const char* lay
                         at);
       part.tag = HammerEggJoystick::kPartTag;
       part.layer = build::kEggLayer;
-      build::box(part, Vector3(kHammerPartUnits), mat);
+      parts.push_back(&part);
       part.addComponent<engine::BoxCollider>().size = Vector3(kHammerPartUnits);
       auto& body = part.addComponent<engine::Rigidbody>();
       body.isKinematic = true;
       hammer.eggPartRigidbodies.push_back(refOf(body));
     }
   }
+  // The parts are the stage's shell: its whole egg is not drawn under them.
+  shards(e, parts, stage);
+  if (e.shell[stage])
+    if (auto* whole = e.shell[stage]->getComponent<engine::MeshRenderer>()) whole->setEnabled(false);
   hammer.eventDone.add(*e.script, layerEnd);
   return hammer;
 }
 
 template <class Tool>
 void holdFeedback(Egg& e, Tool& tool, int stage) {
-  tool.textHint = refOf(hintText(e, ("TextHintHold_" + std::to_string(stage)).c_str(), "Hold!"));
-  tool.handHintHold = refOf(handHint(e, ("HandHintHold_" + std::to_string(stage)).c_str()));
+  tool.textHint = refOf(hintText(*e.canvas, ("TextHintHold_" + std::to_string(stage)).c_str(), "Hold!"));
+  tool.handHintHold = refOf(handHint(*e.canvas, ("HandHintHold_" + std::to_string(stage)).c_str()));
   tool.eggSoundHold = StaticVar::keySound::Egg_Basic_5;
   tool.eggSoundOpen = StaticVar::keySound::Egg_Basic_6;
 }
@@ -413,11 +479,13 @@ void needAll(Egg& e, const SceneObject& holder, std::initializer_list<const Ref<
   for (const auto* r : refs) e.required.need(*r, holder, field);
 }
 
-// The smash hints the hammer themes show at their hammer layer.
+// The smash hints the hammer themes show at their hammer layer, on a canvas of their own
+// under `holder`, the object the theme hides as the hammer is done, so they go with it.
 template <class Theme>
-void smashHints(Egg& e, Theme& t) {
-  t.textHintTapSmash = refOf(hintText(e, "TextHintTapSmash", "Tap to smash!"));
-  t.handHintSmash = refOf(handHint(e, "HandHintSmash"));
+void smashHints(Theme& t, SceneObject& holder) {
+  auto& canvas = eggCanvas(holder, "SmashHintCanvas");
+  t.textHintTapSmash = refOf(hintText(canvas, "TextHintTapSmash", "Tap to smash!"));
+  t.handHintSmash = refOf(handHint(canvas, "HandHintSmash"));
 }
 
 // --- the eight themes --------------------------------------------------------------------
@@ -430,7 +498,7 @@ void buildBasic(Egg& e) {
   t.dragProcessEgg_Step_1->eventDone.add(t, "doneActionStep_1");
   t.canvasTrigger = refOf(&t.dragProcessEgg_Step_1->gameObject());
   t.hammerEggJoystick = refOf(hammer(e, *e.pivot[2], 2, "doneActionStep_2"));
-  smashHints(e, t);
+  smashHints(t, *e.stage[2]);
   t.eggHoldOpen = refOf(holdOpen(e, 3, "doneActionStep_3"));
   needSeries(e, *t.dragProcessEgg_Step_1);
   needHammer(e, *t.hammerEggJoystick);
@@ -453,19 +521,21 @@ void buildDino(Egg& e) {
   e.pivot[2]->transform().setParent(&grow.transform(), false);
   t.scaleTransformStep_2 = &grow.transform();
   t.hammerEggJoystick = refOf(hammer(e, *e.pivot[2], 2, "doneActionStep_2"));
-  smashHints(e, t);
+  smashHints(t, *e.stage[2]);
   auto& hold = toolNode(e, "HoldOpen").addComponent<EggDino_HoldOpen>();
   hold.eventTrigger = refOf(holdArea(e, "HoldArea"));
   hold.animatorEgg = clips(*e.shell[3], "Hold", {"Idle", "Hold", "Open"}).mainAnim;
   hold.scaleTransform = &e.shell[3]->transform();
   hold.effectOpen = refOf(effect("EffectOpen", *e.pivot[3]));
   hold.forceSmash = kForceSmash;
+  std::vector<SceneObject*> bursts;
   for (int i = 0; i < 4; ++i) {
     const float a = glm::radians(90.0f * static_cast<float>(i) + 45.0f);
-    hold.partEggs.push_back(refOf(&solid(("Burst_" + std::to_string(i)).c_str(), *e.pivot[3],
-                                         Vector3(std::sin(a), 0.0f, std::cos(a)) * 0.42f,
-                                         Vector3(0.3f, 0.9f, 0.3f), e.color(3))));
+    bursts.push_back(&node(("Burst_" + std::to_string(i)).c_str(), *e.pivot[3],
+                           Vector3(std::sin(a), 0.0f, std::cos(a)) * 0.42f));
+    hold.partEggs.push_back(refOf(bursts.back()));
   }
+  shards(e, bursts, 3, kBurstOverShell);
   holdFeedback(e, hold, 3);
   hold.doneActionEvent.add(t, "doneActionStep_3");
   t.eggHoldOpen = refOf(hold);
@@ -484,8 +554,8 @@ void buildDragon(Egg& e) {
   tap.rotateTransform = &e.pivot[1]->transform();
   tap.eggSoundTap = StaticVar::keySound::Egg_Dragon_1;
   tap.eggSoundOpen = StaticVar::keySound::Egg_Dragon_2;
-  tap.textTap = refOf(hintText(e, "TextTap", "Tap!"));
-  tap.handHintTap = refOf(handHint(e, "HandHintTap", kButtonSpots[0] + Vector2(60.0f, -60.0f)));
+  tap.textTap = refOf(hintText(*e.canvas, "TextTap", "Tap!"));
+  tap.handHintTap = refOf(handHint(*e.canvas, "HandHintTap", kButtonSpots[0] + Vector2(60.0f, -60.0f)));
   Ref<EggDragon_Step1_Tap> tapRef = refOf(tap);
   Ref<SceneObject>* buttons[] = {&tap.buttonStep_1, &tap.buttonStep_2, &tap.buttonStep_3};
   Ref<SceneObject>* marks[] = {&tap.objectTap_1_Done, &tap.objectTap_2_Done, &tap.objectTap_3_Done};
@@ -523,8 +593,8 @@ void buildDragon(Egg& e) {
   // Layer 3: the hammer on the third shell's parts; they turn with its pivot.
   t.hammerEggJoystick = refOf(hammer(e, *e.pivot[3], 3, "doneActionStep_3"));
   t.eggStep_2_Rotate = refOf(e.pivot[3]);
-  smashHints(e, t);
   t.eggCenterIdle = refOf(&hidden(solid("EggCenterIdle", *e.stage[3], {}, Vector3(0.3f), kMark)));
+  smashHints(t, *t.eggCenterIdle);
   t.eggCenterOpen = refOf(&hidden(effect("EggCenterOpen", *e.stage[3])));
   t.keySoundEgg_3_Open = StaticVar::keySound::Egg_Dragon_3;
   needHammer(e, *t.hammerEggJoystick);
@@ -562,7 +632,7 @@ void buildHalloween(Egg& e) {
   tap.eggScript_Halloween = refOf(t);
   tap.eggSoundTap = StaticVar::keySound::Egg_Hlw_6;
   tap.eggSoundOpen = StaticVar::keySound::Egg_Basic_6;
-  tap.textTap = refOf(hintText(e, "TextTap", "Tap!"));
+  tap.textTap = refOf(hintText(*e.canvas, "TextTap", "Tap!"));
   Ref<EggHalloween_Step3_Tap> tapRef = refOf(tap);
   Ref<SceneObject>* buttons[] = {&tap.buttonStep_1, &tap.buttonStep_2, &tap.buttonStep_3};
   Ref<SceneObject>* marks[] = {&tap.objectTap_1, &tap.objectTap_2, &tap.objectTap_3};
@@ -579,12 +649,14 @@ void buildHalloween(Egg& e) {
                                     Vector3(kMarkUnits), kMark)));
   }
   tap.effectOpen = refOf(&effect("EffectOpen_Step_3", *e.pivot[3]));
+  std::vector<SceneObject*> bursts;
   for (int i = 0; i < 4; ++i) {
     const float a = glm::radians(90.0f * static_cast<float>(i) + 45.0f);
-    tap.partBreak.push_back(refOf(&solid(("Burst_" + std::to_string(i)).c_str(), *e.pivot[3],
-                                         Vector3(std::sin(a), 0.0f, std::cos(a)) * 0.4f,
-                                         Vector3(0.3f, 0.9f, 0.3f), e.color(3))));
+    bursts.push_back(&node(("Burst_" + std::to_string(i)).c_str(), *e.pivot[3],
+                           Vector3(std::sin(a), 0.0f, std::cos(a)) * 0.4f));
+    tap.partBreak.push_back(refOf(bursts.back()));
   }
+  shards(e, bursts, 3, kBurstOverShell);
   t.eggHalloween_Step3_Tap = tapRef;
   needAll<SceneObject>(e, wand.gameObject(),
                        {&wand.textHint, &wand.handHintHold, &wand.wandStickObject,
@@ -627,8 +699,8 @@ void buildMonster(Egg& e) {
         if (batRef) batRef->tapEgg();
       },
       kEggButtonPx, kClear));
-  t.textHintTap = refOf(hintText(e, "TextHintTap", "Tap fast!"));
-  t.handHintTap = refOf(handHint(e, "HandHintTap"));
+  t.textHintTap = refOf(hintText(*e.canvas, "TextHintTap", "Tap fast!"));
+  t.handHintTap = refOf(handHint(*e.canvas, "HandHintTap"));
   // Layer 2: 12 parts on a ring about the vertical axis, and the knife over the box.
   auto& knifeTool = node("Knife", *e.root, kKnifeBoxCentre);
   auto& knife = knifeTool.addComponent<EggMonster_Step_2>();
@@ -648,7 +720,7 @@ void buildMonster(Egg& e) {
   knife.knifeObject = refOf(&knifeLook);
   knife.knifeAnim = clips(knifeLook, "Knife", {"Idle", "CutDown"}, 0.4f).mainAnim;
   knife.effectKnife = refOf(&effect("EffectKnife", knifeTool));
-  knife.canvasHint = refOf(hintText(e, "CanvasHint", "Swipe sideways!"));
+  knife.canvasHint = refOf(hintText(*e.canvas, "CanvasHint", "Swipe sideways!"));
   const std::pair<Ref<engine::Transform>*, Vector3> borders[] = {
       {&knife.borderDetect_X_Left, {-kKnifeBoxHalf.x, 0, 0}},
       {&knife.borderDetect_X_Right, {kKnifeBoxHalf.x, 0, 0}},
@@ -657,20 +729,22 @@ void buildMonster(Egg& e) {
       {&knife.borderDetect_Z_Left, {0, 0, -kKnifeBoxHalf.z}},
       {&knife.borderDetect_Z_Right, {0, 0, kKnifeBoxHalf.z}}};
   for (const auto& [field, at] : borders) *field = &node("Border", knifeTool, at).transform();
-  auto mat = build::material(e.color(2));
+  std::vector<SceneObject*> parts;
   for (int i = 0; i < kKnifeParts; ++i) {
     const float a = glm::radians(360.0f * static_cast<float>(i) / kKnifeParts + 180.0f);
     auto& part = node(("Part_" + std::to_string(i)).c_str(), *e.pivot[2],
                       Vector3(std::sin(a), 0.0f, std::cos(a)) * kKnifeRingRadius);
     part.tag = EggMonster_Step_2::kPartTag;
     part.layer = build::kEggLayer;
-    build::box(part, {kKnifePartUnits, 0.9f, kKnifePartUnits}, mat);
+    parts.push_back(&part);
     part.addComponent<engine::BoxCollider>().size = {kKnifePartUnits, 0.9f, kKnifePartUnits};
     auto& body = part.addComponent<engine::Rigidbody>();
     body.isKinematic = true;
     knife.eggPartRigidbodies.push_back(refOf(body));
   }
-  solid("Core", *e.pivot[2], {}, Vector3(0.7f, 0.9f, 0.7f), e.color(3));
+  shards(e, parts, 2);
+  auto& core = node("Core", *e.pivot[2]);
+  looks::shape(core, engine::shapes::egg(0.7f, 0.9f), shellMaterial(e, 3), "Egg");
   t.eggMonster_Step_2 = refOf(knife);
   // Layer 3: drag steps on the third shell.
   auto& driver = clips(*e.shell[3], "Egg_Monster_Step_3", stepClips("Egg_Monster_Step_3", 3),
@@ -749,7 +823,7 @@ void buildSuperHero(Egg& e) {
   tap.rotateTransform = &e.pivot[1]->transform();
   tap.eggSoundTap = StaticVar::keySound::Egg_Hero_1;
   tap.eggSoundOpen = StaticVar::keySound::Egg_Basic_6;
-  tap.textTap = refOf(hintText(e, "TextTap", "Tap!"));
+  tap.textTap = refOf(hintText(*e.canvas, "TextTap", "Tap!"));
   Ref<EggSuperHero_Step1_Tap> tapRef = refOf(tap);
   tap.buttonStep = refOf(&tapButton(e, "ButtonStep", kButtonSpots[3], [tapRef] {
     if (tapRef) tapRef->tapStep();
@@ -760,7 +834,7 @@ void buildSuperHero(Egg& e) {
   e.pivot[2]->transform().setParent(&grow.transform(), false);
   t.scalePosEggStep_2 = &grow.transform();
   t.hammerEggJoystick = refOf(hammer(e, *e.pivot[2], 2, "doneActionStep_2"));
-  smashHints(e, t);
+  smashHints(t, *e.stage[2]);
   t.eggHoldOpen = refOf(holdOpen(e, 3, "doneActionStep_3"));
   needAll<SceneObject>(e, tap.gameObject(), {&tap.textTap, &tap.buttonStep, &tap.effectOpen},
                        "tap objects");
@@ -787,7 +861,7 @@ void buildTrans(Egg& e) {
   tap.rotateTransform = &e.pivot[2]->transform();
   tap.eggSoundTap = StaticVar::keySound::Egg_Trans_7;
   tap.eggSoundOpen = StaticVar::keySound::Egg_Basic_6;
-  tap.textTap = refOf(hintText(e, "TextTap", "Tap!"));
+  tap.textTap = refOf(hintText(*e.canvas, "TextTap", "Tap!"));
   tap.effectOpen = refOf(&effect("EffectOpen_Step_2", *e.pivot[2]));
   Ref<EggTrans_Step2_Tap> tapRef = refOf(tap);
   Ref<SceneObject>* buttons[] = {&tap.buttonStep_2, &tap.buttonStep_3, &tap.buttonStep_4,
@@ -860,7 +934,7 @@ SceneObject& buildEgg(SceneObject* parent, const Theme& theme) {
   // The monster's second shell is its ring of knife parts.
   for (int i = 0; i < 4; ++i) buildStage(e, i, !(theme.type == EggType::Monster && i == 2));
   e.loose = &node("Loose", *e.root);
-  e.canvas = &eggCanvas(e);
+  e.canvas = &eggCanvas(*e.root);
   e.dragCanvas = &dragCanvas(e);
   theme.build(e);
   egg.eggStep_0 = transformOf(e.stage[0]);

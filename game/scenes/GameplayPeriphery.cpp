@@ -53,7 +53,6 @@ const Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 const Color kCard{0.98f, 0.96f, 0.9f, 1.0f};
 const Color kTile{0.9f, 0.86f, 0.78f, 1.0f};
 const Color kText{0.2f, 0.2f, 0.3f, 1.0f};
-const Color kCoin{1.0f, 0.8f, 0.2f, 1.0f};
 const Color kYes{0.3f, 0.75f, 0.35f, 1.0f};
 const Color kNo{0.9f, 0.45f, 0.3f, 1.0f};
 const Color kVideo{0.55f, 0.35f, 0.85f, 1.0f};
@@ -700,8 +699,7 @@ void buildTutorial(Ctx& c) {
     auto& hand = child("Hand", step, kHandSize);
     at(hand, {s.button.x - kHandBesidePx, s.button.y});
     if (s.target) near(hand, *s.target, {-kHandGapPx, 0.0f}, true);
-    image(hand, kCoin).raycastTarget = false;
-    label(child("Text", hand, kHandSize), "TAP", kBodyPx, engine::TextAnchor::MiddleCenter, kText);
+    build::icon(hand, "Hand");
     auto& caption = child("Caption", step, kCaptionSize);
     at(caption, {0.0f, s.button.y + s.captionY});
     if (const SceneObject* under = s.captionUnder ? s.captionUnder : s.target)

@@ -2,6 +2,7 @@
 // egg, by injected touch alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/HeroScript.h"
 #include "game/collection/Joystick_EggChoose.h"
@@ -174,6 +176,16 @@ TEST_P(FullOpening, ThroughItsThreeLayersByTouchToTheParkedEgg) {
   float startScale = -1;
   bool partsShown = false;
   int framesSinceReveal = -1;
+  std::vector<std::string> hintsOverParts;  // the egg's labels still up once the parts show
+  auto& hintWatcher = SceneObject::create("HintWatcher").addComponent<Watcher>();
+  hintWatcher.each = [&] {
+    if (!partsShown || !eggRef) return;
+    for (auto* text : eggRef->gameObject().getComponentsInChildren<engine::Text>(true))
+      if (text->gameObject().activeInHierarchy() &&
+          std::find(hintsOverParts.begin(), hintsOverParts.end(), text->text) ==
+              hintsOverParts.end())
+        hintsOverParts.push_back(text->text);
+  };
   auto& watcher = SceneObject::create("Watcher").addComponent<Watcher>();
   watcher.each = [&] {
     if (eggRef) mostArmed = std::max(mostArmed, armedTools(*eggRef));
@@ -236,6 +248,7 @@ TEST_P(FullOpening, ThroughItsThreeLayersByTouchToTheParkedEgg) {
   ASSERT_EQ(revealedAt.size(), 1u) << "openEgg once, with the theme's start scale";
   EXPECT_FLOAT_EQ(startScale, row.startScale);
   EXPECT_NEAR(parkedAt - revealedAt[0], row.lastWait, 0.05);
+  EXPECT_EQ(hintsOverParts, std::vector<std::string>{}) << "the egg's hints are down by the reveal";
 
   // Checkpoints first, second, third, each layer's event with its three numbers.
   std::vector<std::string> layers;
