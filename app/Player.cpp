@@ -31,6 +31,7 @@ constexpr float kDragPast = 0.1f;      // a drag goes this much further than the
 constexpr int kHandPatienceLooks = 12; // looks without the hand before the drag again
 constexpr int kSwipeFrames = 15;
 constexpr int kSwipeSettleFrames = 4;
+constexpr double kRewardWaitSeconds = 40;  // past a rewarded video's longest time on screen
 
 std::string format(double v, int decimals) {
   char buf[32];
@@ -299,7 +300,18 @@ const std::vector<Player::Move>& Player::openingMoves() {
          p.tap(first->centre);
          return true;
        }},
-      // The egg that asks for fast taps (the bat): four in a row, half a second apart.
+      // The knife over the ring of parts: swipe sideways across the screen.
+      {"swipe the knife", Stage::Opening,
+       [](Player& p, const Screen& s) {
+         if (!s.thing("KnifeObject") || s.under("EggStep_2_Rotate/Part_", Kind::Thing).empty())
+           return false;
+         const Vector2 size(static_cast<float>(s.width), static_cast<float>(s.height));
+         p.drag({size.x * 0.2f, size.y * 0.5f}, {size.x * 0.8f, size.y * 0.5f}, kSwipeFrames, 0,
+                kSwipeSettleFrames);
+         return true;
+       }},
+      // The egg that asks for fast taps (the bat): four in a row, half a second apart. Its
+      // hit area stays over the egg once the shell is off: the knife comes first.
       {"tap fast", Stage::Opening,
        [](Player& p, const Screen& s) {
          const Seen* egg = s.button("ButtonTap");
@@ -336,16 +348,6 @@ const std::vector<Player::Move>& Player::openingMoves() {
          p.tap(target->centre);
          return true;
        }},
-      // The knife over the ring of parts: swipe sideways across the screen.
-      {"swipe the knife", Stage::Opening,
-       [](Player& p, const Screen& s) {
-         if (!s.thing("KnifeObject") || s.under("EggStep_2_Rotate/Part_", Kind::Thing).empty())
-           return false;
-         const Vector2 size(static_cast<float>(s.width), static_cast<float>(s.height));
-         p.drag({size.x * 0.2f, size.y * 0.5f}, {size.x * 0.8f, size.y * 0.5f}, kSwipeFrames, 0,
-                kSwipeSettleFrames);
-         return true;
-       }},
   };
   return kMoves;
 }
@@ -353,11 +355,22 @@ const std::vector<Player::Move>& Player::openingMoves() {
 const std::vector<Player::Move>& Player::moves() {
   static const std::vector<Move> kMoves = {
       // Popups on the way.
-      {"decline the epic offer", Stage::None,
+      // The epic hero's offer: watch its video for the hero, once; still up, decline.
+      {"take the epic hero", Stage::None,
        [](Player& p, const Screen& s) {
          const Seen* close = s.button("ButtonCloseEpic");
-         if (!close) return false;
-         p.tap(close->centre);
+         const Seen* watch = s.button("ButtonRewardEpic");
+         if (!close && !watch) return false;
+         const double now = p.engine_.time().realTime;
+         if (watch && !p.tried("watch for the epic hero", 1)) {
+           ++p.tries_["watch for the epic hero"];
+           p.epicWatchAt_ = now;
+           p.tap(watch->centre);
+         } else if (now - p.epicWatchAt_ < kRewardWaitSeconds) {
+           return true;  // the video plays; its reward closes the offer
+         } else if (close) {
+           p.tap(close->centre);
+         }
          return true;
        }},
       // The offer of more eggs: a free claim, else buy with coins, else close.

@@ -112,6 +112,7 @@ class Player {
   std::string theme_, hero_;
   bool duplicate_ = false;
   bool shelving_ = false;  // the hero is on its way to the shelf
+  double epicWatchAt_ = -1e9;  // real time the epic offer's video was asked for
   double passStartAt_ = 0;
 
   int passes_ = 0, shelved_ = 0, fullScreenAds_ = 0;

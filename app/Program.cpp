@@ -20,6 +20,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/kit/ads/AdSampleScene.h"
 #include "game/scenes/Scenes.h"
+#include "sdk/common/Recorder.h"
 
 namespace app {
 
@@ -126,6 +127,7 @@ int runProgram(const Options& options, const ProgramRun& run) {
   engine.console().setPrint(true, print);
   engine.console().info("surprise-eggs: data in " + options.dataDir);
   engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
+  engine.service<sdk::CallRecords>().keep = false;  // a long run keeps no record of calls
   engine.service<engine::Device>().setScreenSize(options.screenWidth, options.screenHeight);
   Network network(engine, options.network, !options.realtime);
   for (const SceneEntry& s : kScenes)

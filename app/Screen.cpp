@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,11 +35,30 @@ using engine::Vector3;
 
 constexpr float kMinShownPx = 8.0f;  // less of a thing on the screen is not to be touched
 
+// A dynamic_cast with the answer kept per dynamic type: a look tests every component of
+// the scene, and most of them against several types.
+template <class T, class B>
+T* as(B* b) {
+  static std::unordered_map<const std::type_info*, bool> known;
+  if (!b) return nullptr;
+  const std::type_info* type = &typeid(*b);
+  auto it = known.find(type);
+  if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(b) != nullptr).first;
+  return it->second ? static_cast<T*>(b) : nullptr;
+}
+
+template <class T>
+T* componentOf(const engine::SceneObject& o) {
+  for (const auto& c : o.components())
+    if (T* t = as<T>(c.get())) return t;
+  return nullptr;
+}
+
 // Faded to nothing by the canvas groups above it.
 bool faded(const engine::SceneObject& o) {
   float alpha = 1.0f;
   for (const engine::SceneObject* at = &o; at; at = at->parent()) {
-    if (auto* group = at->getComponent<engine::CanvasGroup>(); group && group->enabled()) {
+    if (auto* group = componentOf<engine::CanvasGroup>(*at); group && group->enabled()) {
       alpha *= group->alpha;
       if (group->ignoreParentGroups) break;
     }
@@ -62,7 +84,7 @@ Rect rectOf(const engine::RectTransform& rt, Views& views) {
   const auto corners = rt.worldCorners();
   const engine::Canvas* canvas = nullptr;
   for (const engine::SceneObject* at = &rt.gameObject(); at && !canvas; at = at->parent())
-    canvas = at->getComponent<engine::Canvas>();
+    canvas = componentOf<engine::Canvas>(*at);
   const engine::Camera* camera =
       canvas && canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay
           ? canvas->rootCanvas().worldCamera.get()
@@ -114,6 +136,14 @@ Seen seenOf(Seen::Kind kind, const engine::SceneObject& o, std::string text, Rec
   return e;
 }
 
+// Something of the user interface is drawn at the point: a clear touch area (a drag
+// area, the hit area of a tap) takes the touch but hides nothing beneath it.
+bool drawnOver(const engine::EventSystem& events, Vector2 at) {
+  for (const engine::Graphic* g : events.raycastAll(at))
+    if (g->color.a >= 0.05f && !faded(g->gameObject())) return true;
+  return false;
+}
+
 bool startsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
@@ -132,21 +162,35 @@ Screen Screen::look(engine::Engine& engine) {
   // Buttons, and the pictures that react to a press (a sticker slot).
   auto pressable = [&](const engine::SceneObject& o) {
     if (!o.activeInHierarchy() || faded(o)) return;
-    auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
+    auto* rt = as<engine::RectTransform>(&o.transform());
     if (!rt) return;
     const auto at = rt->screenPoint();
     if (!at || !s.onScreen(*at)) return;
     if (!within(events.raycast(*at), o)) return;  // covered by something drawn on top
     s.seen.push_back(seenOf(Seen::Kind::Button, o, textUnder(o), rectOf(*rt, views), *at));
   };
-  for (engine::Button* b : scenes.findObjectsOfType<engine::Button>())
-    if (b->enabled() && b->isInteractable()) pressable(b->gameObject());
-  for (engine::EventTrigger* t : scenes.findObjectsOfType<engine::EventTrigger>())
-    if (t->enabled()) pressable(t->gameObject());
-  for (engine::Text* t : scenes.findObjectsOfType<engine::Text>()) {
+  // The enabled components of the active objects, sorted in one walk.
+  std::vector<engine::Button*> buttons;
+  std::vector<engine::EventTrigger*> triggers;
+  std::vector<engine::Text*> texts;
+  std::vector<engine::Image*> images;
+  for (engine::Component* c : scenes.findObjectsOfType<engine::Component>()) {
+    if (auto* b = as<engine::Button>(c))
+      buttons.push_back(b);
+    else if (auto* t = as<engine::EventTrigger>(c))
+      triggers.push_back(t);
+    else if (auto* text = as<engine::Text>(c))
+      texts.push_back(text);
+    else if (auto* image = as<engine::Image>(c))
+      images.push_back(image);
+  }
+  for (engine::Button* b : buttons)
+    if (b->isInteractable()) pressable(b->gameObject());
+  for (engine::EventTrigger* t : triggers) pressable(t->gameObject());
+  for (engine::Text* t : texts) {
     const engine::SceneObject& o = t->gameObject();
     if (!t->enabled() || !o.activeInHierarchy() || t->text.empty() || faded(o)) continue;
-    auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
+    auto* rt = as<engine::RectTransform>(&o.transform());
     if (!rt) continue;
     const Rect r = rectOf(*rt, views);
     if (!s.onScreen(r.center())) continue;
@@ -158,11 +202,11 @@ Screen Screen::look(engine::Engine& engine) {
     s.seen.push_back(std::move(e));
   }
   // Pictures that take no touch (a hint's hand), when nothing drawn over them takes it.
-  for (engine::Image* image : scenes.findObjectsOfType<engine::Image>()) {
+  for (engine::Image* image : images) {
     const engine::SceneObject& o = image->gameObject();
     if (image->raycastTarget || !image->enabled() || !o.activeInHierarchy()) continue;
     if (image->color.a < 0.05f || faded(o)) continue;
-    auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
+    auto* rt = as<engine::RectTransform>(&o.transform());
     if (!rt) continue;
     const Rect r = rectOf(*rt, views);
     if (!s.onScreen(r.center())) continue;
@@ -179,7 +223,7 @@ Screen Screen::look(engine::Engine& engine) {
   for (engine::Camera* c : render.camerasInDrawingOrder())
     if (!c->targetTexture) screenCameras.push_back({c->cullingMask, c->view()});
   for (engine::Renderer* r : render.renderers()) {
-    if (!dynamic_cast<engine::MeshRenderer*>(r)) continue;  // sprites are pictures, not things
+    if (!as<engine::MeshRenderer>(r)) continue;  // sprites are pictures, not things
     const engine::SceneObject& o = r->gameObject();
     if (!r->enabled() || !o.activeInHierarchy()) continue;
     const engine::Bounds b = r->bounds();
@@ -202,7 +246,7 @@ Screen Screen::look(engine::Engine& engine) {
                                       std::min(x1, static_cast<float>(s.width)),
                                       std::min(y1, static_cast<float>(s.height)));
       if (!inFront || shown.width < kMinShownPx || shown.height < kMinShownPx) continue;
-      if (events.raycast(shown.center())) break;  // under a panel drawn over the world
+      if (drawnOver(events, shown.center())) break;  // under a panel drawn over the world
       s.seen.push_back(seenOf(Seen::Kind::Thing, o, {}, shown, shown.center()));
       break;
     }

@@ -19,6 +19,7 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/scenes/Scenes.h"
+#include "sdk/common/Recorder.h"
 
 namespace {
 
@@ -29,9 +30,11 @@ struct Run {
   std::optional<app::Network> network;
   std::optional<app::Player> player;
 
-  explicit Run(int passes, std::uint64_t seed = 1) : session(seed), engine(&session.engine()) {
+  // Seed 3 plays a hundred passes with every theme unlocked along the way.
+  explicit Run(int passes, std::uint64_t seed = 3) : session(seed), engine(&session.engine()) {
     engine->console().setCapture(false);  // a long run keeps no lines
     engine->service<engine::KeyValueStore>();
+    engine->service<sdk::CallRecords>().keep = false;  // as the program runs
     engine->service<engine::Device>().setScreenSize(1080, 1920);
     network.emplace(*engine, app::NetworkMode::Local, true);
     game::registerScenes(engine->scenes());
@@ -70,27 +73,32 @@ void PassOfTheLoop(benchmark::State& state) {
     return;
   }
   std::int64_t frames = 0;
-  double game = 0;
+  double game = 0, cpu = 0;
   int passes = 0;
   for (auto _ : state) {
     const auto f0 = run.engine->time().frameCount;
     const double g0 = run.engine->time().gameTime;
+    const double t0 = bench::cpuSeconds();
     if (!run.playUntil(run.player->passes() + 1)) {
       state.SkipWithError("a pass stalled");
       return;
     }
+    cpu += bench::cpuSeconds() - t0;
     frames += run.engine->time().frameCount - f0;
     game += run.engine->time().gameTime - g0;
     ++passes;
   }
+  state.counters["CPU s/pass"] = cpu / passes;
   state.counters["frames/pass"] = static_cast<double>(frames) / passes;
   state.counters["physics steps/pass"] = game / run.engine->time().fixedStep / passes;
   state.counters["game s/pass"] = game / passes;
+  bench::perReference(state, cpu);
 }
-BENCHMARK(PassOfTheLoop)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(PassOfTheLoop)->Unit(benchmark::kMillisecond)->Iterations(16);
 
 // An undrawn frame of the gameplay scene from the egg's choice to its hero's parts: the
-// opening. Each iteration is one frame; the window is replayed when it closes.
+// opening. Each iteration is one engine frame (the player's touches come between frames,
+// untimed); the window is replayed when it closes.
 void GameplayFrameWhileOpening(benchmark::State& state) {
   using Stage = app::Player::Stage;
   Run run(0);
@@ -103,6 +111,7 @@ void GameplayFrameWhileOpening(benchmark::State& state) {
     state.SkipWithError("no egg was opened");
     return;
   }
+  double cpu = 0;
   for (auto _ : state) {
     if (run.player->stage() != Stage::Opening && run.player->stage() != Stage::Assembly) {
       state.PauseTiming();
@@ -113,8 +122,15 @@ void GameplayFrameWhileOpening(benchmark::State& state) {
         return;
       }
     }
-    run.frame();
+    // The player's look is not the game's: it is played outside the timed frame.
+    state.PauseTiming();
+    run.player->beforeFrame();
+    state.ResumeTiming();
+    const double t0 = bench::cpuSeconds();
+    run.engine->frame(bench::Session::kFrame);
+    cpu += bench::cpuSeconds() - t0;
   }
+  bench::perReference(state, cpu);
 }
 BENCHMARK(GameplayFrameWhileOpening)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -123,7 +139,8 @@ BENCHMARK(GameplayFrameWhileOpening)->Unit(benchmark::kMicrosecond)->Iterations(
 void HundredPassesMemory(benchmark::State& state) {
   for (auto _ : state) {
     Run run(0);
-    long afterFirst = 0, atTen = 0;
+    long afterFirst = 0, atTen = 0, atFifty = 0;
+    int shelvedAtFifty = 0;
     long peak = 0;
     int played = 0;
     for (int pass = 1; pass <= 100; ++pass) {
@@ -133,19 +150,25 @@ void HundredPassesMemory(benchmark::State& state) {
       peak = std::max(peak, now);
       if (pass == 1) afterFirst = now;
       if (pass == 10) atTen = now;
+      if (pass == 50) atFifty = now, shelvedAtFifty = run.player->heroesShelved();
     }
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["resident MiB after pass 1"] = afterFirst / 1024.0;
     state.counters["resident MiB after pass 10"] = atTen / 1024.0;
+    state.counters["resident MiB after pass 50"] = atFifty / 1024.0;
     state.counters["resident MiB after pass 100"] = residentKiB() / 1024.0;
     state.counters["CPU s"] = bench::cpuSeconds();
     state.counters["passes"] = played;
+    state.counters["heroes shelved by pass 50"] = shelvedAtFifty;
+    state.counters["heroes shelved"] = run.player->heroesShelved();
     state.counters["peak resident MiB"] = peak / 1024.0;
   }
 }
 BENCHMARK(HundredPassesMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+BENCHMARK(bench::Reference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

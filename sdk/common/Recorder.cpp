@@ -23,7 +23,8 @@ void logLine(const std::string& line, const engine::Json& record) {
 void Recorder::record(std::string_view operation, engine::Json args) {
   std::string name = service_ + "." + std::string(operation);
   if (log_) logLine(name + " " + engine::dump(args), {{"call", name}, {"args", args}});
-  calls_.push_back({std::move(name), std::move(args)});
+  engine::Engine* e = engine::Engine::currentOrNull();
+  if (!e || e->service<CallRecords>().keep) calls_.push_back({std::move(name), std::move(args)});
 }
 
 void logEvent(const std::string& service, const std::string& text) {

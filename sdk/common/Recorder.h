@@ -12,6 +12,13 @@
 
 namespace sdk {
 
+// Whether the stand-ins of an engine (engine.service<CallRecords>()) keep the record of
+// their calls, which tests read; the program keeps none, so that a long run does not grow
+// by it. The console lines and sdk.jsonl are written either way.
+struct CallRecords {
+  bool keep = true;
+};
+
 struct RecordedCall {
   std::string name;   // "<service>.<operation>", e.g. "admob.loadInterstitial"
   engine::Json args;  // an object; member order as passed

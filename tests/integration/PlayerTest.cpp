@@ -1,12 +1,24 @@
 // The scripted player on the shipped game: whole passes by touch at the phone and tablet
-// shapes, one picture per stage, and the stall rule.
+// shapes, one picture per stage, and the stall rule; what hides a thing from its look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 
 #include "PlaySession.h"
+#include "app/Screen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Canvas.h"
 #include "support/Picture.h"
 
 namespace proofs {
@@ -47,6 +59,35 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PlayerAtScreen,
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
                          });
+
+// What hides a thing of the world: a drawn panel over it does; a clear touch area over it
+// (a drag area, the hit area of a tap) takes touches but hides nothing.
+TEST(Screen, AThingUnderAClearTouchAreaIsSeen) {
+  engine::testing::World w(1);
+  auto& eye = engine::SceneObject::create("eye");
+  eye.transform().localPosition = {0, 0, -10};
+  auto& camera = eye.addComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 5;
+  auto& box = engine::SceneObject::create("Box");
+  auto mesh = engine::Mesh::create("box");
+  mesh->setBounds(engine::Bounds(engine::Vector3(0.0f), engine::Vector3(2.0f)));
+  box.addComponent<engine::MeshFilter>().mesh = mesh;
+  box.addComponent<engine::MeshRenderer>().setSharedMaterial(
+      engine::Material::create(engine::Shader::find("Standard")));
+  auto& canvas = engine::SceneObject::createWith<engine::RectTransform>("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  auto& cover = engine::build::child("Cover", canvas, {0, 0});
+  engine::build::stretch(cover);
+  auto& image = engine::build::image(cover, engine::Color(1, 1, 1, 0));
+  w.frame();
+  for (const float alpha : {0.0f, 1.0f}) {
+    SCOPED_TRACE(alpha);
+    image.color.a = alpha;
+    const app::Screen screen = app::Screen::look(w.engine());
+    EXPECT_EQ(screen.thing("Box") != nullptr, alpha == 0.0f);
+  }
+}
 
 // A screen with nothing the player knows: after 120 game seconds one error line says what
 // was seen and tried, and the player stops.

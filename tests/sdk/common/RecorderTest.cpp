@@ -45,5 +45,17 @@ TEST(Recorder, CallsEventsAndNotesGoToSdkJsonlAndVerboseConsoleLines) {
   EXPECT_EQ(recorder.names(), std::vector<std::string>{"interstitial.load"});
 }
 
+// Without the record (the program's runs), the call is still a console line and a line of
+// sdk.jsonl; only the record is not kept.
+TEST(Recorder, KeepsNoRecordWhenTheEngineKeepsNone) {
+  engine::testing::World w;
+  w.engine().service<CallRecords>().keep = false;
+  Recorder recorder("admob");
+  recorder.record("interstitial.load", {{"adUnitId", "unit-1"}});
+  EXPECT_TRUE(recorder.calls().empty());
+  EXPECT_EQ(w.console().count(engine::LogLevel::Info, "[sdk] admob.interstitial.load"), 1);
+  EXPECT_EQ(engine::testing::readJsonLines(w.dataDir() / "sdk.jsonl").size(), 1u);
+}
+
 }  // namespace
 }  // namespace sdk
