@@ -26,7 +26,7 @@
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticKeyEnum.h"
 #include "game/persistence/StaticVar.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/DontDestroyOnload.h"
 #include "game/shell/LeaguesPanel_Element.h"

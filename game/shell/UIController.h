@@ -16,7 +16,7 @@
 #include "engine/math/Ease.h"
 #include "engine/math/Vector.h"
 #include "game/persistence/StaticVar.h"
-#include "game/scene/MoneyPosScript.h"
+#include "game/components/MoneyPosScript.h"
 
 namespace engine {
 class Camera;
