@@ -11,6 +11,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/json/Json.h"
@@ -244,7 +245,8 @@ engine::MeshData bodyExtras(EggType theme) {
   return m;
 }
 
-PartLook lookOf(const std::string& suffix, EggType theme, const Scheme& s) {
+// `pictured`: false for a prototype, which is read and never drawn, so carries no picture.
+PartLook lookOf(const std::string& suffix, EggType theme, const Scheme& s, bool pictured) {
   using namespace engine::shapes;
   PartLook look;
   engine::MeshData main, extras;
@@ -275,6 +277,7 @@ PartLook lookOf(const std::string& suffix, EggType theme, const Scheme& s) {
   }
   look.mesh.append(main, engine::Matrix4x4(1.0f), kMainArea);
   look.mesh.append(extras, engine::Matrix4x4(1.0f), kExtraArea);
+  if (!pictured) return look;
   looks::Canvas picture(look.paintSide, look.paintSide, mainColor);
   picture.fill(kExtraArea, s.trim);
   if (suffix == "_Head") {
@@ -403,8 +406,10 @@ SceneObject& buildHero(SceneObject* parent, const HeroModel& model, std::size_t 
 
   build::Required required;
   const Scheme scheme = schemeOf(model.heroTheme, index);
+  const bool pictured = parent != &engine::Engine::current().scenes().prototypeHolder();
   for (std::size_t i = 0; i < model.bodyParts.size(); ++i) {
-    const PartLook look = lookOf(placeOf(model.bodyParts[i].name).suffix, model.heroTheme, scheme);
+    const PartLook look =
+        lookOf(placeOf(model.bodyParts[i].name).suffix, model.heroTheme, scheme, pictured);
     buildPart(model.bodyParts[i], restingPlace(i, model.bodyParts.size()), look, hero, parts,
               ghosts, greens, attachPoints, required);
   }
