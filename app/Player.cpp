@@ -203,6 +203,10 @@ void Player::endPass() {
   ++passes_;
   if (!duplicate_) ++shelved_;
   const double now = engine_.time().gameTime;
+  // A hero "<theme>_<name>" shows the theme of the egg it came from; the choice's egg can
+  // be another one when a new theme's eggs arrive as it is made.
+  if (const auto cut = hero_.find('_'); cut != std::string::npos && cut > 0)
+    theme_ = hero_.substr(0, cut);
   engine_.console().info("pass " + std::to_string(passes_) + ": theme " +
                          (theme_.empty() ? "?" : theme_) + ", hero " +
                          (hero_.empty() ? "?" : hero_) + ", " + (duplicate_ ? "duplicate" : "new") +

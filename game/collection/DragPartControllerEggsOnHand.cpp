@@ -15,7 +15,7 @@
 #include "game/egg/EggScript.h"
 #include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/UIController.h"
 

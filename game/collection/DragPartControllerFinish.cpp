@@ -18,7 +18,7 @@
 #include "game/persistence/NumberListController.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticVar.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/RatePanel.h"
 #include "game/shell/UIController.h"

@@ -11,7 +11,7 @@
 #include "game/collection/PlayServices.h"
 #include "game/monetisation/AdsController.h"
 #include "game/persistence/StickerData.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/shell/UIController.h"
 
 namespace game {

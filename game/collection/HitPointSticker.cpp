@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 
 namespace game {
 

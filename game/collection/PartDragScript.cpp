@@ -6,7 +6,7 @@
 #include "game/collection/DragPartController.h"
 #include "game/collection/Joystick_DragPart.h"
 #include "game/collection/PlayServices.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/shell/UIController.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/egg/tools/DragAnimProcess.h"
 #include "game/egg/tools/EggDino_HoldOpen.h"
 #include "game/egg/tools/HammerEggJoystick.h"
-#include "game/scene/AnimScript.h"
+#include "game/components/AnimScript.h"
 
 namespace game {
 

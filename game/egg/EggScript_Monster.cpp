@@ -5,7 +5,7 @@
 #include "game/egg/tools/DragAnimProcess.h"
 #include "game/egg/tools/EggMonster_Step_1_Tap.h"
 #include "game/egg/tools/EggMonster_Step_2.h"
-#include "game/scene/AnimScript.h"
+#include "game/components/AnimScript.h"
 
 namespace game {
 

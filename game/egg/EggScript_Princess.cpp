@@ -3,8 +3,8 @@
 #include "game/egg/EggActions.h"
 #include "game/egg/tools/DragAnimProcess.h"
 #include "game/egg/tools/EggHoldOpen.h"
-#include "game/scene/PoolingScript.h"
-#include "game/scene/TweenComponent.h"
+#include "game/components/PoolingScript.h"
+#include "game/components/TweenComponent.h"
 
 namespace game {
 

@@ -35,7 +35,7 @@
 #include "game/collection/Joystick_EggChoose.h"
 #include "game/collection/Joystick_Sticker.h"
 #include "game/collection/ShelvesSlotScript.h"
-#include "game/scene/MoneyPosScript.h"
+#include "game/components/MoneyPosScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/Looks.h"
 #include "game/scenes/EggTemplates.h"

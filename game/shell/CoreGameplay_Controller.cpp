@@ -25,6 +25,7 @@
 #include "game/shell/DontDestroyOnload.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/RatePanel.h"
+#include "game/shell/ShellServices.h"
 #include "game/shell/ShopController.h"
 #include "game/shell/UIController.h"
 
@@ -42,14 +43,6 @@ bool shown(const Ref<engine::Transform>& t) {
 
 bool shownSelf(const Ref<engine::Transform>& t) {
   return t && t->gameObject().activeSelf();
-}
-
-void setShown(const Ref<engine::Transform>& t, bool on) {
-  if (t) t->gameObject().setActive(on);
-}
-
-void setShown(const Ref<NativeAdPanel>& panel, bool on) {
-  if (panel) panel->gameObject().setActive(on);
 }
 
 }  // namespace

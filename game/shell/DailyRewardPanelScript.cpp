@@ -4,16 +4,9 @@
 #include "game/persistence/RealTime.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticVar.h"
+#include "game/shell/ShellServices.h"
 
 namespace game {
-
-namespace {
-
-void setShown(engine::Transform* t, bool on) {
-  if (t && t->gameObject().activeSelf() != on) t->gameObject().setActive(on);
-}
-
-}  // namespace
 
 void DailyRewardPanelScript::onEnable() {
   startSequence(refresh());

@@ -26,10 +26,11 @@
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticKeyEnum.h"
 #include "game/persistence/StaticVar.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/DontDestroyOnload.h"
 #include "game/shell/LeaguesPanel_Element.h"
+#include "game/shell/ShellServices.h"
 #include "game/shell/UIController.h"
 
 namespace game {
@@ -140,10 +141,6 @@ void GameplayController::homeMusic() {
 }
 
 namespace {
-
-void setShown(const engine::Ref<engine::Transform>& t, bool on) {
-  if (t) t->gameObject().setActive(on);
-}
 
 void hideLevelScreens() {
   if (CoreGameplay_Controller* shell = CoreGameplay_Controller::instance->get()) {

@@ -6,16 +6,9 @@
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/FacebookController.h"
 #include "game/monetisation/PlayfabController.h"
+#include "game/shell/ShellServices.h"
 
 namespace game {
-
-namespace {
-
-void setShown(engine::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-
-}  // namespace
 
 void LeaguesPanel_Element::declareMethods(engine::MethodTable& t) {
   t.add("showLeaguesPanel", &LeaguesPanel_Element::showLeaguesPanel);

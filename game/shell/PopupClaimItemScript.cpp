@@ -6,19 +6,12 @@
 #include "engine/ui/Text.h"
 #include "game/persistence/SaveGame.h"
 #include "game/shell/GameplayController.h"
+#include "game/shell/ShellServices.h"
 #include "game/shell/UIController.h"
 
 namespace game {
 
 namespace {
-
-void setShown(engine::SceneObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-
-void setShown(engine::Transform* t, bool on) {
-  if (t) t->gameObject().setActive(on);
-}
 
 engine::Sequence steps(int n) {
   for (int i = 0; i < n; ++i) co_await engine::physicsStep();

@@ -71,22 +71,16 @@ TEST_P(FailingNetworks, TwentyPassesGoOn) {
 
 const auto kName = [](const auto& info) { return std::string(info.param.name); };
 
-INSTANTIATE_TEST_SUITE_P(Modes, FailingNetworks,
-                         ::testing::Values(Failure{"NeverAnswering", app::NetworkMode::Local,
-                                                   [](sdk::AdRates& r) {
-                                                     r.latencyMin = r.latencyMax = 1e9;
-                                                   }},
-                                           Failure{"Offline", app::NetworkMode::Off, nullptr}),
-                         kName);
-
-// Off until a hammer layer can always be finished: on this seed the egg of pass 8 (no fill)
-// and of pass 15 (failing shows) is drawn out of sight.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Modes, FailingNetworks,
-                         ::testing::Values(Failure{"NoFill", app::NetworkMode::Local,
-                                                   [](sdk::AdRates& r) { r.fillRate = 0; }},
-                                           Failure{"EveryShowFails", app::NetworkMode::Local,
-                                                   [](sdk::AdRates& r) { r.showFailRate = 1; }}),
-                         kName);
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FailingNetworks,
+    ::testing::Values(
+        Failure{"NoFill", app::NetworkMode::Local, [](sdk::AdRates& r) { r.fillRate = 0; }},
+        Failure{"NeverAnswering", app::NetworkMode::Local,
+                [](sdk::AdRates& r) { r.latencyMin = r.latencyMax = 1e9; }},
+        Failure{"EveryShowFails", app::NetworkMode::Local,
+                [](sdk::AdRates& r) { r.showFailRate = 1; }},
+        Failure{"Offline", app::NetworkMode::Off, nullptr}),
+    kName);
 
 }  // namespace
 }  // namespace proofs

@@ -5,7 +5,7 @@
 #include "engine/math/Rounding.h"
 #include "game/egg/EggActions.h"
 #include "game/egg/tools/DragActionPoint.h"
-#include "game/scene/AnimScript.h"
+#include "game/components/AnimScript.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/egg/EggActions.h"
 #include "game/egg/EggScript_Monster.h"
-#include "game/scene/AnimScript.h"
+#include "game/components/AnimScript.h"
 #include "game/shell/UIController.h"
 
 namespace game {

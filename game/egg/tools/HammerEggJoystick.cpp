@@ -16,8 +16,8 @@
 #include "game/egg/EggScript_Dino.h"
 #include "game/egg/EggScript_Dragon.h"
 #include "game/egg/EggScript_SuperHero.h"
-#include "game/scene/AnimScript.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/AnimScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
 
 namespace game {

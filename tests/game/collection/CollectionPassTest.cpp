@@ -46,7 +46,7 @@
 #include "game/persistence/EggHeroDataScriptable.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StickerData.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/Scenes.h"
 #include "game/egg/EggOpener.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/PartDragScript.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/scenes/HeroTemplates.h"
 #include "support/World.h"
 

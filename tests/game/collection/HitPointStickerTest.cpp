@@ -13,7 +13,7 @@
 #include "game/collection/HeroScript.h"
 #include "game/collection/HitPointPaintFromCode.h"
 #include "game/collection/PartDragScript.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/HeroTemplates.h"
 #include "support/World.h"

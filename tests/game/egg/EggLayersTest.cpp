@@ -17,7 +17,7 @@
 #include "game/collection/HeroScript.h"
 #include "game/egg/EggOpener.h"
 #include "game/egg/tools/HammerEggJoystick.h"
-#include "game/scene/AnimScript.h"
+#include "game/components/AnimScript.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/shell/UIController.h"
 #include "support/World.h"

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "engine/platform/Device.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/monetisation/LevelTrackingController.h"

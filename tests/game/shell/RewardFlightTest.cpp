@@ -14,7 +14,7 @@
 #include "game/kit/core/OrvCommonCanvas.h"
 #include "game/kit/core/ToastNoVideo.h"
 #include "game/persistence/StaticVar.h"
-#include "game/scene/PoolingScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/PopupClaimItemScript.h"
 #include "game/shell/PeripheryWorld.h"
