@@ -77,6 +77,10 @@ constexpr engine::Vector2 kTipPos{0.0f, -480.0f}, kTipSize{900.0f, 80.0f};
 constexpr int kTipFontPx = 48;
 constexpr engine::Vector2 kBarPos{0.0f, -600.0f}, kBarSize{800.0f, 64.0f};
 constexpr int kPercentFontPx = 44;
+// Popups: the dimming over the screen, the box, the close button in its corner.
+const engine::Color kPopupShade{0.0f, 0.0f, 0.0f, 0.6f};
+const engine::Color kPopupBox{0.98f, 0.96f, 0.9f, 1.0f};
+constexpr engine::Vector2 kCloseSize{120.0f, 120.0f}, kCloseOffset{-20.0f, -20.0f};
 
 }  // namespace
 
@@ -166,6 +170,24 @@ engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine:
 engine::SceneObject& hidden(engine::SceneObject& o) {
   o.setActive(false);
   return o;
+}
+
+engine::SceneObject& popup(const char* name, engine::SceneObject& parent, engine::Vector2 boxSize) {
+  auto& panel = engine::build::panel(name, parent);
+  engine::build::image(panel, kPopupShade);
+  auto& box = engine::build::child("Box", panel, boxSize);
+  engine::build::image(box, kPopupBox);
+  return box;
+}
+
+engine::SceneObject& popupOf(engine::SceneObject& box) {
+  return box.transform().parent()->gameObject();
+}
+
+engine::SceneObject& closeCorner(engine::SceneObject& box) {
+  auto& close = engine::build::child("CloseButton", box, kCloseSize);
+  engine::build::anchor(close, {1.0f, 1.0f}, kCloseOffset);
+  return close;
 }
 
 engine::Image& icon(engine::SceneObject& o, const char* name) {

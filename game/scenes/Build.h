@@ -71,6 +71,13 @@ engine::SceneObject& area(const char* name, engine::SceneObject& parent, engine:
 
 engine::SceneObject& hidden(engine::SceneObject& o);  // starts hidden; returns it
 
+// A popup: a dimmed panel stretched over `parent`, hidden, with a light box of `boxSize`
+// ("Box") in its middle. Answers the box; popupOf(box) is the panel.
+engine::SceneObject& popup(const char* name, engine::SceneObject& parent, engine::Vector2 boxSize);
+engine::SceneObject& popupOf(engine::SceneObject& box);
+// A square "CloseButton" in the top right corner of a popup's box, for the caller to bind.
+engine::SceneObject& closeCorner(engine::SceneObject& box);
+
 // The interface picture sprites/ui/<name> on the object, untinted, its shape kept; not a
 // raycast target.
 engine::Image& icon(engine::SceneObject& o, const char* name);

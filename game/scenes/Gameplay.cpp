@@ -61,6 +61,8 @@ const engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 constexpr engine::Vector3 kIngameCameraPos{0.0f, 4.0f, -10.0f};
 constexpr float kIngameCameraFovDeg = 55.0f;
+// The home view's top bar with the currency counter and the settings button; the in-level
+// home button where the counter stands.
 constexpr Vector2 kTopBarSize{1080.0f, 170.0f};
 constexpr Vector2 kCounterSize{300.0f, 96.0f};
 constexpr Vector2 kCashOffset{30.0f, -36.0f}, kHintOffset{350.0f, -36.0f};
@@ -69,30 +71,79 @@ constexpr float kIconInsetPx = 8.0f;
 constexpr int kCounterFontPx = 52;
 constexpr Vector2 kSettingsButtonSize{260.0f, 96.0f}, kSettingsButtonOffset{-30.0f, -36.0f};
 constexpr Vector2 kSettingsButtonWide{340.0f, 96.0f};  // its gear before its caption
+constexpr Vector2 kIngameHomeOffset{30.0f, -36.0f};    // from the top left corner
 constexpr Vector2 kTitleSize{1000.0f, 140.0f};
 constexpr int kTitleFontPx = 84;
 constexpr float kTitleGapPx = 30.0f;  // between the top bar and the collection's title
 constexpr int kBodyFontPx = 52;
 constexpr int kButtonFontPx = 56;
+
+// Popups, from the middle of their box: the title high over tall content (win, settings,
+// shop) or lower, and the buttons in a pair either side of the middle.
 constexpr Vector2 kButtonSize{400.0f, 130.0f};
 constexpr Vector2 kBoxSize{900.0f, 1100.0f};
-constexpr Vector2 kRowSize{780.0f, 120.0f};
-constexpr float kRowStepPx = 150.0f;
-constexpr Vector2 kMarkSize{160.0f, 90.0f};
+constexpr float kTitleHighY = 440.0f;
+constexpr float kTitleLowY = 300.0f;
+constexpr float kButtonPairX = 220.0f;
+constexpr float kWinButtonsY = -430.0f;
+constexpr float kLoseButtonsY = -300.0f;
+constexpr Vector2 kScreenshotPos{0.0f, 20.0f};
 constexpr Vector2 kScreenshotSize{400.0f, 400.0f};
 constexpr float kScreenshotWidth = 400.0f;  // between the title and the buttons
+constexpr Vector2 kLoseBodySize{800.0f, 200.0f};
+constexpr Vector2 kOfferAmountSize{600.0f, 160.0f};
+// Settings: the rows from the top one down, each a label and an on/off mark.
+constexpr Vector2 kRowSize{780.0f, 120.0f};
+constexpr float kFirstRowY = 240.0f;
+constexpr float kRowStepPx = 150.0f;
+constexpr float kRowLabelWidthPx = 500.0f;
+constexpr Vector2 kMarkSize{160.0f, 90.0f};
+constexpr float kSettingsHomeY = -380.0f;
+// Rate prompt: a row of stars.
 constexpr Vector2 kStarSize{130.0f, 130.0f};
 constexpr float kStarStepPx = 150.0f;
 constexpr int kStarCount = 5;
+// Earn popups: three rows (coin, second currency, item) side by side, or three pack slots.
+constexpr Vector2 kEarnRowSize{240.0f, 240.0f};
+constexpr Vector2 kEarnIconSize{140.0f, 140.0f};
+constexpr Vector2 kEarnTextSize{240.0f, 80.0f};
+constexpr float kEarnTextY = -110.0f;
+constexpr float kEarnStepPx = 280.0f;
+
+// Notices: a line of text in a strip, at the middle or low on the screen.
 constexpr Vector2 kNoticeSize{900.0f, 160.0f};
+constexpr float kNoticeY = 0.0f;
+constexpr float kLowNoticeY = -700.0f;
+// The no-network strip: a title and a line beside its retry button.
 constexpr Vector2 kNetworkStripSize{1000.0f, 240.0f};
 constexpr Vector2 kNetworkStripOffset{0.0f, 150.0f};  // from the bottom, above the banner
 constexpr Vector2 kNetworkRetrySize{300.0f, 130.0f};
 constexpr float kNetworkMarginPx = 30.0f;
 constexpr int kNetworkFontPx = 44;
+// The frame rate readout.
 constexpr Vector2 kFpsSize{300.0f, 60.0f};
+constexpr Vector2 kFpsOffset{20.0f, 20.0f};  // from the bottom left corner
+constexpr int kFpsFontPx = 32;
+// The length of each sound's and each music's clip.
 constexpr float kSoundSeconds = 1.0f;
 constexpr float kMusicSeconds = 60.0f;
+
+// Native ad panels: the win screen's takes the screenshot's place, the lose screen's sits
+// under its box, the home view's above the banner. A card (taller than half its width)
+// has its main image on top, a strip on the left; beside it the info row: icon, headline,
+// advertiser, rating row and call to action. The panels show nothing while they have no
+// ad; their placeholder, off here, opens the store page.
+constexpr Vector2 kNativeWinSize{800.0f, 620.0f};
+// The lose and home strips take one place, so the dimmed home strip hides under the lose one.
+constexpr Vector2 kNativeStripSize{1000.0f, 240.0f};
+constexpr Vector2 kNativeLosePos{0.0f, -690.0f};
+constexpr Vector2 kNativeMenuOffset{0.0f, 150.0f};  // from the bottom, above the banner
+constexpr float kNativeMarginPx = 20.0f;
+constexpr float kNativeCardRowPx = 140.0f;
+constexpr float kNativeIconMaxPx = 120.0f;
+constexpr float kAdChoicesPx = 48.0f;
+constexpr Vector2 kNativeCtaSize{220.0f, 100.0f};
+constexpr int kNativeFontPx = 34;
 
 // What the canvas holds that later objects are bound to.
 struct Screens {
@@ -125,17 +176,6 @@ void title(SceneObject& parent, const char* name, const char* text, float y,
   auto& o = child(name, parent, kTitleSize);
   at(o, {0.0f, y});
   label(o, text, kTitleFontPx, engine::TextAnchor::MiddleCenter, color);
-}
-
-// A dimmed full-screen panel, hidden, with a box in the middle; answers the box.
-SceneObject& popup(const char* name, SceneObject& parent, SceneObject*& root,
-                   const char* boxName = "Box") {
-  auto& p = panel(name, parent);
-  image(p, kDim);
-  root = &p;
-  auto& box = child(boxName, p, kBoxSize);
-  image(box, kBox);
-  return box;
 }
 
 CoreGameplay_Controller& buildLevelShell() {
@@ -202,18 +242,17 @@ void buildIngame(SceneObject& canvas, Screens& s) {
   auto& ingame = panel("IngamePanel", canvas);
   s.ingame = &ingame;
   auto& home = child("HomeButton", ingame, kSettingsButtonSize);
-  anchor(home, {0.0f, 1.0f}, {30.0f, -36.0f});
+  anchor(home, {0.0f, 1.0f}, kIngameHomeOffset);
   s.homeButton = &home;
 }
 
 void buildWin(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) {
-  SceneObject* root = nullptr;
-  auto& box = popup("WinPanel", canvas, root);
-  shell.winPanel = &root->transform();
+  auto& box = build::popup("WinPanel", canvas, kBoxSize);
+  shell.winPanel = &build::popupOf(box).transform();
   s.winBox = &box;
-  title(box, "Title", "Level complete!", 440.0f, kGo);
+  title(box, "Title", "Level complete!", kTitleHighY, kGo);
   auto& holder = child("ScreenshotPos", box, kScreenshotSize);
-  at(holder, {0.0f, 20.0f});
+  at(holder, kScreenshotPos);
   holder.setActive(false);
   auto& shot = child("Screenshot", holder, kScreenshotSize);
   auto& picture = image(shot, engine::Color::white());
@@ -223,7 +262,7 @@ void buildWin(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) {
   shell.screenshotImage = &picture;
   shell.screenshotRectTransform = &rect(shot);
   auto& next = child("NextButton", box, kButtonSize);
-  at(next, {220.0f, -430.0f});
+  at(next, {kButtonPairX, kWinButtonsY});
   button(
       next, kGo,
       [shell = Ref<CoreGameplay_Controller>(shell)] {
@@ -231,20 +270,20 @@ void buildWin(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) {
       },
       "Next", kButtonFontPx);
   auto& home = child("HomeButton", box, kButtonSize);
-  at(home, {-220.0f, -430.0f});
+  at(home, {-kButtonPairX, kWinButtonsY});
   s.winHome = &home;
 }
 
 void buildLose(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) {
-  SceneObject* root = nullptr;
-  auto& box = popup("LosePanel", canvas, root);
+  auto& box = build::popup("LosePanel", canvas, kBoxSize);
+  auto* root = &build::popupOf(box);
   shell.losePanel = &root->transform();
   s.loseRoot = root;
-  title(box, "Title", "Try again!", 300.0f, kBack);
-  auto& body = child("Body", box, {800.0f, 200.0f});
+  title(box, "Title", "Try again!", kTitleLowY, kBack);
+  auto& body = child("Body", box, kLoseBodySize);
   label(body, "The egg got away this time.", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
   auto& replay = child("ReplayButton", box, kButtonSize);
-  at(replay, {220.0f, -300.0f});
+  at(replay, {kButtonPairX, kLoseButtonsY});
   // The screen goes as the level starts again.
   button(
       replay, kGo,
@@ -254,25 +293,23 @@ void buildLose(SceneObject& canvas, CoreGameplay_Controller& shell, Screens& s) 
       },
       "Replay", kButtonFontPx);
   auto& home = child("HomeButton", box, kButtonSize);
-  at(home, {-220.0f, -300.0f});
+  at(home, {-kButtonPairX, kLoseButtonsY});
   s.loseHome = &home;
 }
 
 // Rows at child index 2, 3 and 4 of the box: sound, music, vibration; each with its label,
 // its "off" mark (child 1) and its "on" mark (child 2).
 void buildSettings(SceneObject& canvas, UIController& hub, Screens& s) {
-  SceneObject* root = nullptr;
-  auto& box = popup("SettingPanel", canvas, root);
+  auto& box = build::popup("SettingPanel", canvas, kBoxSize);
+  auto* root = &build::popupOf(box);
   hub.settingPanel = &root->transform();
   // The rows' box is the panel's second child.
   auto& backdrop = child("Backdrop", *root, {0.0f, 0.0f});
   stretch(backdrop);
   backdrop.transform().setAsFirstSibling();
-  title(box, "Title", "Settings", 440.0f);
-  auto& close = child("CloseButton", box, {120.0f, 120.0f});
-  anchor(close, {1.0f, 1.0f}, {-20.0f, -20.0f});
+  title(box, "Title", "Settings", kTitleHighY);
   button(
-      close, kBack,
+      build::closeCorner(box), kBack,
       [hub = Ref<UIController>(hub)] {
         if (!hub) return;
         hub->buttonMusic();
@@ -289,13 +326,13 @@ void buildSettings(SceneObject& canvas, UIController& hub, Screens& s) {
   const Row rows[] = {{"Sound", "Sound", &UIController::setSound},
                       {"Music", "Music", &UIController::setMusic},
                       {"Vibration", "Vibration", &UIController::setVibration}};
-  float y = 240.0f;
+  float y = kFirstRowY;
   for (const Row& r : rows) {
     auto& row = child(r.name, box, kRowSize);
     at(row, {0.0f, y});
     y -= kRowStepPx;
     image(row, kClear);
-    auto& text = child("Label", row, {500.0f, kRowSize.y});
+    auto& text = child("Label", row, {kRowLabelWidthPx, kRowSize.y});
     anchor(text, {0.0f, 0.5f});
     label(text, r.text, kBodyFontPx, engine::TextAnchor::MiddleLeft, kInk);
     for (bool on : {false, true}) {
@@ -311,7 +348,7 @@ void buildSettings(SceneObject& canvas, UIController& hub, Screens& s) {
     }
   }
   auto& home = child("HomeButton", box, kButtonSize);
-  at(home, {0.0f, -380.0f});
+  at(home, {0.0f, kSettingsHomeY});
   s.settingsHome = &home;
 }
 
@@ -319,10 +356,9 @@ void buildRate(SceneObject& canvas, UIController& hub) {
   auto& holder = child("RateController", canvas, {0.0f, 0.0f});
   stretch(holder);
   auto& rate = holder.addComponent<RatePanel>();
-  SceneObject* root = nullptr;
-  auto& box = popup("RatePanel", holder, root);
-  rate.ratePanel = &root->transform();
-  title(box, "Title", "Enjoying the game?", 300.0f);
+  auto& box = build::popup("RatePanel", holder, kBoxSize);
+  rate.ratePanel = &build::popupOf(box).transform();
+  title(box, "Title", "Enjoying the game?", kTitleLowY);
   auto& stars = child("StarPos", box, {kStarStepPx * kStarCount, kStarSize.y});
   rate.starPos = &stars.transform();
   for (int i = 0; i < kStarCount; ++i) {
@@ -357,22 +393,18 @@ void buildNetworkPopup(SceneObject& canvas, Screens& s) {
 }
 
 void buildCoinOffer(SceneObject& canvas, Screens& s) {
-  SceneObject* root = nullptr;
-  auto& box = popup("CoinOfferPanel", canvas, root);
-  s.coinOffer = root;
-  title(box, "Title", "Free coins", 300.0f, kGold);
-  auto& amount = child("Amount", box, {600.0f, 160.0f});
+  auto& box = build::popup("CoinOfferPanel", canvas, kBoxSize);
+  s.coinOffer = &build::popupOf(box);
+  title(box, "Title", "Free coins", kTitleLowY, kGold);
+  auto& amount = child("Amount", box, kOfferAmountSize);
   s.coinOfferText = &label(amount, "+100", kTitleFontPx, engine::TextAnchor::MiddleCenter, kInk);
-  auto& close = child("CloseButton", box, {120.0f, 120.0f});
-  anchor(close, {1.0f, 1.0f}, {-20.0f, -20.0f});
-  s.coinOfferClose = &close;
+  s.coinOfferClose = &build::closeCorner(box);
 }
 
 void buildShopPanel(SceneObject& canvas, Screens& s) {
-  SceneObject* root = nullptr;
-  auto& box = popup("ShopPanel", canvas, root);
-  s.shop = root;
-  title(box, "Title", "Shop", 440.0f);
+  auto& box = build::popup("ShopPanel", canvas, kBoxSize);
+  s.shop = &build::popupOf(box);
+  title(box, "Title", "Shop", kTitleHighY);
 }
 
 // A hidden line of text in a dark strip, at a height of the screen's centre.
@@ -392,32 +424,30 @@ SceneObject& notice(const char* name, SceneObject& parent, const char* text, flo
 void buildEarnPopups(SceneObject& canvas, UIController& hub) {
   // `picture`: the row's interface picture; none for the item's, which its claim sets.
   auto row = [](SceneObject& parent, const char* name, float x, const char* picture) {
-    auto& r = child(name, parent, {240.0f, 240.0f});
+    auto& r = child(name, parent, kEarnRowSize);
     at(r, {x, 0.0f});
-    auto& content = child("Content", r, {240.0f, 240.0f});
-    auto& icon = child("Icon", content, {140.0f, 140.0f});
+    auto& content = child("Content", r, kEarnRowSize);
+    auto& icon = child("Icon", content, kEarnIconSize);
     if (picture)
       build::icon(icon, picture);
     else
       image(icon, engine::Color::white()).raycastTarget = false;
-    auto& text = child("Text", content, {240.0f, 80.0f});
-    at(text, {0.0f, -110.0f});
+    auto& text = child("Text", content, kEarnTextSize);
+    at(text, {0.0f, kEarnTextY});
     label(text, "+0", kBodyFontPx, engine::TextAnchor::MiddleCenter, kInk);
     r.setActive(false);
     return &r;
   };
-  SceneObject* root = nullptr;
-  auto& box = popup("PopupEarn", canvas, root);
-  hub.popupEarn = &root->transform();
+  auto& box = build::popup("PopupEarn", canvas, kBoxSize);
+  hub.popupEarn = &build::popupOf(box).transform();
   // The rows sit under the popup's first child, the box.
-  row(box, "Coin", -280.0f, "Coin");
+  row(box, "Coin", -kEarnStepPx, "Coin");
   row(box, "Gear", 0.0f, "Gem");
-  row(box, "Item", 280.0f, nullptr);
-  SceneObject* packRoot = nullptr;
-  auto& slots = popup("PopupEarnPack", canvas, packRoot);
-  hub.popupEarnPack = &packRoot->transform();
-  for (float x : {-280.0f, 0.0f, 280.0f}) {
-    auto& slot = child("Slot", slots, {240.0f, 240.0f});
+  row(box, "Item", kEarnStepPx, nullptr);
+  auto& slots = build::popup("PopupEarnPack", canvas, kBoxSize);
+  hub.popupEarnPack = &build::popupOf(slots).transform();
+  for (float x : {-kEarnStepPx, 0.0f, kEarnStepPx}) {
+    auto& slot = child("Slot", slots, kEarnRowSize);
     at(slot, {x, 0.0f});
     row(slot, "Coin", 0.0f, "Coin");
     row(slot, "Gear", 0.0f, "Gem");
@@ -426,7 +456,7 @@ void buildEarnPopups(SceneObject& canvas, UIController& hub) {
   }
 }
 
-UIController& buildHub(CoreGameplay_Controller& shell, Screens& s, build::Required& required) {
+UIController& buildHub(CoreGameplay_Controller& shell, Screens& s) {
   auto& canvas = build::screenCanvas("CanvasUI", 0, shell.cameraUI);
   s.canvas = &canvas;
   auto& binder = canvas.addComponent<AddCameraCanvas>();
@@ -448,12 +478,12 @@ UIController& buildHub(CoreGameplay_Controller& shell, Screens& s, build::Requir
   buildRate(canvas, hub);
   buildNetworkPopup(canvas, s);
   buildEarnPopups(canvas, hub);
-  auto& text = notice("NoticationTextPanel", canvas, "", 0.0f);
+  auto& text = notice("NoticationTextPanel", canvas, "", kNoticeY);
   hub.noticationTextPanel = &text;
   hub.noticationText = text.transform().child(0)->gameObject().getComponent<engine::Text>();
-  hub.noInternetNoticationObject = &notice("NoInternetNotice", canvas, "No internet", -700.0f);
+  hub.noInternetNoticationObject = &notice("NoInternetNotice", canvas, "No internet", kLowNoticeY);
   hub.adsNotReadyNoticationObject =
-      &notice("AdsNotReadyNotice", canvas, "Video is not ready yet", -700.0f);
+      &notice("AdsNotReadyNotice", canvas, "Video is not ready yet", kLowNoticeY);
   auto& loading = build::loadingPanel(canvas);
   image(loading, kSky);
   loading.setActive(false);
@@ -466,17 +496,8 @@ UIController& buildHub(CoreGameplay_Controller& shell, Screens& s, build::Requir
   hub.notRaycastItem = blocker("NotRaycastItem");
   hub.notRaycast = blocker("NotRaycast");
   auto& fps = child("FPSText", canvas, kFpsSize);
-  anchor(fps, {0.0f, 0.0f}, {20.0f, 20.0f});
-  hub.FPSText = &label(fps, "", 32, engine::TextAnchor::LowerLeft);
-
-  for (auto* field :
-       {&hub.settingPanel, &hub.popupEarn, &hub.popupEarnPack, &hub.loadingScenePanel})
-    required.need(*field, hubObject, "panel");
-  required.need(hub.ratePanel, hubObject, "ratePanel");
-  required.need(hub.notRaycast, hubObject, "notRaycast");
-  required.need(hub.notRaycastItem, hubObject, "notRaycastItem");
-  required.need(hub.noticationTextPanel, hubObject, "noticationTextPanel");
-  required.need(hub.noticationText, hubObject, "noticationText");
+  anchor(fps, {0.0f, 0.0f}, kFpsOffset);
+  hub.FPSText = &label(fps, "", kFpsFontPx, engine::TextAnchor::LowerLeft);
   return hub;
 }
 
@@ -499,7 +520,7 @@ void buildSound() {
 }
 
 GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIController& ui,
-                                     const Screens& s, build::Required& required) {
+                                     const Screens& s) {
   auto& o = SceneObject::create("GameplayController");
   auto& gameplay = o.addComponent<GameplayController>();
   gameplay.menuPanel = &s.menu->transform();
@@ -553,10 +574,6 @@ GameplayController& buildGameplayHub(CoreGameplay_Controller& shell, UIControlle
       },
       "Settings", kBodyFontPx);
   build::leadingIcon(*s.settingsButton, "Settings");
-
-  required.need(gameplay.menuPanel, o, "menuPanel");
-  required.need(gameplay.ingamePanel, o, "ingamePanel");
-  required.need(gameplay.checkNetworkPopup, o, "checkNetworkPopup");
   return gameplay;
 }
 
@@ -589,23 +606,6 @@ void bindHomeView(DragPartController& play, const Screens& s) {
 void buildClock() {
   SceneObject::create("RealTime").addComponent<RealTime>();
 }
-
-// Native ad panels: the win screen's takes the screenshot's place, the lose screen's sits
-// under its box, the home view's above the banner. A card (taller than half its width)
-// has its main image on top, a strip on the left; beside it the info row: icon, headline,
-// advertiser, rating row and call to action. The panels show nothing while they have no
-// ad; their placeholder, off here, opens the store page.
-constexpr Vector2 kNativeWinSize{800.0f, 620.0f};
-// The lose and home strips take one place, so the dimmed home strip hides under the lose one.
-constexpr Vector2 kNativeStripSize{1000.0f, 240.0f};
-constexpr Vector2 kNativeLosePos{0.0f, -690.0f};
-constexpr Vector2 kNativeMenuOffset{0.0f, 150.0f};  // from the bottom, above the banner
-constexpr float kNativeMarginPx = 20.0f;
-constexpr float kNativeCardRowPx = 140.0f;
-constexpr float kNativeIconMaxPx = 120.0f;
-constexpr float kAdChoicesPx = 48.0f;
-constexpr Vector2 kNativeCtaSize{220.0f, 100.0f};
-constexpr int kNativeFontPx = 34;
 
 // The info row of `size`: icon, three lines of text and the call to action.
 void buildNativeInfo(SceneObject& row, Vector2 size, NativeAdPanel& panel) {
@@ -688,23 +688,7 @@ NativeAdPanel& buildNativePanel(SceneObject& parent, const char* name, const cha
   return panel;
 }
 
-void needNativePanel(const Ref<NativeAdPanel>& ref, const SceneObject& holder, const char* field,
-                     build::Required& required) {
-  required.need(ref, holder, field);
-  const NativeAdPanel* p = ref.get();
-  if (!p) return;
-  const SceneObject& o = p->gameObject();
-  if (p->AdsPosition.empty()) required.gap(o, "AdsPosition");
-  required.need(p->ContainerObj, o, "ContainerObj");
-  required.need(p->ContainerDefaultNull, o, "ContainerDefaultNull");
-  for (const auto* image : {&p->ContentImage, &p->IconLogoImage, &p->IconAdChoicesImage})
-    required.need(*image, o, "image view");
-  for (const auto* text :
-       {&p->HeadLineText, &p->CallToActionText, &p->AdvertiserText, &p->RatingText})
-    required.need(*text, o, "text view");
-}
-
-void buildNativeAds(CoreGameplay_Controller& shell, const Screens& s, build::Required& required) {
+void buildNativeAds(CoreGameplay_Controller& shell, const Screens& s) {
   auto& win = buildNativePanel(*s.winBox, "NativeAdWin", "native_win", kNativeWinSize);
   win.gameObject().setActive(false);  // shown by the win flow when an ad is ready
   shell.nativeAd_PopupWin = &win;
@@ -714,10 +698,55 @@ void buildNativeAds(CoreGameplay_Controller& shell, const Screens& s, build::Req
   auto& menu = buildNativePanel(*s.menu, "NativeAdMenu", "native_menu", kNativeStripSize);
   anchor(menu.gameObject(), {0.5f, 0.0f}, kNativeMenuOffset);
   shell.nativeAd_Menu = &menu;
-  const SceneObject& o = shell.gameObject();
-  needNativePanel(shell.nativeAd_PopupWin, o, "nativeAd_PopupWin", required);
-  needNativePanel(shell.nativeAd_PopupLose, o, "nativeAd_PopupLose", required);
-  needNativePanel(shell.nativeAd_Menu, o, "nativeAd_Menu", required);
+}
+
+// A native ad panel and the views its ads fill.
+void needNativePanel(const Ref<NativeAdPanel>& ref, const SceneObject& holder, const char* field,
+                     build::Required& r) {
+  r.need(ref, holder, field);
+  const NativeAdPanel* p = ref.get();
+  if (!p) return;
+  const SceneObject& o = p->gameObject();
+  if (p->AdsPosition.empty()) r.gap(o, "AdsPosition");
+#define NEED(field) r.need(p->field, o, #field)
+  NEED(ContainerObj);
+  NEED(ContainerDefaultNull);
+  NEED(ContentImage);
+  NEED(IconLogoImage);
+  NEED(IconAdChoicesImage);
+  NEED(HeadLineText);
+  NEED(CallToActionText);
+  NEED(AdvertiserText);
+  NEED(RatingText);
+#undef NEED
+}
+
+// The references the builders above set, each named by its field; logs every gap.
+void checkRequired(const CoreGameplay_Controller& shell, const UIController& hub,
+                   const GameplayController& gameplay, build::Required& r) {
+#define NEED(holder, field) r.need(holder.field, holder.gameObject(), #field)
+  NEED(shell, winPanel);
+  NEED(shell, losePanel);
+  NEED(shell, cameraIngame);
+  NEED(shell, cameraUI);
+  NEED(shell, screenshotImage);
+  NEED(hub, settingPanel);
+  NEED(hub, popupEarn);
+  NEED(hub, popupEarnPack);
+  NEED(hub, loadingScenePanel);
+  NEED(hub, ratePanel);
+  NEED(hub, notRaycast);
+  NEED(hub, notRaycastItem);
+  NEED(hub, noticationTextPanel);
+  NEED(hub, noticationText);
+  NEED(gameplay, menuPanel);
+  NEED(gameplay, ingamePanel);
+  NEED(gameplay, checkNetworkPopup);
+#undef NEED
+  needNativePanel(shell.nativeAd_PopupWin, shell.gameObject(), "nativeAd_PopupWin", r);
+  needNativePanel(shell.nativeAd_PopupLose, shell.gameObject(), "nativeAd_PopupLose", r);
+  needNativePanel(shell.nativeAd_Menu, shell.gameObject(), "nativeAd_Menu", r);
+  r.check();
 }
 
 }  // namespace
@@ -727,22 +756,17 @@ void buildGameplay() {
   Screens screens;
   buildSave();
   auto& shell = buildLevelShell();
-  auto& hub = buildHub(shell, screens, required);
-  buildNativeAds(shell, screens, required);
+  auto& hub = buildHub(shell, screens);
+  buildNativeAds(shell, screens);
   buildSound();
-  auto& gameplay = buildGameplayHub(shell, hub, screens, required);
+  auto& gameplay = buildGameplayHub(shell, hub, screens);
   buildShop(screens);
   buildClock();
   DragPartController* play = buildCollection(shell);
   buildPeriphery(*screens.canvas, gameplay, hub, play, required);
   if (play) bindHomeView(*play, screens);
-  for (const auto* field : {&shell.winPanel, &shell.losePanel})
-    required.need(*field, shell.gameObject(), "win or lose panel");
-  required.need(shell.cameraIngame, shell.gameObject(), "cameraIngame");
-  required.need(shell.cameraUI, shell.gameObject(), "cameraUI");
-  required.need(shell.screenshotImage, shell.gameObject(), "screenshotImage");
   build::screenCanvasesOnUiLayer();
-  required.check();
+  checkRequired(shell, hub, gameplay, required);
 }
 
 }  // namespace game

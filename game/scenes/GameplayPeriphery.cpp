@@ -50,7 +50,6 @@ using engine::build::rect;
 using engine::build::stretch;
 
 const Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-const Color kCard{0.98f, 0.96f, 0.9f, 1.0f};
 const Color kTile{0.9f, 0.86f, 0.78f, 1.0f};
 const Color kText{0.2f, 0.2f, 0.3f, 1.0f};
 const Color kYes{0.3f, 0.75f, 0.35f, 1.0f};
@@ -59,16 +58,20 @@ const Color kVideo{0.55f, 0.35f, 0.85f, 1.0f};
 const Color kHomeButton{0.16f, 0.3f, 0.55f, 0.95f};
 const Color kDone{0.0f, 0.0f, 0.0f, 0.45f};
 
+// Dialogs, from the middle of their card: the title near its top, lines of text across it,
+// the buttons in a pair either side of the middle.
 constexpr Vector2 kDialogSize{900.0f, 1100.0f};
-constexpr Vector2 kCloseSize{120.0f, 120.0f};
-constexpr Vector2 kCloseOffset{-20.0f, -20.0f};
 constexpr Vector2 kWideButton{400.0f, 130.0f};
 constexpr Vector2 kSmallButton{260.0f, 110.0f};
+constexpr Vector2 kTitleSize{840.0f, 140.0f};
+constexpr Vector2 kLineSize{840.0f, 80.0f};
 constexpr int kTitlePx = 84;
 constexpr int kBodyPx = 52;
 constexpr int kButtonPx = 48;
 constexpr int kSmallPx = 40;
 constexpr float kTitleY = 440.0f;
+constexpr float kButtonPairX = 220.0f;
+constexpr float kButtonsY = -380.0f;  // the daily reward's
 
 // Home view: a row of periphery buttons between the title and the shelves, from the top.
 constexpr Vector2 kHomeButtonSize{300.0f, 110.0f};
@@ -78,42 +81,87 @@ constexpr Vector2 kPlusSize{44.0f, 44.0f};  // the coin counter's "+" plate
 constexpr int kPlusPx = 44;
 constexpr Vector2 kDevButtonFromTop{-390.0f, -570.0f};
 
+// Coin offer: the watch button under the amount.
+constexpr Vector2 kWatchPos{0.0f, -300.0f};
+constexpr Vector2 kWatchSize{520.0f, 140.0f};
+
 // Daily reward: day cells in rows of four.
 constexpr int kDays = 7;
 constexpr int kDaysInRow = 4;
 constexpr Vector2 kDaySize{190.0f, 240.0f};
 constexpr Vector2 kDayStepPx{205.0f, 260.0f};
 constexpr float kDaysTopY = 230.0f;
+constexpr float kDayNameY = 70.0f, kDayAmountY = -80.0f;  // over and under the coin
+constexpr float kDayLineHeightPx = 60.0f;
+constexpr Vector2 kDayCoinSize{80.0f, 80.0f};
+constexpr float kDayMarkerHeightPx = 90.0f;
+constexpr Vector2 kNextDaySize{600.0f, 130.0f};
 
 // Shop: two reward cards.
 constexpr Vector2 kShopCardSize{380.0f, 560.0f};
 constexpr float kShopCardX = 210.0f;
 constexpr Vector2 kShopIconSize{180.0f, 180.0f};
+constexpr float kShopCardY = 20.0f;
+constexpr float kShopIconY = 120.0f;
+constexpr float kShopAmountY = -60.0f, kShopAmountHeightPx = 100.0f;
+constexpr Vector2 kShopWatchPos{0.0f, -200.0f};
+constexpr Vector2 kShopWatchSize{300.0f, 110.0f};
 
 // Claim popup: one slot per item.
+constexpr Vector2 kClaimSize{900.0f, 900.0f};
 constexpr int kClaimSlots = 3;
 constexpr Vector2 kClaimSlotSize{240.0f, 300.0f};
+constexpr float kClaimSlotGapPx = 30.0f;
+constexpr float kClaimListY = 40.0f;
+constexpr Vector2 kClaimIconSize{140.0f, 140.0f};
+constexpr float kClaimIconY = 40.0f;
+constexpr float kClaimAmountY = -100.0f, kClaimAmountHeightPx = 70.0f;
+constexpr float kRibbonHeightPx = 50.0f;  // its middle on the slot's top edge
+constexpr float kClaimTitleY = 330.0f;
+constexpr float kClaimTextY = -180.0f;
+constexpr float kClaimButtonY = -330.0f;
+
+// Rate prompt: a line over the stars, the buttons under them.
+constexpr float kRateLineY = 150.0f;
+constexpr float kRateButtonsY = -300.0f;
 
 // Leagues: the ranking view and its rows, never filled here.
 constexpr Vector2 kRankRowSize{760.0f, 110.0f};
+constexpr float kRankingY = -100.0f, kRankingHeightPx = 500.0f;
+constexpr float kRankRowsY[] = {190.0f, 70.0f, -50.0f, -190.0f};  // top three, then yours
 constexpr Vector2 kAvatarSize{200.0f, 200.0f};
+constexpr float kAvatarY = 220.0f;
+constexpr float kLeaguesNoteY = 40.0f;
+constexpr float kLoginY = -120.0f;
+constexpr float kContinueY = -420.0f;
+constexpr float kLoadingY = -300.0f;
 
 // Developer tools: a grid of buttons, then the level row and the test panel's rows.
 constexpr int kToolColumns = 3;
 constexpr Vector2 kToolSize{260.0f, 100.0f};
 constexpr Vector2 kToolStepPx{280.0f, 120.0f};
 constexpr float kToolsTopY = 320.0f;
+constexpr Vector2 kToolsSize{900.0f, 1200.0f};
+constexpr Vector2 kToolsTitleSize{600.0f, 120.0f};
+constexpr float kToolsTitleY = 500.0f;
 constexpr Vector2 kRowSize{840.0f, 100.0f};
 constexpr float kRowWidgetPx = 200.0f;
+constexpr float kRowWidgetGapPx = 10.0f;
+constexpr float kLevelRowY = 40.0f;
+constexpr float kLevelRowSidePx = 300.0f;  // the label and the button from the middle
+constexpr float kLevelInputWidthPx = 300.0f;
+constexpr float kTestRowsY[] = {-160.0f, -270.0f, -380.0f};  // hero, eggs, count
+constexpr float kCheckmarkPx = 24.0f, kCheckmarkInsetPx = 8.0f;
 
 // Tutorial: a badge pointing at the button of the step, with a caption.
 constexpr Vector2 kHandSize{150.0f, 90.0f};
 constexpr Vector2 kCaptionSize{900.0f, 120.0f};
 constexpr Vector2 kPlayButtonPos{0.0f, -470.0f};    // the home view's Play button
 constexpr Vector2 kChooseButtonPos{0.0f, -750.0f};  // the egg choice's Choose button
-constexpr float kHandGapPx = 30.0f;             // between the badge and its button
-constexpr float kHandBesidePx = 330.0f;         // its middle from the button's, without one
-constexpr float kCaptionUnderPromptPx = 125.0f;  // the choice's caption from its prompt
+constexpr float kHandGapPx = 30.0f;                 // between the badge and its button
+constexpr float kHandBesidePx = 330.0f;             // its middle from the button's, without one
+constexpr float kCaptionUnderPromptPx = 125.0f;     // the choice's caption from its prompt
+constexpr float kCaptionUnderPlayPx = 150.0f;       // the first caption from Play
 
 // Backgrounds: far boxes that follow the in-game camera; none shows until one is picked.
 constexpr int kBackgrounds = 3;
@@ -167,24 +215,10 @@ SceneObject& videoButtonAt(const char* name, SceneObject& parent, std::string te
   return o;
 }
 
-// A hidden dimmed panel over the canvas with a card in the middle; answers the card.
-SceneObject& dialog(const char* name, SceneObject& parent, Vector2 size = kDialogSize) {
-  auto& root = engine::build::panel(name, parent);
-  image(root, kShade);
-  auto& card = child("Box", root, size);
-  image(card, kCard);
-  return card;
-}
-
 SceneObject& closeButton(SceneObject& card, std::function<void()> action) {
-  auto& o = child("CloseButton", card, kCloseSize);
-  anchor(o, {1.0f, 1.0f}, kCloseOffset);
+  auto& o = build::closeCorner(card);
   engine::build::button(o, kNo, std::move(action), "X", kButtonPx);
   return o;
-}
-
-SceneObject& rootOf(SceneObject& card) {
-  return card.transform().parent()->gameObject();
 }
 
 // Puts `o` just before the canvas child named `sibling` (drawn and hit under it).
@@ -218,7 +252,8 @@ void buildHomeButtons(Ctx& c) {
     b.onClick.add([counter] {
       if (counter) counter->openCoinOffer();
     });
-    if (auto* picture = icon->gameObject().getComponent<engine::Image>()) picture->raycastTarget = true;
+    if (auto* picture = icon->gameObject().getComponent<engine::Image>())
+      picture->raycastTarget = true;
     // A small plate at the coin's lower right corner, the coin itself left clear.
     auto& plus = child("Plus", icon->gameObject(), kPlusSize);
     anchor(plus, {1.0f, 0.0f});
@@ -237,23 +272,28 @@ void buildHomeButtons(Ctx& c) {
     std::function<void()> action;
   };
   const Entry entries[] = {
-      {"DailyButton", "Daily", pressed(c.ui, [hub] {
-         if (hub) hub->openDailyRewardPanel();
-       })},
-      {"ShopButton", "Shop", [counter] {
+      {"DailyButton", "Daily",
+       pressed(c.ui,
+               [hub] {
+                 if (hub) hub->openDailyRewardPanel();
+               })},
+      {"ShopButton", "Shop",
+       [counter] {
          if (counter) counter->openShop();
        }},
-      {"LeaguesButton", "Leagues", pressed(c.ui, [hub] {
-         if (hub) hub->showLeagesPanel();
-       })},
+      {"LeaguesButton", "Leagues",
+       pressed(c.ui,
+               [hub] {
+                 if (hub) hub->showLeagesPanel();
+               })},
   };
   float x = -kHomeRowStepPx;
   for (const Entry& e : entries) {
     buttonAt(e.name, row, e.text, {x, 0.0f}, kHomeButtonSize, kHomeButton, e.action);
     x += kHomeRowStepPx;
   }
-  auto& dev = buttonAt("DebugToolSettingButton", *menu, "Dev", kDevButtonFromTop, kSmallButton,
-                       kNo, pressed(c.ui, [hub] {
+  auto& dev = buttonAt("DebugToolSettingButton", *menu, "Dev", kDevButtonFromTop, kSmallButton, kNo,
+                       pressed(c.ui, [hub] {
                          if (hub) hub->showDebugTool();
                        }));
   rect(dev).setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
@@ -267,31 +307,32 @@ void buildCoinOfferWatch(Ctx& c) {
     return;
   }
   const Ref<GameplayController> hub = c.hubRef;
-  videoButtonAt("WatchButton", *card, "Watch a video", {0.0f, -300.0f}, {520.0f, 140.0f},
-           pressed(c.ui, [hub] {
-             if (hub) hub->rewardCoinOffer();
-           }));
+  videoButtonAt("WatchButton", *card, "Watch a video", kWatchPos, kWatchSize, pressed(c.ui, [hub] {
+                  if (hub) hub->rewardCoinOffer();
+                }));
 }
 
 // Daily reward: dailyRewardPanel / Box / Body holding the title, the days and the buttons.
 
 void buildDailyReward(Ctx& c) {
-  auto& card = dialog("DailyRewardPanel", c.canvas);
-  auto& root = rootOf(card);
+  auto& card = build::popup("DailyRewardPanel", c.canvas, kDialogSize);
+  auto& root = build::popupOf(card);
   placeBefore(root, c.canvas, "SettingPanel");
   auto& body = child("Body", card, {0.0f, 0.0f});
   stretch(body);
-  textAt("Title", body, "Daily reward", {0.0f, kTitleY}, {840.0f, 140.0f}, kTitlePx);
+  textAt("Title", body, "Daily reward", {0.0f, kTitleY}, kTitleSize, kTitlePx);
   auto& days = child("Days", body, {0.0f, 0.0f});
   stretch(days);
   auto& buttons = child("Buttons", body, {0.0f, 0.0f});
   stretch(buttons);
 
   const Ref<GameplayController> hub = c.hubRef;
-  auto* asset = engine::Engine::current().service<engine::Resources>().dataAsset<DailyBonusDataScriptable>(
-      "DailyBonusData");
+  auto* asset =
+      engine::Engine::current().service<engine::Resources>().dataAsset<DailyBonusDataScriptable>(
+          "DailyBonusData");
   // Every claim pays the first day's record (an absent asset is one warning: no gift).
-  if (asset && !asset->dailyBonusDatas.empty()) c.hub.dailyBonusDataClaim = asset->dailyBonusDatas[0];
+  if (asset && !asset->dailyBonusDatas.empty())
+    c.hub.dailyBonusDataClaim = asset->dailyBonusDatas[0];
   const std::string reward = "+" + std::to_string(c.hub.dailyBonusDataClaim.cashValue);
   for (int i = 0; i < kDays; ++i) {
     const int rowIndex = i / kDaysInRow, column = i % kDaysInRow;
@@ -302,10 +343,12 @@ void buildDailyReward(Ctx& c) {
     auto& cell = child("Cell", day, {0.0f, 0.0f});
     stretch(cell);
     image(cell, kTile).raycastTarget = false;
-    textAt("Day", cell, "Day " + std::to_string(i + 1), {0.0f, 70.0f}, {kDaySize.x, 60.0f}, kSmallPx);
-    build::icon(child("Coin", cell, {80.0f, 80.0f}), "Coin");
-    textAt("Amount", cell, reward, {0.0f, -80.0f}, {kDaySize.x, 60.0f}, kSmallPx);
-    auto& marker = child("Claimable", day, {kDaySize.x, 90.0f});  // over the day's name
+    const Vector2 line{kDaySize.x, kDayLineHeightPx};
+    textAt("Day", cell, "Day " + std::to_string(i + 1), {0.0f, kDayNameY}, line, kSmallPx);
+    build::icon(child("Coin", cell, kDayCoinSize), "Coin");
+    textAt("Amount", cell, reward, {0.0f, kDayAmountY}, line, kSmallPx);
+    auto& marker =
+        child("Claimable", day, {kDaySize.x, kDayMarkerHeightPx});  // over the day's name
     anchor(marker, {0.5f, 1.0f});
     image(marker, kYes).raycastTarget = false;
     auto& today = child("Text", marker, {0.0f, 0.0f});
@@ -315,20 +358,21 @@ void buildDailyReward(Ctx& c) {
     auto& claimed = child("Claimed", day, {0.0f, 0.0f});
     stretch(claimed);
     image(claimed, kDone).raycastTarget = false;
-    label(child("Text", claimed, {kDaySize.x, 60.0f}), "Claimed", kSmallPx);
+    label(child("Text", claimed, line), "Claimed", kSmallPx);
     build::hidden(claimed);
   }
-  buttonAt("ClaimButton", buttons, "Claim", {-220.0f, -380.0f}, kWideButton, kYes, pressed(c.ui, [hub] {
+  buttonAt("ClaimButton", buttons, "Claim", {-kButtonPairX, kButtonsY}, kWideButton, kYes,
+           pressed(c.ui, [hub] {
              if (hub) hub->claimDailyReward();
            }));
-  videoButtonAt("ClaimX2Button", buttons, "x2 Video", {220.0f, -380.0f}, kWideButton,
-           pressed(c.ui, [hub] {
-             if (hub) hub->claimDailyRewardx2();
-           }));
-  build::hidden(videoButtonAt("NextDayButton", buttons, "Next day: Video", {0.0f, -380.0f},
-                              {600.0f, 130.0f}, pressed(c.ui, [hub] {
-                           if (hub) hub->rewardNextDayDaily();
-                         })));
+  videoButtonAt("ClaimX2Button", buttons, "x2 Video", {kButtonPairX, kButtonsY}, kWideButton,
+                pressed(c.ui, [hub] {
+                  if (hub) hub->claimDailyRewardx2();
+                }));
+  build::hidden(videoButtonAt("NextDayButton", buttons, "Next day: Video", {0.0f, kButtonsY},
+                              kNextDaySize, pressed(c.ui, [hub] {
+                                if (hub) hub->rewardNextDayDaily();
+                              })));
   closeButton(card, pressed(c.ui, [hub] {
                 if (hub) hub->closeDailyRewardPanel();
               }));
@@ -336,7 +380,6 @@ void buildDailyReward(Ctx& c) {
   marks.dayList = &days.transform();
   marks.buttonGroup = &buttons.transform();
   c.hub.dailyRewardPanel = &root.transform();
-  c.required.need(c.hub.dailyRewardPanel, c.hub.gameObject(), "dailyRewardPanel");
 }
 
 // Shop: the two rewarded cards and the claim popup.
@@ -359,21 +402,22 @@ void buildShopCards(Ctx& c, ShopController& shop) {
                         {"HintCard", "+1", "Gem", kShopCardX, &ShopController::watchRewardHint}};
   for (const Item& item : items) {
     auto& shopCard = child(item.name, *card, kShopCardSize);
-    at(shopCard, {item.x, 20.0f});
+    at(shopCard, {item.x, kShopCardY});
     image(shopCard, kTile).raycastTarget = false;
     auto& icon = child("Icon", shopCard, kShopIconSize);
-    at(icon, {0.0f, 120.0f});
+    at(icon, {0.0f, kShopIconY});
     build::icon(icon, item.picture);
-    textAt("Amount", shopCard, item.amount, {0.0f, -60.0f}, {kShopCardSize.x, 100.0f}, kTitlePx);
+    textAt("Amount", shopCard, item.amount, {0.0f, kShopAmountY},
+           {kShopCardSize.x, kShopAmountHeightPx}, kTitlePx);
     const Ref<engine::Transform> from(icon.transform());
-    videoButtonAt("WatchButton", shopCard, "Watch", {0.0f, -200.0f}, {300.0f, 110.0f},
-             pressed(c.ui, [shopRef, from, watch = item.watch] {
-               if (shopRef) ((*shopRef).*watch)(from.get());
-             }));
+    videoButtonAt("WatchButton", shopCard, "Watch", kShopWatchPos, kShopWatchSize,
+                  pressed(c.ui, [shopRef, from, watch = item.watch] {
+                    if (shopRef) ((*shopRef).*watch)(from.get());
+                  }));
   }
   closeButton(*card, pressed(c.ui, [shopRef] {
-                if (shopRef) shopRef->closeShop();
-              }));
+    if (shopRef) shopRef->closeShop();
+  }));
 }
 
 void buildClaimPopup(Ctx& c, ShopController& shop) {
@@ -381,22 +425,24 @@ void buildClaimPopup(Ctx& c, ShopController& shop) {
   stretch(holder);
   placeBefore(holder, c.canvas, "SettingPanel");
   auto& popup = holder.addComponent<PopupClaimItemScript>();
-  auto& card = dialog("PopupClaimItemPanel", holder, {900.0f, 900.0f});
-  popup.popupClaimItemPanel = Ref<SceneObject>(rootOf(card));
+  auto& card = build::popup("PopupClaimItemPanel", holder, kClaimSize);
+  popup.popupClaimItemPanel = Ref<SceneObject>(build::popupOf(card));
   auto& list = child("Items", card, {0.0f, kClaimSlotSize.y});
   rect(list).setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-  at(list, {0.0f, 40.0f});
+  at(list, {0.0f, kClaimListY});
   list.addComponent<engine::HorizontalLayoutGroup>();
   list.addComponent<engine::ContentSizeFitter>().horizontalFit =
       engine::ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < kClaimSlots; ++i) {
     auto& slot = child("Slot", list, kClaimSlotSize);
-    at(slot, {(static_cast<float>(i) - (kClaimSlots - 1) / 2.0f) * (kClaimSlotSize.x + 30.0f), 0.0f});
+    at(slot,
+       {(static_cast<float>(i) - (kClaimSlots - 1) / 2.0f) * (kClaimSlotSize.x + kClaimSlotGapPx),
+        0.0f});
     auto& body = child("Body", slot, {0.0f, 0.0f});
     stretch(body);
     image(body, kTile).raycastTarget = false;
-    auto& icons = child("Icons", body, {140.0f, 140.0f});
-    at(icons, {0.0f, 40.0f});
+    auto& icons = child("Icons", body, kClaimIconSize);
+    at(icons, {0.0f, kClaimIconY});
     // By item type value: two plain tiles, then the coin and the hint.
     const char* pictures[] = {nullptr, nullptr, "Coin", "Gem"};
     for (int type = 0; type < 4; ++type) {
@@ -408,29 +454,30 @@ void buildClaimPopup(Ctx& c, ShopController& shop) {
         image(icon, kTile).raycastTarget = false;
       icon.setActive(type == 3);
     }
-    textAt("Amount", body, "", {0.0f, -100.0f}, {kClaimSlotSize.x, 70.0f}, kBodyPx);
-    auto& ribbon = child("Ribbon", slot, {kClaimSlotSize.x, 50.0f});
-    anchor(ribbon, {0.5f, 1.0f}, {0.0f, 25.0f});
+    textAt("Amount", body, "", {0.0f, kClaimAmountY}, {kClaimSlotSize.x, kClaimAmountHeightPx},
+           kBodyPx);
+    auto& ribbon = child("Ribbon", slot, {kClaimSlotSize.x, kRibbonHeightPx});
+    anchor(ribbon, {0.5f, 1.0f}, {0.0f, kRibbonHeightPx / 2});
     image(ribbon, kYes).raycastTarget = false;
     auto& ribbonText = child("Text", ribbon, {0.0f, 0.0f});
     stretch(ribbonText);
     label(ribbonText, "NEW", kSmallPx);
   }
   popup.t_ItemList = &list.transform();  // child 0 of the card: the fitted slot list
-  popup.titleText = textAt("Title", card, "", {0.0f, 330.0f}, {840.0f, 140.0f}, kTitlePx)
+  popup.titleText = textAt("Title", card, "", {0.0f, kClaimTitleY}, kTitleSize, kTitlePx)
                         .getComponent<engine::Text>();
-  popup.claimText = Ref<SceneObject>(build::hidden(
-      textAt("ClaimText", card, "Your rewards are ready!", {0.0f, -180.0f}, {840.0f, 80.0f}, kBodyPx)));
+  popup.claimText = Ref<SceneObject>(build::hidden(textAt(
+      "ClaimText", card, "Your rewards are ready!", {0.0f, kClaimTextY}, kLineSize, kBodyPx)));
   const Ref<PopupClaimItemScript> popupRef(popup);
-  popup.claimButton = Ref<SceneObject>(build::hidden(buttonAt(
-      "ClaimButton", card, "Claim", {0.0f, -330.0f}, kWideButton, kYes, pressed(c.ui, [popupRef] {
-        if (popupRef) popupRef->claimItem();
-      }))));
+  popup.claimButton =
+      Ref<SceneObject>(build::hidden(buttonAt("ClaimButton", card, "Claim", {0.0f, kClaimButtonY},
+                                              kWideButton, kYes, pressed(c.ui, [popupRef] {
+                                                if (popupRef) popupRef->claimItem();
+                                              }))));
   shop.popupClaimItemScript = &popup;
   shop.dailyOfferScriptable =
       engine::Engine::current().service<engine::Resources>().dataAsset<DailyOfferScriptable>(
           "DailyOfferData");
-  c.required.need(shop.popupClaimItemScript, shop.gameObject(), "popupClaimItemScript");
 }
 
 // Rate prompt: the stars become buttons; rate and not now.
@@ -449,13 +496,15 @@ void buildRateButtons(Ctx& c) {
       if (rateRef && starRef) rateRef->changeStart(starRef.get());
     });
   }
-  textAt("Body", *card, "Tap the stars to rate us", {0.0f, 150.0f}, {840.0f, 80.0f}, kBodyPx);
-  buttonAt("NotNowButton", *card, "Not now", {-220.0f, -300.0f}, kWideButton, kNo, [rateRef] {
-    if (rateRef) rateRef->closeRate();
-  });
-  buttonAt("RateButton", *card, "Rate", {220.0f, -300.0f}, kWideButton, kYes, [rateRef] {
-    if (rateRef) rateRef->rateNow();
-  });
+  textAt("Body", *card, "Tap the stars to rate us", {0.0f, kRateLineY}, kLineSize, kBodyPx);
+  buttonAt("NotNowButton", *card, "Not now", {-kButtonPairX, kRateButtonsY}, kWideButton, kNo,
+           [rateRef] {
+             if (rateRef) rateRef->closeRate();
+           });
+  buttonAt("RateButton", *card, "Rate", {kButtonPairX, kRateButtonsY}, kWideButton, kYes,
+           [rateRef] {
+             if (rateRef) rateRef->rateNow();
+           });
 }
 
 // Leagues panel: the login button; the ranking rows stay hidden.
@@ -465,31 +514,34 @@ void buildLeagues(Ctx& c) {
   stretch(holder);
   placeBefore(holder, c.canvas, "SettingPanel");
   auto& leagues = holder.addComponent<LeaguesPanel_Element>();
-  auto& card = dialog("LeaguesPanel", holder);
-  leagues.leaguesPanel = &rootOf(card).transform();
-  textAt("Title", card, "Leagues", {0.0f, kTitleY}, {840.0f, 140.0f}, kTitlePx);
+  auto& card = build::popup("LeaguesPanel", holder, kDialogSize);
+  leagues.leaguesPanel = &build::popupOf(card).transform();
+  textAt("Title", card, "Leagues", {0.0f, kTitleY}, kTitleSize, kTitlePx);
   auto& avatar = child("Avatar", card, kAvatarSize);
-  at(avatar, {0.0f, 220.0f});
+  at(avatar, {0.0f, kAvatarY});
   auto& avatarImage = image(avatar, kTile);
   const Ref<GameplayController> hub = c.hubRef;
   auto& avatarButton = avatar.addComponent<engine::Button>();
   avatarButton.onClick.add([hub, picture = Ref<engine::Image>(avatarImage)] {
     if (hub) hub->setAvataFB(picture.get());
   });
-  textAt("Note", card, "Log in to join the leagues", {0.0f, 40.0f}, {840.0f, 80.0f}, kBodyPx);
+  textAt("Note", card, "Log in to join the leagues", {0.0f, kLeaguesNoteY}, kLineSize, kBodyPx);
   const Ref<LeaguesPanel_Element> leaguesRef(leagues);
-  leagues.loginButton = Ref<SceneObject>(buttonAt(
-      "LoginButton", card, "Log in", {0.0f, -120.0f}, kWideButton, kHomeButton, pressed(c.ui, [leaguesRef] {
-        if (leaguesRef) leaguesRef->login();
-      })));
-  leagues.continueButton = Ref<SceneObject>(build::hidden(buttonAt(
-      "ContinueButton", card, "Continue", {0.0f, -420.0f}, kWideButton, kYes, pressed(c.ui, [leaguesRef] {
-        if (leaguesRef) leaguesRef->closeLeaguesPanel();
-      }))));
-  auto& ranking = child("Ranking", card, {kRankRowSize.x, 500.0f});
-  at(ranking, {0.0f, -100.0f});
+  leagues.loginButton =
+      Ref<SceneObject>(buttonAt("LoginButton", card, "Log in", {0.0f, kLoginY}, kWideButton,
+                                kHomeButton, pressed(c.ui, [leaguesRef] {
+                                  if (leaguesRef) leaguesRef->login();
+                                })));
+  leagues.continueButton = Ref<SceneObject>(
+      build::hidden(buttonAt("ContinueButton", card, "Continue", {0.0f, kContinueY}, kWideButton,
+                             kYes, pressed(c.ui, [leaguesRef] {
+                               if (leaguesRef) leaguesRef->closeLeaguesPanel();
+                             }))));
+  const Vector2 rankingSize{kRankRowSize.x, kRankingHeightPx};
+  auto& ranking = child("Ranking", card, rankingSize);
+  at(ranking, {0.0f, kRankingY});
   auto& scroll = ranking.addComponent<engine::ScrollRect>();
-  auto& content = child("Content", ranking, {kRankRowSize.x, 500.0f});
+  auto& content = child("Content", ranking, rankingSize);
   scroll.content = &rect(content);
   leagues.scrollRect = &scroll;
   leagues.rankListPos = &content.transform();
@@ -500,17 +552,16 @@ void buildLeagues(Ctx& c) {
     image(r, kTile).raycastTarget = false;
     return Ref<SceneObject>(build::hidden(r));
   };
-  leagues.rankElementTop_1 = row("RankTop1", 190.0f);
-  leagues.rankElementTop_2 = row("RankTop2", 70.0f);
-  leagues.rankElementTop_3 = row("RankTop3", -50.0f);
-  leagues.yourRankElement = row("YourRank", -190.0f);
-  leagues.loadingEffect = Ref<SceneObject>(build::hidden(
-      textAt("Loading", card, "Loading...", {0.0f, -300.0f}, {840.0f, 80.0f}, kBodyPx)));
+  leagues.rankElementTop_1 = row("RankTop1", kRankRowsY[0]);
+  leagues.rankElementTop_2 = row("RankTop2", kRankRowsY[1]);
+  leagues.rankElementTop_3 = row("RankTop3", kRankRowsY[2]);
+  leagues.yourRankElement = row("YourRank", kRankRowsY[3]);
+  leagues.loadingEffect = Ref<SceneObject>(
+      build::hidden(textAt("Loading", card, "Loading...", {0.0f, kLoadingY}, kLineSize, kBodyPx)));
   closeButton(card, pressed(c.ui, [leaguesRef] {
                 if (leaguesRef) leaguesRef->closeLeaguesPanel();
               }));
   c.hub.leaguesPanel_Element = &leagues;
-  c.required.need(c.hub.leaguesPanel_Element, c.hub.gameObject(), "leaguesPanel_Element");
 }
 
 // Developer tools and the test panel.
@@ -544,22 +595,23 @@ void buildTestPanel(Ctx& c, SceneObject& card) {
   };
   auto widget = [&](const char* name, SceneObject& r, int slot) -> SceneObject& {
     auto& o = child(name, r, {kRowWidgetPx, kRowSize.y});
-    at(o, {(static_cast<float>(slot) - 1.5f) * (kRowWidgetPx + 10.0f), 0.0f});
+    at(o, {(static_cast<float>(slot) - 1.5f) * (kRowWidgetPx + kRowWidgetGapPx), 0.0f});
     return o;
   };
   // A switch: its caption names it, a green mark shows it on.
   auto toggle = [&](SceneObject& o, const char* text, void (ChooseLevelTest::*flip)()) {
     caption(o, text);
-    auto& mark = child("Checkmark", o, {24.0f, 24.0f});
-    anchor(mark, {1.0f, 1.0f}, {-8.0f, -8.0f});
+    auto& mark = child("Checkmark", o, {kCheckmarkPx, kCheckmarkPx});
+    anchor(mark, {1.0f, 1.0f}, {-kCheckmarkInsetPx, -kCheckmarkInsetPx});
     image(mark, kYes).raycastTarget = false;
     mark.setActive(false);
     auto& tg = o.addComponent<engine::Toggle>();
     tg.setIsOnWithoutNotify(false);
-    tg.onValueChanged.add([t, flip, tgRef = Ref<engine::Toggle>(tg), markRef = Ref<SceneObject>(mark)](bool) {
-      if (t) ((*t).*flip)();
-      if (tgRef && markRef) markRef->setActive(tgRef->isOn());
-    });
+    tg.onValueChanged.add(
+        [t, flip, tgRef = Ref<engine::Toggle>(tg), markRef = Ref<SceneObject>(mark)](bool) {
+          if (t) ((*t).*flip)();
+          if (tgRef && markRef) markRef->setActive(tgRef->isOn());
+        });
     return Ref<engine::Toggle>(tg);
   };
   // A selection: a tap moves to the next option; the caption shows the selected one.
@@ -589,27 +641,30 @@ void buildTestPanel(Ctx& c, SceneObject& card) {
         },
         text, kSmallPx);
   };
-  auto& hero = row("HeroRow", -160.0f);
-  test.toggleTestCharacter = toggle(widget("Toggle", hero, 0), "Hero", &ChooseLevelTest::setCharacterTest);
+  auto& hero = row("HeroRow", kTestRowsY[0]);
+  test.toggleTestCharacter =
+      toggle(widget("Toggle", hero, 0), "Hero", &ChooseLevelTest::setCharacterTest);
   test.dropdownTestCharacter = dropdown(widget("Dropdown", hero, 1));
-  act(hero, "Options", "List", 2, &ChooseLevelTest::spawnCharacterOption, test.dropdownTestCharacter);
+  act(hero, "Options", "List", 2, &ChooseLevelTest::spawnCharacterOption,
+      test.dropdownTestCharacter);
   act(hero, "Set", "Set", 3, &ChooseLevelTest::setCharacterIdTest);
-  auto& egg = row("EggRow", -270.0f);
+  auto& egg = row("EggRow", kTestRowsY[1]);
   test.toggleTestEgg = toggle(widget("Toggle", egg, 0), "Eggs", &ChooseLevelTest::setEggTest);
   test.dropdownTestEgg = dropdown(widget("Dropdown", egg, 1));
   act(egg, "Options", "Types", 2, &ChooseLevelTest::spawnEggTypeOption, test.dropdownTestEgg);
   act(egg, "Roll", "Roll", 3, &ChooseLevelTest::spawnEggTest);
-  auto& count = row("CountRow", -380.0f);
+  auto& count = row("CountRow", kTestRowsY[2]);
   test.inputFieldTestCountEggGacha = &inputField(widget("InputField", count, 0));
   auto& shown = widget("Count", count, 1);
-  test.textTestCountEggGacha = &label(shown, "(3)", kSmallPx, engine::TextAnchor::MiddleCenter, kText);
+  test.textTestCountEggGacha =
+      &label(shown, "(3)", kSmallPx, engine::TextAnchor::MiddleCenter, kText);
   act(count, "SetCount", "Count", 2, &ChooseLevelTest::setEggSpawnCount);
 }
 
 void buildDeveloperTools(Ctx& c) {
-  auto& card = dialog("DebugToolPanel", c.canvas, {900.0f, 1200.0f});
-  placeBefore(rootOf(card), c.canvas, "SettingPanel");
-  textAt("Title", card, "Dev tools", {0.0f, 500.0f}, {600.0f, 120.0f}, kTitlePx);
+  auto& card = build::popup("DebugToolPanel", c.canvas, kToolsSize);
+  placeBefore(build::popupOf(card), c.canvas, "SettingPanel");
+  textAt("Title", card, "Dev tools", {0.0f, kToolsTitleY}, kToolsTitleSize, kTitlePx);
   const Ref<GameplayController> hub = c.hubRef;
   using Op = void (GameplayController::*)();
   struct Tool {
@@ -630,7 +685,8 @@ void buildDeveloperTools(Ctx& c) {
   for (const Tool& tool : tools) {
     const float x = (static_cast<float>(i % kToolColumns) - 1.0f) * kToolStepPx.x;
     const float y = kToolsTopY - static_cast<float>(i / kToolColumns) * kToolStepPx.y;
-    auto& o = buttonAt(tool.name, card, "", {x, y}, kToolSize, kHomeButton, pressed(c.ui, [hub, op = tool.op] {
+    auto& o = buttonAt(tool.name, card, "", {x, y}, kToolSize, kHomeButton,
+                       pressed(c.ui, [hub, op = tool.op] {
                          if (hub) ((*hub).*op)();
                        }));
     label(child("Text", o, kToolSize), tool.text, kSmallPx);
@@ -638,11 +694,11 @@ void buildDeveloperTools(Ctx& c) {
   }
   // The level row: its second child holds the input field.
   auto& level = child("LevelRow", card, kRowSize);
-  at(level, {0.0f, 40.0f});
-  textAt("Label", level, "Level", {-300.0f, 0.0f}, {kRowWidgetPx, kRowSize.y}, kSmallPx);
-  inputField(at(child("InputField", level, {300.0f, kRowSize.y}), {0.0f, 0.0f}));
+  at(level, {0.0f, kLevelRowY});
+  textAt("Label", level, "Level", {-kLevelRowSidePx, 0.0f}, {kRowWidgetPx, kRowSize.y}, kSmallPx);
+  inputField(at(child("InputField", level, {kLevelInputWidthPx, kRowSize.y}), {0.0f, 0.0f}));
   const Ref<engine::Transform> row(level.transform());
-  buttonAt("GoButton", level, "Go", {300.0f, 0.0f}, {kRowWidgetPx, kRowSize.y}, kYes,
+  buttonAt("GoButton", level, "Go", {kLevelRowSidePx, 0.0f}, {kRowWidgetPx, kRowSize.y}, kYes,
            pressed(c.ui, [hub, row] {
              if (hub) hub->debugTool_ChooseLevel(row.get());
            }));
@@ -650,15 +706,12 @@ void buildDeveloperTools(Ctx& c) {
   closeButton(card, pressed(c.ui, [hub] {
                 if (hub) hub->debugTool_ChooseLevel();
               }));
-  c.hub.debugToolPanel = &rootOf(card).transform();
-  c.required.need(c.hub.debugToolPanel, c.hub.gameObject(), "debugToolPanel");
+  c.hub.debugToolPanel = &build::popupOf(card).transform();
 }
 
 // Tutorial: one panel per step, shown over the view it points at; the play buttons end
 // the steps.
 
-// Puts `o` `up` over the middle of `button`, on the button's anchors: it follows the button
-// at every screen shape.
 // Places `o` at `offset` from the middle of `other`, anchored as it is. With `beside`, the
 // offset's x is measured from the left edge of `other` minus half of o's width.
 void near(SceneObject& o, const SceneObject& other, Vector2 offset, bool beside = false) {
@@ -689,7 +742,7 @@ void buildTutorial(Ctx& c) {
   // choice's caption under its prompt, clear of the tray's eggs.
   const Step table[] = {
       {"Tap Play to get your first eggs!", kPlayButtonPos,
-       c.play ? c.play->buttonGoGachaBox.get() : nullptr, -150.0f, nullptr},
+       c.play ? c.play->buttonGoGachaBox.get() : nullptr, -kCaptionUnderPlayPx, nullptr},
       {"Drag an egg into the circle, then tap Choose", kChooseButtonPos,
        c.play ? c.play->buttonChooseEgg.get() : nullptr, -kCaptionUnderPromptPx,
        c.play ? c.play->textChooseEgg.get() : nullptr}};
@@ -768,6 +821,15 @@ void buildFlightPools(Ctx& c) {
   c.hub.hintFlyEffectPoolingScript = pool("HintFlyEffectPool", "HintFlyIcon", "Gem");
 }
 
+// The references the builders above set, each named by its field.
+void checkRequired(Ctx& c, const ShopController* shop) {
+  auto& r = c.required;
+  r.need(c.hub.dailyRewardPanel, c.hub.gameObject(), "dailyRewardPanel");
+  r.need(c.hub.leaguesPanel_Element, c.hub.gameObject(), "leaguesPanel_Element");
+  r.need(c.hub.debugToolPanel, c.hub.gameObject(), "debugToolPanel");
+  if (shop) r.need(shop->popupClaimItemScript, shop->gameObject(), "popupClaimItemScript");
+}
+
 }  // namespace
 
 void buildPeriphery(SceneObject& canvas, GameplayController& hub, UIController& ui,
@@ -778,7 +840,8 @@ void buildPeriphery(SceneObject& canvas, GameplayController& hub, UIController& 
   buildTutorial(c);
   buildDailyReward(c);
   auto& scenes = engine::Engine::current().scenes();
-  if (auto* shop = scenes.findObjectOfType<ShopController>()) {
+  auto* shop = scenes.findObjectOfType<ShopController>();
+  if (shop) {
     buildShopCards(c, *shop);
     buildClaimPopup(c, *shop);
   } else {
@@ -789,6 +852,7 @@ void buildPeriphery(SceneObject& canvas, GameplayController& hub, UIController& 
   buildDeveloperTools(c);
   buildBackgrounds(c, scenes.findObjectOfType<CoreGameplay_Controller>());
   buildFlightPools(c);
+  checkRequired(c, shop);
 }
 
 }  // namespace game
