@@ -300,7 +300,7 @@ SceneObject& hintText(SceneObject& canvas, const char* name, const char* text) {
 // A hand hint, hidden; it takes no touches.
 SceneObject& handHint(SceneObject& canvas, const char* name, Vector2 at = kHandPos) {
   auto& o = uiNode(name, canvas, kHandPx, at);
-  engine::build::image(o, kHand).raycastTarget = false;
+  build::icon(o, "Hand");
   return hidden(o);
 }
 
@@ -352,7 +352,7 @@ DragAnimProcess& dragSeries(Egg& e, const char* name, AnimScript& driver, std::s
     point.startPointTransform = &marker("StartPoint", kDragMarkerGapPx / 2);
     point.endPointTransform = &marker("EndPoint", -kDragMarkerGapPx / 2);
     auto& hand = uiNode("HintHand", step, kHintHandPx);
-    engine::build::image(hand, kHand).raycastTarget = false;
+    build::icon(hand, "Hand");
     point.hintHandTransform = &hidden(hand).transform();
     Ref<DragActionPoint> pointRef = refOf(point);
     point.actionEvent.add([seriesRef, pointRef] {
