@@ -20,7 +20,7 @@ const engine::Vector3 kLift{0.0f, 0.2f, 0.0f};
 }  // namespace
 
 void EggDino_HoldOpen::awake() {
-  if (scaleTransform) scaleTransform->localScale = staticScaleValue;
+  egg::restScale(*this);
 }
 
 void EggDino_HoldOpen::start() {
@@ -28,13 +28,7 @@ void EggDino_HoldOpen::start() {
 }
 
 void EggDino_HoldOpen::setupStart() {
-  if (scaleTransform)
-    engine::tween::scaleTo(scaleTransform->gameObject(), idleScaleValue,
-                           egg::settings(kGrowSeconds, engine::Ease::Linear));
-  isActiveHold = true;
-  egg::enable(animatorEgg, true);
-  egg::crossFade(animatorEgg, "Idle", 0);
-  egg::showArmed(*this);
+  egg::armGrowing(*this, kGrowSeconds);
 }
 
 void EggDino_HoldOpen::OnPointerDownDelegate(const engine::PointerEventData&) {
@@ -44,16 +38,10 @@ void EggDino_HoldOpen::OnPointerDownDelegate(const engine::PointerEventData&) {
 }
 
 engine::Sequence EggDino_HoldOpen::hold() {
-  egg::vibrate(kHoldVibrateMs);
-  co_await engine::physicsStep();
-  egg::soundWhileOff(eggSoundHold);
-  egg::show(effectHold, true);
-  egg::crossFade(animatorEgg, "Hold", kFadeHold);
-  co_await engine::seconds(timeHold * 0.5f);
-  egg::show(textHint, false);
-  egg::show(handHintHold, false);
-  co_await engine::seconds(timeHold * 0.5f);
-  startSequence(doneAction());
+  engine::Ref<EggDino_HoldOpen> self(this);
+  return egg::holdThenOpen(egg::holdParts(*this), kHoldVibrateMs, kFadeHold, [self] {
+    if (self) self->startSequence(self->doneAction());
+  });
 }
 
 void EggDino_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
@@ -61,14 +49,11 @@ void EggDino_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
 }
 
 engine::Sequence EggDino_HoldOpen::doneAction() {
-  if (!doneActionEvent.isSet() || !isActiveHold) {
+  if (!egg::canOpen(*this)) {
     co_await engine::physicsStep();
     co_return;
   }
-  egg::showOwner(eventTrigger, false);
-  isActiveHold = false;
-  egg::sound(eggSoundOpen);
-  egg::show(effectIdle, false);
+  egg::beginOpen(*this);
   egg::show(effectOpen, true);
   egg::show(effectHold, false);
   egg::play(animatorEgg, "Open");

@@ -19,7 +19,7 @@ constexpr float kPartOffSeconds = 0.25f;
 }  // namespace
 
 void EggDragon_HoldOpen::awake() {
-  if (scaleTransform) scaleTransform->localScale = staticScaleValue;
+  egg::restScale(*this);
 }
 
 void EggDragon_HoldOpen::start() {
@@ -27,14 +27,8 @@ void EggDragon_HoldOpen::start() {
 }
 
 void EggDragon_HoldOpen::setupStart() {
-  if (scaleTransform)
-    engine::tween::scaleTo(scaleTransform->gameObject(), idleScaleValue,
-                           egg::settings(kGrowSeconds, engine::Ease::Linear));
-  isActiveHold = true;
-  egg::enable(animatorEgg, true);
+  egg::armGrowing(*this, kGrowSeconds);
   if (!effectOpen.empty()) setEffectOpen(false);
-  egg::crossFade(animatorEgg, "Idle", 0);
-  egg::showArmed(*this);
 }
 
 void EggDragon_HoldOpen::setEffectOpen(bool isActive) {
@@ -54,16 +48,10 @@ void EggDragon_HoldOpen::OnPointerDownDelegate(const engine::PointerEventData&) 
 }
 
 engine::Sequence EggDragon_HoldOpen::hold() {
-  egg::vibrate(kHoldVibrateMs);
-  co_await engine::physicsStep();
-  egg::soundWhileOff(eggSoundHold);
-  egg::show(effectHold, true);
-  egg::crossFade(animatorEgg, "Hold", kFadeHold);
-  co_await engine::seconds(timeHold * 0.5f);
-  egg::show(textHint, false);
-  egg::show(handHintHold, false);
-  co_await engine::seconds(timeHold * 0.5f);
-  startSequence(doneAction());
+  engine::Ref<EggDragon_HoldOpen> self(this);
+  return egg::holdThenOpen(egg::holdParts(*this), kHoldVibrateMs, kFadeHold, [self] {
+    if (self) self->startSequence(self->doneAction());
+  });
 }
 
 void EggDragon_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
@@ -71,14 +59,11 @@ void EggDragon_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) 
 }
 
 engine::Sequence EggDragon_HoldOpen::doneAction() {
-  if (!doneActionEvent.isSet() || !isActiveHold) {
+  if (!egg::canOpen(*this)) {
     co_await engine::physicsStep();
     co_return;
   }
-  egg::showOwner(eventTrigger, false);
-  isActiveHold = false;
-  egg::sound(eggSoundOpen);
-  egg::show(effectIdle, false);
+  egg::beginOpen(*this);
   if (!effectOpen.empty()) setEffectOpen(true);
   egg::play(animatorEgg, "Open");
   co_await engine::seconds(kEffectHoldOffSeconds);

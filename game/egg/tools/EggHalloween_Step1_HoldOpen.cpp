@@ -59,27 +59,20 @@ void EggHalloween_Step1_HoldOpen::OnPointerExitDelegate(const engine::PointerEve
 }
 
 engine::Sequence EggHalloween_Step1_HoldOpen::doneAction() {
-  if (!doneActionEvent.isSet() || !isActiveHold) {
+  if (!egg::canOpen(*this)) {
     co_await engine::physicsStep();
     co_return;
   }
   egg::show(wandStickEffectHold, false);
-  egg::showOwner(eventTrigger, false);
-  isActiveHold = false;
   egg::crossFade(animatorEgg, "Open", 0);
-  egg::sound(eggSoundOpen);
-  egg::show(effectIdle, false);
+  egg::beginOpen(*this);
   co_await engine::seconds(kOpenEffectSeconds);
   egg::show(effectOpen, true);
   egg::show(effectHold, false);
   co_await engine::seconds(kWandOffSeconds);
   egg::showOwner(wandStick, false);
   engine::Ref<EggScript_Halloween> theme = eggScript_Halloween;
-  if (theme) {
-    egg::moveBy(egg::objectOf(theme->eggStep_1), kShellDrop, kShellDropSeconds,
-                engine::Ease::OutSine);
-    egg::show(theme->eggStep_2, true);
-  }
+  egg::dropShell(theme, kShellDrop, kShellDropSeconds);
   co_await engine::seconds(kDoneSeconds);
   doneActionEvent.invoke();
   co_await engine::seconds(kShellOffSeconds);

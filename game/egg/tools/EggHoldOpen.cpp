@@ -16,7 +16,7 @@ constexpr float kOpenTail = 0.2f;  // of timeAnimOpen, after the open effect
 }  // namespace
 
 void EggHoldOpen::awake() {
-  if (scaleTransform) scaleTransform->localScale = staticScaleValue;
+  egg::restScale(*this);
 }
 
 void EggHoldOpen::start() {
@@ -24,13 +24,7 @@ void EggHoldOpen::start() {
 }
 
 void EggHoldOpen::setupStart() {
-  if (scaleTransform)
-    engine::tween::scaleTo(scaleTransform->gameObject(), idleScaleValue,
-                           egg::settings(kGrowSeconds, engine::Ease::Linear));
-  isActiveHold = true;
-  egg::enable(animatorEgg, true);
-  egg::crossFade(animatorEgg, "Idle", 0);
-  egg::showArmed(*this);
+  egg::armGrowing(*this, kGrowSeconds);
 }
 
 void EggHoldOpen::OnPointerDownDelegate(const engine::PointerEventData&) {
@@ -40,16 +34,10 @@ void EggHoldOpen::OnPointerDownDelegate(const engine::PointerEventData&) {
 }
 
 engine::Sequence EggHoldOpen::hold() {
-  egg::vibrate(kHoldVibrateMs);
-  co_await engine::physicsStep();
-  egg::soundWhileOff(eggSoundHold);
-  egg::show(effectHold, true);
-  egg::crossFade(animatorEgg, "Hold", 0);
-  co_await engine::seconds(timeHold * 0.5f);
-  egg::show(textHint, false);
-  egg::show(handHintHold, false);
-  co_await engine::seconds(timeHold * 0.5f);
-  startSequence(doneAction());
+  engine::Ref<EggHoldOpen> self(this);
+  return egg::holdThenOpen(egg::holdParts(*this), kHoldVibrateMs, 0, [self] {
+    if (self) self->startSequence(self->doneAction());
+  });
 }
 
 void EggHoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
@@ -57,15 +45,12 @@ void EggHoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
 }
 
 engine::Sequence EggHoldOpen::doneAction() {
-  if (!doneActionEvent.isSet() || !isActiveHold) {
+  if (!egg::canOpen(*this)) {
     co_await engine::physicsStep();
     co_return;
   }
-  egg::showOwner(eventTrigger, false);
-  isActiveHold = false;
   egg::crossFade(animatorEgg, "Open", 0);
-  egg::sound(eggSoundOpen);
-  egg::show(effectIdle, false);
+  egg::beginOpen(*this);
   co_await engine::seconds(timeDelayActiveEffectOpen);
   egg::show(effectOpen, true);
   co_await engine::seconds(kOpenEffectSeconds);

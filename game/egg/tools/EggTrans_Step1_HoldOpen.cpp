@@ -34,16 +34,10 @@ void EggTrans_Step1_HoldOpen::OnPointerDownDelegate(const engine::PointerEventDa
 }
 
 engine::Sequence EggTrans_Step1_HoldOpen::hold() {
-  egg::vibrate(kHoldVibrateMs);
-  co_await engine::physicsStep();
-  egg::soundWhileOff(eggSoundHold);
-  egg::show(effectHold, true);
-  egg::crossFade(animatorEgg, "Hold", 0);
-  co_await engine::seconds(timeHold * 0.5f);
-  egg::show(textHint, false);
-  egg::show(handHintHold, false);
-  co_await engine::seconds(timeHold * 0.5f);
-  startSequence(doneAction());
+  engine::Ref<EggTrans_Step1_HoldOpen> self(this);
+  return egg::holdThenOpen(egg::holdParts(*this), kHoldVibrateMs, 0, [self] {
+    if (self) self->startSequence(self->doneAction());
+  });
 }
 
 void EggTrans_Step1_HoldOpen::OnPointerExitDelegate(const engine::PointerEventData&) {
@@ -51,25 +45,18 @@ void EggTrans_Step1_HoldOpen::OnPointerExitDelegate(const engine::PointerEventDa
 }
 
 engine::Sequence EggTrans_Step1_HoldOpen::doneAction() {
-  if (!doneActionEvent.isSet() || !isActiveHold) {
+  if (!egg::canOpen(*this)) {
     co_await engine::physicsStep();
     co_return;
   }
-  egg::showOwner(eventTrigger, false);
-  isActiveHold = false;
   egg::crossFade(animatorEgg, "Open", 0);
-  egg::sound(eggSoundOpen);
-  egg::show(effectIdle, false);
+  egg::beginOpen(*this);
   egg::show(effectOpen, true);
   co_await engine::seconds(kOpenHalfSeconds);
   egg::show(effectHold, false);
   co_await engine::seconds(kOpenHalfSeconds);
   engine::Ref<EggScript_Trans> theme = eggScript_Trans;
-  if (theme) {
-    egg::moveBy(egg::objectOf(theme->eggStep_1), kShellDrop, kShellDropSeconds,
-                engine::Ease::OutSine);
-    egg::show(theme->eggStep_2, true);
-  }
+  egg::dropShell(theme, kShellDrop, kShellDropSeconds);
   co_await engine::seconds(kDoneSeconds);
   doneActionEvent.invoke();
   co_await engine::seconds(kShellOffSeconds);

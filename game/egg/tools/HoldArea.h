@@ -1,12 +1,17 @@
 #pragma once
-// What the press-and-hold openers share: the hold area's two entries, animator cross-fades
-// and restarting a remembered sequence.
+// What the press-and-hold openers share: the hold area's two entries, arming, the hold
+// itself, the start of the opening, animator cross-fades and restarting a remembered sequence.
+#include <functional>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/EventTrigger.h"
 #include "game/egg/EggActions.h"
 
@@ -63,6 +68,68 @@ void releaseHold(Tool& t, float transition) {
   soundOff(t.eggSoundHold);
   show(t.effectHold, false);
   crossFade(t.animatorEgg, "Idle", transition);
+}
+
+// The scale an opener rests at before it is armed.
+template <class Tool>
+void restScale(Tool& t) {
+  if (t.scaleTransform) t.scaleTransform->localScale = t.staticScaleValue;
+}
+
+// Arms an opener that grows to its idle scale: the egg idles, hints and hold area show.
+template <class Tool>
+void armGrowing(Tool& t, float growSeconds) {
+  if (t.scaleTransform)
+    engine::tween::scaleTo(t.scaleTransform->gameObject(), t.idleScaleValue,
+                           settings(growSeconds, engine::Ease::Linear));
+  t.isActiveHold = true;
+  enable(t.animatorEgg, true);
+  crossFade(t.animatorEgg, "Idle", 0);
+  showArmed(t);
+}
+
+// What a hold plays on: the egg's animator, its hold effect and hints, its hold sound.
+struct HoldParts {
+  engine::Ref<engine::Animator> animatorEgg;
+  engine::Ref<engine::SceneObject> effectHold;
+  engine::Ref<engine::SceneObject> textHint;
+  engine::Ref<engine::SceneObject> handHintHold;
+  StaticVar::keySound eggSoundHold{};
+  float timeHold = 0;
+};
+
+template <class Tool>
+HoldParts holdParts(const Tool& t) {
+  return {t.animatorEgg, t.effectHold, t.textHint, t.handHintHold, t.eggSoundHold, t.timeHold};
+}
+
+// A hold held for timeHold: a buzz, the hold sound, effect and animation, the hints go at
+// half time, then `done` (the tool starts its opening).
+engine::Sequence holdThenOpen(HoldParts parts, int vibrateMs, float transition,
+                              std::function<void()> done);
+
+// Whether a finished hold opens the egg: armed, and someone listens for the opening.
+template <class Tool>
+bool canOpen(const Tool& t) {
+  return t.doneActionEvent.isSet() && t.isActiveHold;
+}
+
+// The opening's first steps: the hold area goes, the opener disarms, the open sound plays
+// and the idle effect goes.
+template <class Tool>
+void beginOpen(Tool& t) {
+  showOwner(t.eventTrigger, false);
+  t.isActiveHold = false;
+  sound(t.eggSoundOpen);
+  show(t.effectIdle, false);
+}
+
+// The outer shell of a layered theme drops away and the next layer shows.
+template <class Theme>
+void dropShell(const engine::Ref<Theme>& theme, const engine::Vector3& by, float seconds) {
+  if (!theme) return;
+  moveBy(objectOf(theme->eggStep_1), by, seconds, engine::Ease::OutSine);
+  show(theme->eggStep_2, true);
 }
 
 }  // namespace game::egg

@@ -1,0 +1,19 @@
+#include "game/egg/tools/HoldArea.h"
+
+namespace game::egg {
+
+engine::Sequence holdThenOpen(HoldParts parts, int vibrateMs, float transition,
+                              std::function<void()> done) {
+  vibrate(vibrateMs);
+  co_await engine::physicsStep();
+  soundWhileOff(parts.eggSoundHold);
+  show(parts.effectHold, true);
+  crossFade(parts.animatorEgg, "Hold", transition);
+  co_await engine::seconds(parts.timeHold * 0.5f);
+  show(parts.textHint, false);
+  show(parts.handHintHold, false);
+  co_await engine::seconds(parts.timeHold * 0.5f);
+  done();
+}
+
+}  // namespace game::egg
