@@ -22,13 +22,13 @@ using Kind = Seen::Kind;
 constexpr int kTapFrames = 2;      // held this long, as a finger does
 constexpr int kPickUpFrames = 30;  // a part is lifted before it follows the finger
 constexpr int kGlideFrames = 14;
-constexpr int kSettleFrames = 30;  // after a gesture, before the next look
-constexpr float kSteadyPx = 2.0f;  // a thing that moved less between two looks stands still
-constexpr int kHoldFrames = 180;   // a press held this long opens what a hold opens
-constexpr int kTapsPerSeries = 4;  // taps in one go on what asks for fast taps
-constexpr float kHandShownPx = 40.0f;  // a hint hand that moved less showed no drag
-constexpr float kDragPast = 0.1f;      // a drag goes this much further than the hand went
-constexpr int kHandPatienceLooks = 12; // looks without the hand before the drag again
+constexpr int kSettleFrames = 30;       // after a gesture, before the next look
+constexpr float kSteadyPx = 2.0f;       // a thing that moved less between two looks stands still
+constexpr int kHoldFrames = 180;        // a press held this long opens what a hold opens
+constexpr int kTapsPerSeries = 4;       // taps in one go on what asks for fast taps
+constexpr float kHandShownPx = 40.0f;   // a hint hand that moved less showed no drag
+constexpr float kDragPast = 0.1f;       // a drag goes this much further than the hand went
+constexpr int kHandPatienceLooks = 12;  // looks without the hand before the drag again
 constexpr int kSwipeFrames = 15;
 constexpr int kSwipeSettleFrames = 4;
 constexpr double kRewardWaitSeconds = 40;  // past a rewarded video's longest time on screen
@@ -336,8 +336,8 @@ const std::vector<Player::Move>& Player::openingMoves() {
          for (int pass = 0; pass < 2 && !target; ++pass) {
            for (const Seen* part : parts) {
              if (!p.steady(*part) || !untried(part)) continue;  // the egg still turns
-             if (!target || part->rect.width * part->rect.height >
-                                target->rect.width * target->rect.height)
+             if (!target ||
+                 part->rect.width * part->rect.height > target->rect.width * target->rect.height)
                target = part;
            }
            if (!target) {

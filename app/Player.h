@@ -111,7 +111,7 @@ class Player {
   // The pass being played.
   std::string theme_, hero_;
   bool duplicate_ = false;
-  bool shelving_ = false;  // the hero is on its way to the shelf
+  bool shelving_ = false;      // the hero is on its way to the shelf
   double epicWatchAt_ = -1e9;  // real time the epic offer's video was asked for
   double passStartAt_ = 0;
 

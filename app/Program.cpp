@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -126,7 +126,7 @@ int runProgram(const Options& options, const ProgramRun& run) {
   print.out = err;
   engine.console().setPrint(true, print);
   engine.console().info("surprise-eggs: data in " + options.dataDir);
-  engine.service<engine::KeyValueStore>();  // the save store; quitting commits it
+  engine.service<engine::KeyValueStore>();          // the save store; quitting commits it
   engine.service<sdk::CallRecords>().keep = false;  // a long run keeps no record of calls
   engine.service<engine::Device>().setScreenSize(options.screenWidth, options.screenHeight);
   Network network(engine, options.network, !options.realtime);

@@ -67,7 +67,7 @@ class SceneManager {
   template <class T>
   T* findObjectOfType() const;  // first enabled one on an active object
   template <class T>
-  std::vector<T*> findObjectsOfType() const;  // every enabled one on an active object
+  std::vector<T*> findObjectsOfType() const;             // every enabled one on an active object
   SceneObject* findObject(std::string_view name) const;  // first active one by name
   std::size_t objectCount() const;                       // template prototypes left out
 
@@ -133,7 +133,7 @@ class SceneManager {
   void listEnabled(Component& c);
   static bool earlier(const Component* c, std::uint64_t order);  // by update order
   void unlistEnabled(Component& c);
-  static bool live(const Component& c);        // woken, not destroyed: application events
+  static bool live(const Component& c);  // woken, not destroyed: application events
   void activateTree(SceneObject& o);
   void deactivateTree(SceneObject& o);
   void refreshHierarchy(SceneObject& o, bool parentActive);

@@ -38,7 +38,7 @@ class Scheduler {
   // frame (or step) until they resume.
   std::shared_ptr<WaitEntry> addWait(int kind, double seconds, std::coroutine_handle<> h,
                                      SequenceRun* run, std::function<bool()> condition);
-  void cancel(WaitEntry& entry);  // no-op once it resumed or was cancelled
+  void cancel(WaitEntry& entry);     // no-op once it resumed or was cancelled
   std::size_t pendingWaits() const;  // scans the frame, physics and end-of-frame lists
 
   // Frame loop (FrameLoop.h).

@@ -129,9 +129,10 @@ void Rasteriser::drawTriangles(const Matrix4x4& localToWorld, const std::vector<
     Corner& c = corners[static_cast<std::size_t>(i)];
     c.camera = multiplyPoint(toCamera, vertices[static_cast<std::size_t>(i)]);
     c.uv = static_cast<std::size_t>(i) < uv.size() ? uv[static_cast<std::size_t>(i)] : Vector2(0);
-    c.shade = lit && perVertexNormals
-                  ? shadeOf(lighting_, normalise(normalToWorld * normals[static_cast<std::size_t>(i)]))
-                  : unlit;
+    c.shade =
+        lit && perVertexNormals
+            ? shadeOf(lighting_, normalise(normalToWorld * normals[static_cast<std::size_t>(i)]))
+            : unlit;
   }
   const float nearZ = view_.nearClip;
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
@@ -145,11 +146,13 @@ void Rasteriser::drawTriangles(const Matrix4x4& localToWorld, const std::vector<
     const float towards = view_.orthographic ? face.z : glm::dot(face, a.camera);
     if (!(towards < 0.0f)) continue;
     if (lit && !perVertexNormals) {
-      Vector3 worldFace = glm::cross(multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ib)]) -
-                                         multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ia)]),
-                                     multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ic)]) -
-                                         multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ia)]));
-      a.shade = b.shade = c.shade = shadeOf(lighting_, normalise(mirrored ? -worldFace : worldFace));
+      Vector3 worldFace =
+          glm::cross(multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ib)]) -
+                         multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ia)]),
+                     multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ic)]) -
+                         multiplyPoint(localToWorld, vertices[static_cast<std::size_t>(ia)]));
+      a.shade = b.shade = c.shade =
+          shadeOf(lighting_, normalise(mirrored ? -worldFace : worldFace));
     }
     if (view_.orthographic || (a.camera.z >= nearZ && b.camera.z >= nearZ && c.camera.z >= nearZ)) {
       rasterise(a, b, c, surface);
@@ -185,10 +188,10 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
   const Edge ea(sb, sc, flip), eb(sc, sa, flip), ec(sa, sb, flip);
   const float inv = 1.0f / std::fabs(area);
   int x0, x1, y0, y1;
-  centresIn(std::min({sa.x, sb.x, sc.x}), std::max({sa.x, sb.x, sc.x}) + 1.0f, target_.width(),
-            x0, x1);
-  centresIn(std::min({sa.y, sb.y, sc.y}), std::max({sa.y, sb.y, sc.y}) + 1.0f, target_.height(),
-            y0, y1);
+  centresIn(std::min({sa.x, sb.x, sc.x}), std::max({sa.x, sb.x, sc.x}) + 1.0f, target_.width(), x0,
+            x1);
+  centresIn(std::min({sa.y, sb.y, sc.y}), std::max({sa.y, sb.y, sc.y}) + 1.0f, target_.height(), y0,
+            y1);
   if (x0 >= x1 || y0 >= y1) return;
 
   // Perspective: 1/z and every attribute over z are linear on screen.
@@ -197,11 +200,10 @@ void Rasteriser::rasterise(const Corner& a, const Corner& b, const Corner& c, co
               wc = ortho ? 1.0f : 1.0f / c.camera.z;
   const Vector2 ua = a.uv * wa, ub = b.uv * wb, uc = c.uv * wc;
   const Color la = a.shade * wa, lb = b.shade * wb, lc = c.shade * wc;
-  const bool shaded = !(a.shade == Color::white() && b.shade == Color::white() &&
-                        c.shade == Color::white());
-  const PixelBuffer* tex = s.texture && s.texture->width() > 0 && s.texture->height() > 0
-                               ? s.texture
-                               : nullptr;
+  const bool shaded =
+      !(a.shade == Color::white() && b.shade == Color::white() && c.shade == Color::white());
+  const PixelBuffer* tex =
+      s.texture && s.texture->width() > 0 && s.texture->height() > 0 ? s.texture : nullptr;
   const int tw = tex ? tex->width() : 1, th = tex ? tex->height() : 1;
   const bool texture8 = tex && tex->depth() == PixelDepth::Bits8;
   const int width = target_.width();
@@ -345,7 +347,8 @@ void Rasteriser::drawQuad(const Matrix4x4& localToWorld, const Vector2& lo, cons
   const bool plain = tint == Color::white() && pixels.depth() == PixelDepth::Bits8 &&
                      target_.depth() == PixelDepth::Bits8;
   // (u, w): the point's place in the quad, [0, 1) on both axes inside it.
-  const bool withDepth = depth_.size() == static_cast<std::size_t>(target_.width()) * target_.height();
+  const bool withDepth =
+      depth_.size() == static_cast<std::size_t>(target_.width()) * target_.height();
   // Locals, so stores into the pixels cannot make the loop reload them.
   const float nearClip = v.nearClip, farClip = v.farClip;
   const float rwf = static_cast<float>(rw), rhf = static_cast<float>(rh);

@@ -23,8 +23,8 @@ class Renderer;
 struct Lighting {
   bool lit = false;  // false: surfaces show their colour unlit
   Color ambient = Color::white();
-  Color color = Color::white();     // the light's colour times its intensity
-  Vector3 towardsLight{0, 0, -1};   // world, unit length
+  Color color = Color::white();    // the light's colour times its intensity
+  Vector3 towardsLight{0, 0, -1};  // world, unit length
 };
 
 // How drawTriangles shades a surface: tint x texel (nearest; none: white), lit or not.

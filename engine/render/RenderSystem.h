@@ -75,7 +75,7 @@ class RenderSystem {
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   void add(Light* light) { lights_.push_back(light); }
   void remove(Light* light);
-  const Light* mainLight() const;  // the first enabled light on an active object; none
+  const Light* mainLight() const;               // the first enabled light on an active object; none
   Color ambientLight{0.5f, 0.5f, 0.55f, 1.0f};  // what lit surfaces show without the light
 
   // Rendering
