@@ -64,6 +64,9 @@ constexpr Vector3 kApproachAreaPos{0.0f, 0.0f, -0.3f};
 constexpr Vector3 kApproachAreaSize{5.0f, 0.6f, 2.6f};
 constexpr Vector3 kGroundSize{200.0f, 0.1f, 200.0f};
 constexpr Vector3 kChoosePos{20.0f, 0.5f, 0.0f};
+// Over the middle of the tray, high enough that a unit of scatter leaves a restored egg
+// above its floor and inside its walls.
+constexpr Vector3 kEggSpawnParentPos{20.0f, 1.5f, -3.0f};
 constexpr Vector3 kUnchoosePos{20.0f, 1.0f, -3.0f};
 constexpr Vector3 kTrayCorner0{17.6f, 0.0f, -1.5f};  // lowest x, highest z
 constexpr Vector3 kTrayCorner1{22.4f, 0.0f, -4.5f};  // highest x, lowest z
@@ -336,7 +339,7 @@ void buildTray(Ctx& c) {
     looks::shape(tray, walls, build::material({0.98f, 0.85f, 0.55f, 1.0f}), "Tray");
   }
   p.boxChooseEgg = Ref<SceneObject>(tray);
-  auto& eggs = node("EggSpawnParent", c.root);
+  auto& eggs = node("EggSpawnParent", c.root, kEggSpawnParentPos);
   p.eggSpawnParent = refOf(eggs);
   p.eggUnchoosePoints = {refOf(node("TrayCorner0", tray, kTrayCorner0)),
                          refOf(node("TrayCorner1", tray, kTrayCorner1))};

@@ -21,6 +21,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Bounds.h"
@@ -38,6 +40,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/DragPartController.h"
+#include "game/collection/GachaMachineScript.h"
 #include "game/collection/HeroScript.h"
 #include "game/collection/HitPointSticker.h"
 #include "game/collection/Joystick_DragPart.h"
@@ -391,16 +394,30 @@ TEST_F(Pass, FromTheGachaToTheShelfByTouchAlone) {
   EXPECT_GT(pixelsNear(*image, stickerColour), 100) << "the sticker shows in the snapshot";
 
   // Events and checkpoints in order (the kit's level records between them).
-  const std::vector<std::string> expected = {
-      "loading_end",         "home_view",         "funnel_user:home", "home_get_egg",
-      "level_start",
-      "level_end",  // dispense
-      "level_start",
-      "funnel_user:first_layer", "starter_layer_screen", "funnel_user:second_layer",
-      "middle_layer_screen", "funnel_user:third_layer", "finisher_layer_screen",
-      "funnel_user:build",   "build_screen",      "funnel_user:sticker",
-      "sticker_screen",      "click_done",        "sticker_egg",      "funnel_user:collection",
-      "funnel_user:get_egg", "level_end",         "campaign_open_1",  "collection_screen"};
+  const std::vector<std::string> expected = {"loading_end",
+                                             "home_view",
+                                             "funnel_user:home",
+                                             "home_get_egg",
+                                             "level_start",
+                                             "level_end",  // dispense
+                                             "level_start",
+                                             "funnel_user:first_layer",
+                                             "starter_layer_screen",
+                                             "funnel_user:second_layer",
+                                             "middle_layer_screen",
+                                             "funnel_user:third_layer",
+                                             "finisher_layer_screen",
+                                             "funnel_user:build",
+                                             "build_screen",
+                                             "funnel_user:sticker",
+                                             "sticker_screen",
+                                             "click_done",
+                                             "sticker_egg",
+                                             "funnel_user:collection",
+                                             "funnel_user:get_egg",
+                                             "level_end",
+                                             "campaign_open_1",
+                                             "collection_screen"};
   EXPECT_EQ(sent(), expected);
   // What the game's own senders sent in the pass went out whole.
   engine::testing::expectEverySentAnalyticsCallWentOutWhole(w);
@@ -544,6 +561,46 @@ TEST_F(Pass, RelaunchRestoresTheEggsOnHandAndTheShelvedSnapshot) {
   w.advance(4.0);
   EXPECT_EQ(play->eggScriptCurrents.size(), 2u);
   EXPECT_EQ(play->getGachaCount(), gacha);
+}
+
+// A start restores each egg on hand a unit of scatter from the tray's area; shown, it
+// falls and comes to rest inside the tray's walls and on its floor, whatever the draw.
+TEST_F(Pass, RestoredEggsComeToRestInsideTheTray) {
+  // The box around the tray's walls, seen from above.
+  std::optional<engine::Bounds> tray;
+  const engine::Transform& box = play->boxChooseEgg->transform();
+  for (int i = 0; i < box.childCount(); ++i) {
+    const auto* wall = box.child(i)->gameObject().getComponent<engine::BoxCollider>();
+    if (!wall) continue;
+    const engine::Bounds b = engine::transformBounds(box.child(i)->localToWorld(),
+                                                     engine::Bounds(wall->center, wall->size));
+    if (!tray) tray = b;
+    tray->encapsulate(b.min()), tray->encapsulate(b.max());
+  }
+  ASSERT_TRUE(tray);
+  const std::string theme(engine::enumName(play->gachaMachineScript->eggTypeActives.front()));
+  Json list = Json::array();
+  for (int i = 0; i < 9; ++i)
+    list.push_back(Json{{"EggType", theme}, {"EggIndexId", "egg" + std::to_string(i)}});
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    save().setValueNode("EggGachaCount", 1, true);
+    save().setValueNode("EggSave", list, true);
+    relaunch();
+    w.random().setSeed(seed);
+    w.advance(0.5);  // restored one a physics step
+    tap(play->buttonGoGachaBox);
+    w.advance(4.0);
+    ASSERT_EQ(play->eggScriptCurrents.size(), list.size());
+    for (const auto& egg : play->eggScriptCurrents) {
+      ASSERT_TRUE(egg);
+      const engine::Vector3 at = egg->transform().position();
+      EXPECT_TRUE(egg->gameObject().activeInHierarchy());
+      EXPECT_TRUE(at.x > tray->min().x && at.x < tray->max().x && at.y > 0.0f &&
+                  at.y < tray->max().y && at.z > tray->min().z && at.z < tray->max().z)
+          << "seed " << seed << ": " << egg->eggIndexId << " at " << at.x << ", " << at.y << ", "
+          << at.z;
+    }
+  }
 }
 
 TEST_F(Pass, AKillOnceTheOpeningBeganLeavesTheOtherEggsAndNoHero) {
@@ -691,8 +748,8 @@ namespace {
 // The home view: every hero's slot on the shelves, as pictures checked in under tests/,
 // at a phone's size and a tablet's.
 TEST_F(Pass, TheFullShelfLooksAsItsReferenceFrame) {
-  for (auto [width, height, name] : {std::tuple{540, 960, "shelf"},
-                                     std::tuple{1536, 2048, "shelf-1536x2048"}}) {
+  for (auto [width, height, name] :
+       {std::tuple{540, 960, "shelf"}, std::tuple{1536, 2048, "shelf-1536x2048"}}) {
     SCOPED_TRACE(name);
     bootAt(width, height);
     w.advance(0.5);
@@ -998,8 +1055,8 @@ TEST_F(Frames, OnePassAsAPersonSeesIt) {
 // The choice at each screen size: labels clear of each other, buttons uncovered.
 TEST_F(Frames, TheChoiceIsLaidOutAtEachSize) {
   toChoice();
-  for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{900, 1500},
-                               std::pair{1536, 2048}}) {
+  for (auto [width, height] :
+       {std::pair{540, 960}, std::pair{720, 1280}, std::pair{900, 1500}, std::pair{1536, 2048}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     w.engine().service<engine::Device>().setScreenSize(width, height);
     w.advance(0.1);
@@ -1185,7 +1242,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ChoiceAt,
                            return std::to_string(info.param.first) + "x" +
                                   std::to_string(info.param.second);
                          });
-
 
 // A duplicate's remove pressed again while its interstitial is pending removes it once.
 TEST_F(Pass, ADuplicateRemovedTwiceIsRemovedOnce) {
