@@ -3,6 +3,7 @@
 // opened, and the memory of a long run.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -135,9 +136,11 @@ void GameplayFrameWhileOpening(benchmark::State& state) {
 BENCHMARK(GameplayFrameWhileOpening)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // A hundred passes: the peak resident memory, and its growth over the passes after every
-// hero is on the shelf (duplicates from then on).
+// hero is on the shelf (duplicates from then on); beside it what the process holds before
+// the engine starts (code and libraries) and the heap in use at the end.
 void HundredPassesMemory(benchmark::State& state) {
   for (auto _ : state) {
+    const long before = residentKiB();
     Run run(0);
     long afterFirst = 0, atTen = 0, atFifty = 0;
     int shelvedAtFifty = 0;
@@ -159,6 +162,10 @@ void HundredPassesMemory(benchmark::State& state) {
     state.counters["resident MiB after pass 10"] = atTen / 1024.0;
     state.counters["resident MiB after pass 50"] = atFifty / 1024.0;
     state.counters["resident MiB after pass 100"] = residentKiB() / 1024.0;
+    state.counters["resident MiB before the engine"] = before / 1024.0;
+    const struct mallinfo2 heap = ::mallinfo2();
+    state.counters["heap MiB in use after pass 100"] =
+        static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
     state.counters["CPU s"] = bench::cpuSeconds();
     state.counters["passes"] = played;
     state.counters["heroes shelved by pass 50"] = shelvedAtFifty;

@@ -57,11 +57,21 @@ int layerBit(const Collider& c) {
   return layer >= 0 && layer <= 31 ? layer : 0;
 }
 
+// Pools for contact manifolds and collision algorithms: a scene holds a few dozen pairs, so
+// small pools (full ones fall back to the heap) instead of the default 4096 entries each,
+// which are written through when made and stay resident.
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -162,7 +164,7 @@ Scheme schemeOf(EggType theme, std::size_t index) {
 // A part's look: its mesh (the main shape in the lower three quarters of the picture,
 // the theme's extras in the top quarter) and its picture.
 struct PartLook {
-  engine::MeshData mesh;
+  engine::Ref<engine::Mesh> mesh;
   engine::Ref<engine::Texture2D> texture;
   int paintSide = kPaintSidePx;
 };
@@ -245,38 +247,49 @@ engine::MeshData bodyExtras(EggType theme) {
   return m;
 }
 
-// `pictured`: false for a prototype, which is read and never drawn, so carries no picture.
-PartLook lookOf(const std::string& suffix, EggType theme, const Scheme& s, bool pictured) {
+// A part's shape: the same for every hero of a theme, so made once per engine and shared
+// by their prototypes, instances and ghost and green copies.
+engine::Ref<engine::Mesh> shapeOf(const std::string& suffix, EggType theme) {
   using namespace engine::shapes;
-  PartLook look;
+  static engine::PerEngine<std::map<std::pair<std::string, EggType>, engine::Ref<engine::Mesh>>>
+      made;
+  auto& shape = made.get()[{suffix, theme}];
+  if (shape) return shape;
   engine::MeshData main, extras;
-  Color mainColor = s.skin;
   if (suffix == "_Head") {
     main = sphere(0.45f, 24, 12);
     extras = headExtras(theme);
-    look.paintSide = kHeadPaintSidePx;
   } else if (suffix == "_Body") {
     main = capsule(0.42f, 1.2f, 20, 10);
     extras = bodyExtras(theme);
-    mainColor = s.suit;
   } else if (suffix == "_ArmLeft" || suffix == "_ArmRight") {
     main = capsule(0.16f, 0.8f, 12, 6);
   } else if (suffix == "_Legs") {
     main.append(capsule(0.18f, 0.5f, 12, 6), at({-0.22f, 0.0f, 0.0f}), {0, 0, 0.5f, 1});
     main.append(capsule(0.18f, 0.5f, 12, 6), at({0.22f, 0.0f, 0.0f}), {0.5f, 0, 0.5f, 1});
-    mainColor = looks::shade(s.suit, -0.25f);
   } else if (suffix == "_Tail") {
-    main = cone(0.15f, 0.9f, 12);
-    main = [&] {
-      engine::MeshData turned;
-      turned.append(main, at({0, 0, 0}, {90, 0, 0}));  // the tip points back
-      return turned;
-    }();
+    main.append(cone(0.15f, 0.9f, 12), at({0, 0, 0}, {90, 0, 0}));  // the tip points back
   } else {
     main = sphere(0.25f, 12, 6);
   }
-  look.mesh.append(main, engine::Matrix4x4(1.0f), kMainArea);
-  look.mesh.append(extras, engine::Matrix4x4(1.0f), kExtraArea);
+  engine::MeshData mesh;
+  mesh.append(main, engine::Matrix4x4(1.0f), kMainArea);
+  mesh.append(extras, engine::Matrix4x4(1.0f), kExtraArea);
+  shape = mesh.toMesh(std::string(engine::enumName(theme)) + suffix);
+  return shape;
+}
+
+// `pictured`: false for a prototype, which is read and never drawn, so carries no picture.
+PartLook lookOf(const std::string& suffix, EggType theme, const Scheme& s, bool pictured) {
+  PartLook look;
+  look.mesh = shapeOf(suffix, theme);
+  Color mainColor = s.skin;
+  if (suffix == "_Head")
+    look.paintSide = kHeadPaintSidePx;
+  else if (suffix == "_Body")
+    mainColor = s.suit;
+  else if (suffix == "_Legs")
+    mainColor = looks::shade(s.suit, -0.25f);
   if (!pictured) return look;
   looks::Canvas picture(look.paintSide, look.paintSide, mainColor);
   picture.fill(kExtraArea, s.trim);
@@ -333,7 +346,7 @@ PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const Par
   auto mat = build::material(Color::white());
   mat->setMainTexture(look.texture);
   mat->setName(model.name);
-  const auto shape = look.mesh.toMesh(model.name);
+  const auto& shape = look.mesh;
   auto drawn = [&](SceneObject& o, const engine::Ref<engine::Material>& m) -> engine::MeshRenderer& {
     o.addComponent<engine::MeshFilter>().mesh = shape;
     auto& r = o.addComponent<engine::MeshRenderer>();

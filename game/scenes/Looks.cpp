@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
+#include "engine/core/PerEngine.h"
 #include "engine/render/MeshFilter.h"
 #include "game/scenes/Build.h"
 
@@ -73,7 +75,9 @@ Color shade(const Color& c, float k) {
           c.a};
 }
 
-engine::Ref<engine::Texture2D> eggPattern(EggType theme) {
+namespace {
+
+engine::Ref<engine::Texture2D> drawEggPattern(EggType theme) {
   constexpr int kSide = 128;
   const Color base = build::themeColor(theme);
   const Color light = shade(base, 0.55f), dark = shade(base, -0.45f);
@@ -124,6 +128,15 @@ engine::Ref<engine::Texture2D> eggPattern(EggType theme) {
         px = dark;
     }
   return t.texture();
+}
+
+}  // namespace
+
+engine::Ref<engine::Texture2D> eggPattern(EggType theme) {
+  static engine::PerEngine<std::map<EggType, engine::Ref<engine::Texture2D>>> made;
+  auto& pattern = made.get()[theme];
+  if (!pattern) pattern = drawEggPattern(theme);
+  return pattern;
 }
 
 }  // namespace game::looks

@@ -34,7 +34,8 @@ struct Canvas {
 // A lighter (k > 0) or darker (k < 0) shade.
 engine::Color shade(const engine::Color& c, float k);
 
-// The theme's egg: its colour with its pattern, for shapes::egg's texture coordinates.
+// The theme's egg: its colour with its pattern, for shapes::egg's texture coordinates. One
+// texture per theme, shared by every shell that draws it: read it, never write it.
 engine::Ref<engine::Texture2D> eggPattern(EggType theme);
 
 }  // namespace game::looks
