@@ -1,6 +1,7 @@
 #pragma once
 // What the press-and-hold openers share: the hold area's two entries, arming, the hold
-// itself, the start of the opening, animator cross-fades and restarting a remembered sequence.
+// itself, the start of the opening, the shell-drop ending, animator cross-fades and restarting
+// a remembered sequence.
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventTrigger.h"
 #include "game/egg/EggActions.h"
+
+namespace game {
+class EggScript;
+}
 
 namespace game::egg {
 
@@ -124,12 +129,17 @@ void beginOpen(Tool& t) {
   show(t.effectIdle, false);
 }
 
-// The outer shell of a layered theme drops away and the next layer shows.
-template <class Theme>
-void dropShell(const engine::Ref<Theme>& theme, const engine::Vector3& by, float seconds) {
-  if (!theme) return;
-  moveBy(objectOf(theme->eggStep_1), by, seconds, engine::Ease::OutSine);
-  show(theme->eggStep_2, true);
-}
+// A shell-drop opening's end: the theme's outer shell drops away by `by` over `seconds` and
+// the next layer shows; `done` runs `doneAfter` seconds later and the dropped shell hides
+// `offAfter` seconds after that.
+struct ShellDrop {
+  engine::Vector3 by;
+  float seconds = 0;
+  float doneAfter = 0;
+  float offAfter = 0;
+};
+
+engine::Sequence dropShellThenDone(engine::Ref<EggScript> theme, ShellDrop drop,
+                                   std::function<void()> done);
 
 }  // namespace game::egg
