@@ -1,7 +1,5 @@
 #include "game/egg/tools/HoldArea.h"
 
-#include "game/egg/EggScript.h"
-
 namespace game::egg {
 
 engine::Sequence holdThenOpen(HoldParts parts, int vibrateMs, float transition,
@@ -18,16 +16,15 @@ engine::Sequence holdThenOpen(HoldParts parts, int vibrateMs, float transition,
   done();
 }
 
-engine::Sequence dropShellThenDone(engine::Ref<EggScript> theme, ShellDrop drop,
+engine::Sequence dropShellThenDone(engine::Ref<engine::Transform> shell,
+                                   engine::Ref<engine::Transform> next, ShellDrop drop,
                                    std::function<void()> done) {
-  if (theme) {
-    moveBy(objectOf(theme->eggStep_1), drop.by, drop.seconds, engine::Ease::OutSine);
-    show(theme->eggStep_2, true);
-  }
+  moveBy(objectOf(shell), drop.by, drop.seconds, engine::Ease::OutSine);
+  show(next, true);
   co_await engine::seconds(drop.doneAfter);
   done();
   co_await engine::seconds(drop.offAfter);
-  if (theme) show(theme->eggStep_1, false);
+  show(shell, false);
   co_await engine::physicsStep();
 }
 

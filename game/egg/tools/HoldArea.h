@@ -16,10 +16,6 @@
 #include "engine/ui/EventTrigger.h"
 #include "game/egg/EggActions.h"
 
-namespace game {
-class EggScript;
-}
-
 namespace game::egg {
 
 // Appends pointer-down and pointer-exit entries that call the tool's two handlers; a touch
@@ -129,9 +125,9 @@ void beginOpen(Tool& t) {
   show(t.effectIdle, false);
 }
 
-// A shell-drop opening's end: the theme's outer shell drops away by `by` over `seconds` and
-// the next layer shows; `done` runs `doneAfter` seconds later and the dropped shell hides
-// `offAfter` seconds after that.
+// A shell-drop opening's end: the outer shell drops away by `by` over `seconds` and the next
+// shell shows; `done` runs `doneAfter` seconds later and the dropped shell hides `offAfter`
+// seconds after that.
 struct ShellDrop {
   engine::Vector3 by;
   float seconds = 0;
@@ -139,7 +135,16 @@ struct ShellDrop {
   float offAfter = 0;
 };
 
-engine::Sequence dropShellThenDone(engine::Ref<EggScript> theme, ShellDrop drop,
+engine::Sequence dropShellThenDone(engine::Ref<engine::Transform> shell,
+                                   engine::Ref<engine::Transform> next, ShellDrop drop,
                                    std::function<void()> done);
+
+// The same for a layered theme: its first layer's shell drops, its second's shows.
+template <class Theme>
+engine::Sequence dropShellThenDone(const engine::Ref<Theme>& theme, ShellDrop drop,
+                                   std::function<void()> done) {
+  if (!theme) return dropShellThenDone(nullptr, nullptr, drop, std::move(done));
+  return dropShellThenDone(theme->eggStep_1, theme->eggStep_2, drop, std::move(done));
+}
 
 }  // namespace game::egg
