@@ -16,10 +16,10 @@
 #include "engine/core/Transform.h"
 #include "engine/paint/DecalPainter.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -37,9 +37,9 @@
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/components/MoneyPosScript.h"
 #include "game/scenes/Build.h"
-#include "game/scenes/Looks.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/scenes/HeroTemplates.h"
+#include "game/scenes/Looks.h"
 #include "game/shell/CoreGameplay_Controller.h"
 
 namespace game {
@@ -112,8 +112,8 @@ constexpr float kAboveStickers = 700.0f;  // over the sticker panel (260 high)
 constexpr float kUnderTopBar = 200.0f;    // top edge of the progress dots
 constexpr float kUnderProgress = 320.0f;  // top edge of the prompts and captions
 const Color kPromptRim{0.1f, 0.12f, 0.2f, 1.0f};
-constexpr float kHintX = 270.0f;          // beside Play, pointing at it
-constexpr float kHintLift = 25.0f;        // its middle level with Play's
+constexpr float kHintX = 270.0f;    // beside Play, pointing at it
+constexpr float kHintLift = 25.0f;  // its middle level with Play's
 constexpr Vector2 kSmallButton{220.0f, 120.0f};
 constexpr int kProgressDots = 5;
 constexpr int kStickerSlots = 4;
@@ -125,6 +125,62 @@ const Color kButtonColor{0.1f, 0.38f, 0.78f, 1.0f};
 const Color kPanelColor{0.1f, 0.1f, 0.18f, 0.92f};
 const Color kDotNext{0.6f, 0.6f, 0.6f, 1.0f}, kDotCurrent{1.0f, 0.85f, 0.2f, 1.0f},
     kDotDone{0.3f, 0.85f, 0.35f, 1.0f};
+constexpr Vector2 kCloseSize{120.0f, 120.0f};  // the "X" of the offers
+// Home and choice: the hint hand, the choice prompt, the epic chance and the progress dots.
+constexpr Vector2 kHintSize{100.0f, 100.0f};
+constexpr Vector2 kPromptSize{900.0f, 100.0f};
+constexpr int kPromptFontPx = 48;
+constexpr Vector2 kPromptRimOffset{2.0f, -2.0f};
+constexpr Vector2 kEpicRatePos{330.0f, 420.0f};
+constexpr Vector2 kEpicRateSize{220.0f, 90.0f};
+constexpr int kEpicRateFontPx = 40;
+constexpr float kSellX = -360.0f, kMoreX = 400.0f;  // beside Play
+constexpr Vector2 kProgressSize{700.0f, 80.0f};
+constexpr float kDotStepPx = 120.0f;
+constexpr Vector2 kDotSize{60.0f, 60.0f};
+// The new egg offer: three eggs in a row over its buttons.
+constexpr Vector2 kOfferSize{960.0f, 1200.0f};
+constexpr int kOfferEggs = 3;
+constexpr float kOfferEggStepPx = 300.0f, kOfferEggY = 150.0f;
+constexpr Vector2 kOfferEggSize{260.0f, 320.0f};
+constexpr Vector2 kOfferIconSize{200.0f, 200.0f};
+constexpr Vector2 kOfferCoverSize{240.0f, 300.0f};
+const Color kOfferCover{0.9f, 0.75f, 0.3f, 1.0f};
+constexpr float kOfferRevealAlpha = 0.5f;
+constexpr Vector2 kOfferBadgePos{90.0f, 130.0f}, kOfferBadgeSize{60.0f, 60.0f};
+constexpr float kOfferButtonsY = -350.0f, kOfferButtonPairX = 220.0f;
+constexpr Vector2 kOfferClosePos{400.0f, 520.0f};
+// The epic hero offer and the unlock progress: a picture over one button.
+constexpr Vector2 kPopupSize{900.0f, 1000.0f};
+constexpr Vector2 kPopupPicturePos{0.0f, 120.0f};
+constexpr Vector2 kEpicIconSize{400.0f, 400.0f};
+constexpr Vector2 kEpicWatchPos{0.0f, -300.0f};
+constexpr Vector2 kEpicClosePos{380.0f, 430.0f};
+constexpr Vector2 kUnlockIconSize{320.0f, 320.0f};
+constexpr float kUnlockIconBackAlpha = 0.3f;
+constexpr Vector2 kUnlockFxSize{420.0f, 420.0f};
+constexpr float kUnlockFxAlpha = 0.4f;
+constexpr Vector2 kUnlockPercentPos{0.0f, -140.0f}, kUnlockPercentSize{400.0f, 100.0f};
+constexpr int kUnlockPercentFontPx = 64;
+constexpr Vector2 kUnlockOkPos{0.0f, -360.0f};
+// The end of a pass: the backdrop, the praise, the duplicate note and the after-done choice.
+const Color kOpeningBackdrop{0.05f, 0.05f, 0.1f, 0.5f};
+constexpr Vector2 kPraiseSize{900.0f, 140.0f};
+constexpr int kPraiseFontPx = 72;
+constexpr Vector2 kDuplicatePos{0.0f, 300.0f}, kDuplicateSize{300.0f, 120.0f};
+constexpr int kDuplicateFontPx = 60;
+constexpr Vector2 kAfterDoneTitleSize{600.0f, 200.0f};
+constexpr int kAfterDoneTitles = 3;
+constexpr float kAfterDoneButtonX = 250.0f;  // either side of the middle
+// The sticker panel: a row of slots, each a picture under a lock.
+constexpr Vector2 kStickerPanelSize{1000.0f, 260.0f};
+constexpr float kStickerSlotStepPx = 240.0f;
+constexpr float kStickerSlotAlpha = 0.25f;
+constexpr Vector2 kStickerPictureSize{160.0f, 160.0f};
+constexpr float kStickerLockAlpha = 0.6f;
+constexpr Vector2 kPadlockSize{110.0f, 110.0f};
+constexpr Vector2 kUnlockedPos{70.0f, 70.0f}, kUnlockedSize{40.0f, 40.0f};
+constexpr float kDoneStickerX = 380.0f;
 
 constexpr EggType kIconOrder[] = {EggType::SuperHero, EggType::Dinosaurs, EggType::Princess,
                                   EggType::Trans,     EggType::Zoos,      EggType::Halloween,
@@ -254,8 +310,8 @@ void buildGround(Ctx& c) {
   auto& ground = node("Ground", c.root, {0.0f, -0.05f, 0.0f});
   ground.layer = build::kGroundLayer;
   ground.addComponent<engine::BoxCollider>().size = kGroundSize;
-  looks::shape(ground, engine::shapes::box(kGroundSize), build::material({0.62f, 0.82f, 0.5f, 1.0f}),
-               "Ground");
+  looks::shape(ground, engine::shapes::box(kGroundSize),
+               build::material({0.62f, 0.82f, 0.5f, 1.0f}), "Ground");
   // The sun: from above, over the viewer's left shoulder.
   auto& sun = node("Sun", c.root);
   sun.transform().setRotation(engine::lookRotation({0.35f, -0.75f, 0.55f}));
@@ -343,11 +399,11 @@ void buildTray(Ctx& c) {
   auto& choose = node("EggChoosePos", c.root, kChoosePos);
   p.eggChoosePos = refOf(choose);
   auto& circle = node("CircleEggChoose", c.root, kChoosePos - Vector3(0.0f, 0.45f, 0.0f));
-  looks::shape(circle,
-               engine::shapes::lathe({{0.78f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.04f}, {0.78f, 0.04f},
-                                      {0.78f, 0.0f}},
-                                     48, false),
-               build::material({1.0f, 0.92f, 0.35f, 0.9f}), "Ring");
+  looks::shape(
+      circle,
+      engine::shapes::lathe(
+          {{0.78f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.04f}, {0.78f, 0.04f}, {0.78f, 0.0f}}, 48, false),
+      build::material({1.0f, 0.92f, 0.35f, 0.9f}), "Ring");
   p.circleEggChoose = Ref<SceneObject>(build::hidden(circle));
   p.eggUnchoosePoint = refOf(node("EggUnchoosePoint", c.root, kUnchoosePos));
   tray.setActive(false);
@@ -413,18 +469,18 @@ void buildShelves(Ctx& c) {
     constexpr int kLevels = 6;
     const float half = kShelfPivotUnits + kShelfSlotSpacingUnits * kShelfSlotsInRow;
     for (int level = 0; level < kLevels; ++level)
-      wood.append(engine::shapes::box({2.0f * half, 0.18f, 1.6f}),
-                  glm::translate(engine::Matrix4x4(1.0f),
-                                 {0.0f, kShelfLevelSpacingUnits * static_cast<float>(level) - 1.1f,
-                                  0.3f}),
-                  {static_cast<float>(level) / (kLevels + 2), 0.0f, 1.0f / (kLevels + 2), 1.0f});
+      wood.append(
+          engine::shapes::box({2.0f * half, 0.18f, 1.6f}),
+          glm::translate(engine::Matrix4x4(1.0f),
+                         {0.0f, kShelfLevelSpacingUnits * static_cast<float>(level) - 1.1f, 0.3f}),
+          {static_cast<float>(level) / (kLevels + 2), 0.0f, 1.0f / (kLevels + 2), 1.0f});
     const float tall = kShelfLevelSpacingUnits * kLevels;
     for (int side = 0; side < 2; ++side)
-      wood.append(engine::shapes::box({0.3f, tall, 1.6f}),
-                  glm::translate(engine::Matrix4x4(1.0f),
-                                 {side ? half + 0.15f : -half - 0.15f, tall * 0.5f - 1.2f, 0.3f}),
-                  {static_cast<float>(kLevels + side) / (kLevels + 2), 0.0f,
-                   1.0f / (kLevels + 2), 1.0f});
+      wood.append(
+          engine::shapes::box({0.3f, tall, 1.6f}),
+          glm::translate(engine::Matrix4x4(1.0f),
+                         {side ? half + 0.15f : -half - 0.15f, tall * 0.5f - 1.2f, 0.3f}),
+          {static_cast<float>(kLevels + side) / (kLevels + 2), 0.0f, 1.0f / (kLevels + 2), 1.0f});
     looks::shape(holder, wood, build::material({0.72f, 0.5f, 0.32f, 1.0f}), "Shelves");
   }
   c.play.shelvesSlotScript = Ref<ShelvesSlotScript>(shelves);
@@ -497,8 +553,10 @@ Ref<engine::Text> textOf(SceneObject& button) {
   return Ref<engine::Text>(button.transform().child(0)->gameObject().getComponent<engine::Text>());
 }
 
-SceneObject& panel(const char* name, SceneObject& parent, Vector2 at, Vector2 size) {
-  auto& o = place(name, parent, at, size);
+// A box of `size` in the middle of `parent`, in the panel colour, that starts hidden: the
+// collection's offers and its unlock progress, with no shade behind them.
+SceneObject& hiddenBox(const char* name, SceneObject& parent, Vector2 size) {
+  auto& o = place(name, parent, {0.0f, 0.0f}, size);
   engine::build::image(o, kPanelColor);
   return build::hidden(o);
 }
@@ -510,7 +568,7 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
                                                          "Play", [](auto& d) { d.goGachaBox(); }),
                                               0, kAboveNativeAd)));
   auto& hint =
-      onBottom(place("HintHandFirstGacha", ui, {}, {100, 100}), kHintX, kAboveNativeAd + kHintLift);
+      onBottom(place("HintHandFirstGacha", ui, {}, kHintSize), kHintX, kAboveNativeAd + kHintLift);
   auto& hand = engine::build::image(hint, Color::white());
   hand.sprite = engine::Sprite::load("sprites/ui/Hand");
   hand.raycastTarget = false;
@@ -519,32 +577,32 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
       Ref<SceneObject>(build::hidden(onBottom(playButton(c, "ButtonChooseEgg", ui, {}, kBigButton,
                                                          "Choose", [](auto& d) { d.chooseEgg(); }),
                                               0, kAboveNativeAd)));
-  auto& prompt = onTop(place("TextChooseEgg", ui, {}, {900, 100}), 0, kUnderProgress);
-  engine::build::label(prompt, "Drag an egg into the circle", 48);
+  auto& prompt = onTop(place("TextChooseEgg", ui, {}, kPromptSize), 0, kUnderProgress);
+  engine::build::label(prompt, "Drag an egg into the circle", kPromptFontPx);
   // Rimmed in dark: it stands over the sky, the grass and the machine's glass.
   auto& rim = prompt.addComponent<engine::Outline>();
   rim.effectColor = kPromptRim;
-  rim.effectDistance = {2.0f, -2.0f};
+  rim.effectDistance = kPromptRimOffset;
   p.textChooseEgg = Ref<SceneObject>(build::hidden(prompt));
-  auto& rate = place("EggRateEpicPos", ui, {330, 420}, {220, 90});
+  auto& rate = place("EggRateEpicPos", ui, kEpicRatePos, kEpicRateSize);
   engine::build::image(rate, kPanelColor).raycastTarget = false;
   p.eggRateEpicText = Ref<engine::Text>(
-      engine::build::label(engine::build::child("Text", rate, {220, 90}), "", 40));
+      engine::build::label(engine::build::child("Text", rate, kEpicRateSize), "", kEpicRateFontPx));
   p.eggRateEpicPos = Ref<SceneObject>(build::hidden(rate));
   p.sellEggPos = Ref<SceneObject>(build::hidden(onBottom(
-      playButton(c, "SellEggPos", ui, {}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); }), -360,
-      kAboveNativeAd)));
+      playButton(c, "SellEggPos", ui, {}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); }),
+      kSellX, kAboveNativeAd)));
   p.buttonGetNewEggIngame = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonGetNewEggIngame", ui, {}, kSmallButton, "More",
                                         [](auto& d) { d.openGetNewEgg(); }),
-                             400, kAboveNativeAd)));
-  auto& progress = onTop(place("ProcessPos", ui, {}, {700, 80}), 0, kUnderTopBar);
+                             kMoreX, kAboveNativeAd)));
+  auto& progress = onTop(place("ProcessPos", ui, {}, kProgressSize), 0, kUnderTopBar);
   for (int i = 0; i < kProgressDots; ++i) {
-    const Vector2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
+    const Vector2 at{kDotStepPx * (static_cast<float>(i) - (kProgressDots - 1) / 2.0f), 0.0f};
     for (auto [list, color] :
          {std::pair{&p.dotNexts, kDotNext}, std::pair{&p.dotCurrents, kDotCurrent},
           std::pair{&p.dotDone, kDotDone}}) {
-      auto& dot = place("Dot", progress, at, {60, 60});
+      auto& dot = place("Dot", progress, at, kDotSize);
       engine::build::image(dot, color).raycastTarget = false;
       list->emplace_back(dot);
     }
@@ -554,32 +612,35 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
 
 void buildGetNewEgg(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& offer = panel("GetNewEggPanel", ui, {0, 0}, {960, 1200});
-  for (int i = 0; i < 3; ++i) {
-    auto& e =
-        place("EggElement", offer, {-300.0f + 300.0f * static_cast<float>(i), 150}, {260, 320});
+  auto& offer = hiddenBox("GetNewEggPanel", ui, kOfferSize);
+  for (int i = 0; i < kOfferEggs; ++i) {
+    const Vector2 at{kOfferEggStepPx * (static_cast<float>(i) - (kOfferEggs - 1) / 2.0f),
+                     kOfferEggY};
+    auto& e = place("EggElement", offer, at, kOfferEggSize);
     node("Unused", e);
-    engine::build::image(place("Icon", e, {0, 0}, {200, 200}), Color::white()).raycastTarget =
+    engine::build::image(place("Icon", e, {0, 0}, kOfferIconSize), Color::white()).raycastTarget =
         false;
-    engine::build::image(place("Cover", e, {0, 0}, {240, 300}), {0.9f, 0.75f, 0.3f, 1.0f})
+    engine::build::image(place("Cover", e, {0, 0}, kOfferCoverSize), kOfferCover).raycastTarget =
+        false;
+    engine::build::image(build::hidden(place("Reveal", e, {0, 0}, kOfferEggSize)),
+                         Color::white().withAlpha(kOfferRevealAlpha))
         .raycastTarget = false;
-    engine::build::image(build::hidden(place("Reveal", e, {0, 0}, {260, 320})),
-                         Color::white().withAlpha(0.5f))
-        .raycastTarget = false;
-    engine::build::image(build::hidden(place("Badge", e, {90, 130}, {60, 60})), kDotCurrent)
+    engine::build::image(build::hidden(place("Badge", e, kOfferBadgePos, kOfferBadgeSize)),
+                         kDotCurrent)
         .raycastTarget = false;
     p.eggElements.push_back(refOf(e));
   }
-  auto& buy = playButton(c, "ButtonGetNewEgg", offer, {0, -350}, kBigButton, "Get",
+  auto& buy = playButton(c, "ButtonGetNewEgg", offer, {0, kOfferButtonsY}, kBigButton, "Get",
                          [](auto& d) { d.buyNewEgg(); });
-  auto& reroll = playButton(c, "ButtonRerollNewEgg", offer, {-220, -350}, kBigButton, "Reroll",
+  const Vector2 left{-kOfferButtonPairX, kOfferButtonsY}, right{kOfferButtonPairX, kOfferButtonsY};
+  auto& reroll = playButton(c, "ButtonRerollNewEgg", offer, left, kBigButton, "Reroll",
                             [](auto& d) { d.rerollNewEgg(); });
-  auto& gray = playButton(c, "ButtonRerollNewEggGray", offer, {-220, -350}, kBigButton, "Reroll",
-                          [](auto&) {});
+  auto& gray =
+      playButton(c, "ButtonRerollNewEggGray", offer, left, kBigButton, "Reroll", [](auto&) {});
   gray.getComponent<engine::Image>()->color = kDotNext;
-  auto& claim = playButton(c, "ButtonClaimNewEgg", offer, {220, -350}, kBigButton, "Claim",
+  auto& claim = playButton(c, "ButtonClaimNewEgg", offer, right, kBigButton, "Claim",
                            [](auto& d) { d.claimNewEgg(); });
-  auto& close = playButton(c, "ButtonCloseGetNewEgg", offer, {400, 520}, {120, 120}, "X",
+  auto& close = playButton(c, "ButtonCloseGetNewEgg", offer, kOfferClosePos, kCloseSize, "X",
                            [](auto& d) { d.closeGetNewEgg(); });
   p.getNewEggPanel = Ref<SceneObject>(offer);
   p.buttonGetNewEgg = Ref<SceneObject>(buy);
@@ -594,12 +655,13 @@ void buildGetNewEgg(Ctx& c, SceneObject& ui) {
 
 void buildEpicOffer(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& offer = panel("EpicHeroOfferPanel", ui, {0, 0}, {900, 1000});
-  auto& icon = engine::build::image(place("Icon", offer, {0, 120}, {400, 400}), Color::white());
+  auto& offer = hiddenBox("EpicHeroOfferPanel", ui, kPopupSize);
+  auto& icon =
+      engine::build::image(place("Icon", offer, kPopupPicturePos, kEpicIconSize), Color::white());
   icon.raycastTarget = false;
-  playButton(c, "ButtonRewardEpic", offer, {0, -300}, kBigButton, "Watch",
+  playButton(c, "ButtonRewardEpic", offer, kEpicWatchPos, kBigButton, "Watch",
              [](auto& d) { d.rewardEpicHeroOffer(); });
-  playButton(c, "ButtonCloseEpic", offer, {380, 430}, {120, 120}, "X",
+  playButton(c, "ButtonCloseEpic", offer, kEpicClosePos, kCloseSize, "X",
              [](auto& d) { d.cancleEpicHeroOffer(); });
   p.epicHeroOfferPanel = Ref<SceneObject>(offer);
   p.epicHeroOfferIcon = Ref<engine::Image>(icon);
@@ -609,49 +671,51 @@ void buildFinishPanels(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
   auto& backdrop = place("BG_OpenEgg", ui, {0, 0}, {});
   engine::build::stretch(backdrop);
-  engine::build::image(backdrop, {0.05f, 0.05f, 0.1f, 0.5f}).raycastTarget = false;
+  engine::build::image(backdrop, kOpeningBackdrop).raycastTarget = false;
   p.bg_OpenEgg = Ref<SceneObject>(build::hidden(backdrop));
-  auto& praise = onTop(place("TextDoneMergePos", ui, {}, {900, 140}), 0, kUnderProgress);
+  auto& praise = onTop(place("TextDoneMergePos", ui, {}, kPraiseSize), 0, kUnderProgress);
   for (const char* text : kPraise) {
-    auto& caption = engine::build::child(text, praise, {900, 140});
-    engine::build::label(caption, text, 72);
+    auto& caption = engine::build::child(text, praise, kPraiseSize);
+    engine::build::label(caption, text, kPraiseFontPx);
     p.textDoneMerges.emplace_back(caption);
   }
   p.textDoneMergePos = Ref<SceneObject>(build::hidden(praise));
-  auto& duplicate = place("DuplicateHeroPos", ui, {0, 300}, {300, 120});
-  p.duplicateHeroText = Ref<engine::Text>(
-      engine::build::label(engine::build::child("Text", duplicate, {300, 120}), "", 60));
+  auto& duplicate = place("DuplicateHeroPos", ui, kDuplicatePos, kDuplicateSize);
+  p.duplicateHeroText = Ref<engine::Text>(engine::build::label(
+      engine::build::child("Text", duplicate, kDuplicateSize), "", kDuplicateFontPx));
   p.duplicateHeroPos = Ref<SceneObject>(build::hidden(duplicate));
   auto& after = place("AfterDoneStickerPanel", ui, {0, 0}, {});
   engine::build::stretch(after);
   auto& picture = engine::build::image(
-      onTop(place("TextImageAfterDone", after, {}, {600, 200}), 0, kUnderProgress), Color::white());
+      onTop(place("TextImageAfterDone", after, {}, kAfterDoneTitleSize), 0, kUnderProgress),
+      Color::white());
   picture.raycastTarget = false;
   p.textImageAfterDone = Ref<engine::Image>(picture);
-  for (int i = 1; i <= 3; ++i)
+  for (int i = 1; i <= kAfterDoneTitles; ++i)
     p.listTextImageAfterDone.push_back(sprite("sprites/afterdone/AfterDone_" + std::to_string(i)));
   p.buttonRemoveAfterDone = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonRemoveAfterDone", after, {}, kBigButton, "Remove",
                                         [](auto& d) { d.removeHeroDone(); }),
-                             -250, kAboveNativeAd)));
+                             -kAfterDoneButtonX, kAboveNativeAd)));
   p.buttonShelvesAfterDone = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonShelvesAfterDone", after, {}, kBigButton,
                                         "Shelve", [](auto& d) { d.moveHeroDoneShelves(true); }),
-                             250, kAboveNativeAd)));
+                             kAfterDoneButtonX, kAboveNativeAd)));
   p.afterDoneStickerPanel = Ref<SceneObject>(build::hidden(after));
 }
 
 void buildStickerPanel(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& stage = onBottom(place("StickerIconPanel", ui, {}, {1000, 260}), 0, kAboveNativeAd);
+  auto& stage = onBottom(place("StickerIconPanel", ui, {}, kStickerPanelSize), 0, kAboveNativeAd);
   engine::build::image(stage, kPanelColor).raycastTarget = false;
-  auto& list = place("StickerIconList", stage, {0, 0}, {1000, 260});
+  auto& list = place("StickerIconList", stage, {0, 0}, kStickerPanelSize);
   Ref<DragPartController> play(p);
   const auto lockSprite = engine::Sprite::load("sprites/ui/Lock");
   for (int i = 0; i < kStickerSlots; ++i) {
-    const Vector2 at{-360.0f + 240.0f * static_cast<float>(i), 0.0f};
+    const Vector2 at{kStickerSlotStepPx * (static_cast<float>(i) - (kStickerSlots - 1) / 2.0f),
+                     0.0f};
     auto& slot = place("StickerSlot", list, at, {kStickerSlotPx, kStickerSlotPx});
-    engine::build::image(slot, Color::white().withAlpha(0.25f));
+    engine::build::image(slot, Color::white().withAlpha(kStickerSlotAlpha));
     Ref<engine::Transform> slotRef = refOf(slot);
     // A press on the slot chooses its sticker; the same press starts its drag.
     slot.addComponent<engine::EventTrigger>().add(engine::EventTriggerType::PointerDown,
@@ -660,42 +724,46 @@ void buildStickerPanel(Ctx& c, SceneObject& ui) {
                                                       play->chooseSticker(slotRef.get());
                                                   });
     auto& content = engine::build::child("Content", slot, {kStickerSlotPx, kStickerSlotPx});
-    engine::build::image(engine::build::child("Picture", content, {160, 160}), Color::white())
+    engine::build::image(engine::build::child("Picture", content, kStickerPictureSize),
+                         Color::white())
         .raycastTarget = false;
     auto& lock = place("Lock", content, {0, 0}, {kStickerSlotPx, kStickerSlotPx});
-    engine::build::button(lock, Color::black().withAlpha(0.6f), [play, slotRef] {
+    engine::build::button(lock, Color::black().withAlpha(kStickerLockAlpha), [play, slotRef] {
       if (play && slotRef) play->rewardUnlockSticker(slotRef.get());
     });
-    auto& padlock = engine::build::image(place("Padlock", lock, {0, 0}, {110, 110}), Color::white());
+    auto& padlock =
+        engine::build::image(place("Padlock", lock, {0, 0}, kPadlockSize), Color::white());
     padlock.sprite = lockSprite;
     padlock.raycastTarget = false;
-    engine::build::image(place("Unlocked", content, {70, 70}, {40, 40}), kDotDone).raycastTarget =
-        false;
+    engine::build::image(place("Unlocked", content, kUnlockedPos, kUnlockedSize), kDotDone)
+        .raycastTarget = false;
   }
   p.stickerIconPanel = refOf(build::hidden(stage));
   p.stickerIconList = refOf(list);
   p.buttonDoneSticker = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonDoneSticker", ui, {}, kSmallButton, "Done",
                                         [](auto& d) { d.skipSticker(); }),
-                             380, kAboveStickers)));
+                             kDoneStickerX, kAboveStickers)));
 }
 
 void buildUnlockPanel(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& popup = panel("EggUnlockProcessPanel", ui, {0, 0}, {900, 1000});
-  auto& back = engine::build::image(place("IconBack", popup, {0, 120}, {320, 320}),
-                                    Color::white().withAlpha(0.3f));
+  auto& popup = hiddenBox("EggUnlockProcessPanel", ui, kPopupSize);
+  auto& back = engine::build::image(place("IconBack", popup, kPopupPicturePos, kUnlockIconSize),
+                                    Color::white().withAlpha(kUnlockIconBackAlpha));
   back.raycastTarget = false;
-  auto& icon = engine::build::image(place("Icon", popup, {0, 120}, {320, 320}), Color::white());
+  auto& icon =
+      engine::build::image(place("Icon", popup, kPopupPicturePos, kUnlockIconSize), Color::white());
   icon.raycastTarget = false;
   icon.type = engine::Image::Type::Filled;
   icon.fillMethod = engine::Image::FillMethod::Vertical;
-  auto& fx = place("FxUnlockEgg", popup, {0, 120}, {420, 420});
-  engine::build::image(fx, kDotCurrent.withAlpha(0.4f)).raycastTarget = false;
-  auto& percent = place("ProcessText", popup, {0, -140}, {400, 100});
-  p.processUnlockEggText = Ref<engine::Text>(engine::build::label(percent, "0%", 64));
+  auto& fx = place("FxUnlockEgg", popup, kPopupPicturePos, kUnlockFxSize);
+  engine::build::image(fx, kDotCurrent.withAlpha(kUnlockFxAlpha)).raycastTarget = false;
+  auto& percent = place("ProcessText", popup, kUnlockPercentPos, kUnlockPercentSize);
+  p.processUnlockEggText =
+      Ref<engine::Text>(engine::build::label(percent, "0%", kUnlockPercentFontPx));
   p.buttonCloseUnlockEgg = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonCloseUnlockEgg", popup, {0, -360}, kBigButton, "OK",
+      build::hidden(playButton(c, "ButtonCloseUnlockEgg", popup, kUnlockOkPos, kBigButton, "OK",
                                [](auto& d) { d.closeProcessEgg(); })));
   p.eggUnlockProcessPanel = Ref<SceneObject>(popup);
   p.iconEggProcessUnlock = Ref<engine::Image>(icon);
