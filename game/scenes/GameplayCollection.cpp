@@ -83,6 +83,43 @@ constexpr float kShelfViewDistanceUnits = 41.0f;
 // The view aims under the shelves' middle: they stand between the home view's buttons and
 // Play.
 constexpr float kShelfViewDropUnits = 1.0f;
+constexpr float kShelfMiddleUnits = 7.5f;  // over the shelves' base
+
+// The camera points: where a camera stands and the point it looks at.
+struct View {
+  Vector3 from, lookAt;
+};
+constexpr View kGachaView{{20.0f, 3.0f, -3.0f}, {20.0f, 2.0f, 4.0f}};
+constexpr View kEggView{{20.0f, 9.0f, -14.0f}, {20.0f, 0.0f, -1.5f}};
+constexpr Vector3 kOpenEggViewFrom{0.0f, 2.5f, -4.0f};  // towards kOpenEggPos
+constexpr View kMergeView{{0.0f, 6.0f, -9.5f}, {0.0f, 0.0f, -1.0f}};
+constexpr View kStickerView{{0.0f, 1.9f, -4.6f}, {0.0f, 0.7f, 0.6f}};
+constexpr View kDoneStickerView{{0.0f, 1.8f, -5.0f}, {0.0f, 1.0f, 0.6f}};
+constexpr Vector3 kFocusHeroPoint{0.0f, 0.0f, -6.0f};  // from the focus position
+constexpr View kSnapshotView{{0.0f, 1.0f, -4.5f}, {0.0f, 0.6f, 0.6f}};
+constexpr float kSnapshotFovDeg = 45.0f;
+
+// The world's look: the ground and the sun, the machine's dome, the tray and its ring, the
+// assembly's pad, backdrop and fade, the shelves' wood.
+constexpr Vector3 kGroundPos{0.0f, -0.05f, 0.0f};  // its top at y = 0
+const Color kGroundColor{0.62f, 0.82f, 0.5f, 1.0f};
+constexpr Vector3 kSunDirection{0.35f, -0.75f, 0.55f};  // over the viewer's left shoulder
+constexpr float kSunIntensity = 0.75f;
+const Color kDomeGlass{0.75f, 0.9f, 1.0f, 0.28f};
+constexpr Vector3 kShowEggLocal{0.0f, 1.0f, -1.3f};  // the machine's egg on show
+constexpr float kGachaClipSeconds = 0.3f;            // its "Close" and "Open" clips
+constexpr Vector3 kTrayFloorPos{20.0f, 0.02f, -1.4f}, kTrayFloorSize{8.2f, 0.1f, 8.4f};
+const Color kTrayColor{0.98f, 0.85f, 0.55f, 1.0f};
+constexpr float kRingUnderEggUnits = 0.45f;
+const Color kRingColor{1.0f, 0.92f, 0.35f, 0.9f};
+const Color kMergePadColor{0.3f, 1.0f, 0.4f, 0.35f};
+constexpr Vector3 kMergeBackdropPos{10.0f, 5.0f, 25.0f}, kMergeBackdropSize{90.0f, 40.0f, 0.1f};
+const Color kMergeBackdropColor{0.55f, 0.8f, 0.95f, 1.0f};
+constexpr View kMergeFadeView{{0.0f, 1.8f, -4.0f}, {0.0f, 1.8f, 0.0f}};
+constexpr float kMergeFadeScale = 12.0f;
+const Color kShelfWood{0.72f, 0.5f, 0.32f, 1.0f};
+constexpr Vector2 kStickerDragPx{100.0f, 100.0f};
+constexpr float kStickerDragScale = 0.004f;  // world units a pixel
 
 // The egg tray's walls keep dispensed eggs where the choice camera sees them, at every
 // screen shape (a tall screen keeps the camera's horizontal view).
@@ -201,7 +238,7 @@ engine::Ref<engine::Sprite> sprite(const std::string& path) {
 std::shared_ptr<engine::AnimatorController> gachaController() {
   std::vector<std::shared_ptr<engine::AnimationClip>> clips;
   for (const char* state : {"Close", "Open"}) {
-    auto clip = std::make_shared<engine::AnimationClip>(state, 0.3f);
+    auto clip = std::make_shared<engine::AnimationClip>(state, kGachaClipSeconds);
     clip->wrapMode = engine::WrapMode::Once;
     clips.push_back(clip);
   }
@@ -286,36 +323,33 @@ void buildCameraPoints(Ctx& c) {
   auto& list = node("CamPosList", c.root);
   auto& p = c.play;
   p.camPosListTransform = refOf(list);
-  p.camGachaMachinePos =
-      refOf(build::viewpoint("CamGacha", list, {20.0f, 3.0f, -3.0f}, {20.0f, 2.0f, 4.0f}));
-  p.camEggPos =
-      refOf(build::viewpoint("CamEgg", list, {20.0f, 9.0f, -14.0f}, {20.0f, 0.0f, -1.5f}));
-  p.camOpenEggPos = refOf(build::viewpoint("CamOpenEgg", list, {0.0f, 2.5f, -4.0f}, kOpenEggPos));
-  p.camMergePos =
-      refOf(build::viewpoint("CamMerge", list, {0.0f, 6.0f, -9.5f}, {0.0f, 0.0f, -1.0f}));
-  p.camStickerPos =
-      refOf(build::viewpoint("CamSticker", list, {0.0f, 1.9f, -4.6f}, {0.0f, 0.7f, 0.6f}));
-  p.camDoneStickerPos =
-      refOf(build::viewpoint("CamDoneSticker", list, {0.0f, 1.8f, -5.0f}, {0.0f, 1.0f, 0.6f}));
-  const Vector3 shelfCentre = kShelvesPos + Vector3(0.0f, 7.5f - kShelfViewDropUnits, 0.0f);
+  auto view = [&list](const char* name, const View& v) {
+    return refOf(build::viewpoint(name, list, v.from, v.lookAt));
+  };
+  p.camGachaMachinePos = view("CamGacha", kGachaView);
+  p.camEggPos = view("CamEgg", kEggView);
+  p.camOpenEggPos = view("CamOpenEgg", {kOpenEggViewFrom, kOpenEggPos});
+  p.camMergePos = view("CamMerge", kMergeView);
+  p.camStickerPos = view("CamSticker", kStickerView);
+  p.camDoneStickerPos = view("CamDoneSticker", kDoneStickerView);
+  const Vector3 shelfCentre =
+      kShelvesPos + Vector3(0.0f, kShelfMiddleUnits - kShelfViewDropUnits, 0.0f);
   p.camViewShelves = refOf(
       build::viewpoint("CamShelves", list,
                        shelfCentre + Vector3(0.0f, 0.0f, -kShelfViewDistanceUnits), shelfCentre));
   auto& focus = node("CamFocusHeroPos", list);
   p.camFocusHeroPos = refOf(focus);
-  p.camFocusHeroPoint = refOf(node("CamFocusHeroPoint", focus, {0.0f, 0.0f, -6.0f}));
+  p.camFocusHeroPoint = refOf(node("CamFocusHeroPoint", focus, kFocusHeroPoint));
 }
 
 void buildGround(Ctx& c) {
-  auto& ground = node("Ground", c.root, {0.0f, -0.05f, 0.0f});
+  auto& ground = node("Ground", c.root, kGroundPos);
   ground.layer = build::kGroundLayer;
   ground.addComponent<engine::BoxCollider>().size = kGroundSize;
-  looks::shape(ground, engine::shapes::box(kGroundSize),
-               build::material({0.62f, 0.82f, 0.5f, 1.0f}), "Ground");
-  // The sun: from above, over the viewer's left shoulder.
+  looks::shape(ground, engine::shapes::box(kGroundSize), build::material(kGroundColor), "Ground");
   auto& sun = node("Sun", c.root);
-  sun.transform().setRotation(engine::lookRotation({0.35f, -0.75f, 0.55f}));
-  sun.addComponent<engine::Light>().intensity = 0.75f;
+  sun.transform().setRotation(engine::lookRotation(kSunDirection));
+  sun.addComponent<engine::Light>().intensity = kSunIntensity;
 }
 
 void buildGachaMachine(Ctx& c) {
@@ -340,10 +374,10 @@ void buildGachaMachine(Ctx& c) {
     wall.addComponent<engine::BoxCollider>().size = size;
   }
   // The dome the eggs tumble in: clear glass over them.
-  looks::shape(glass, engine::shapes::sphere(1.25f * h, 28, 14),
-               build::material({0.75f, 0.9f, 1.0f, 0.28f}), "GachaDome");
+  looks::shape(glass, engine::shapes::sphere(1.25f * h, 28, 14), build::material(kDomeGlass),
+               "GachaDome");
   gacha.eggIdle = Ref<SceneObject>(glass);
-  auto& decoration = node("EggGacha", machine, {0.0f, 1.0f, -1.3f});
+  auto& decoration = node("EggGacha", machine, kShowEggLocal);
   {
     auto mat = build::material(Color::white());
     mat->setMainTexture(looks::eggPattern(EggType::Princess));
@@ -386,10 +420,9 @@ void buildTray(Ctx& c) {
       walls.append(engine::shapes::box(size), glm::translate(engine::Matrix4x4(1.0f), at),
                    {static_cast<float>(i) / 5.0f, 0.0f, 0.2f, 1.0f});
     }
-    walls.append(engine::shapes::box({8.2f, 0.1f, 8.4f}),
-                 glm::translate(engine::Matrix4x4(1.0f), {20.0f, 0.02f, -1.4f}),
-                 {0.8f, 0.0f, 0.2f, 1.0f});
-    looks::shape(tray, walls, build::material({0.98f, 0.85f, 0.55f, 1.0f}), "Tray");
+    walls.append(engine::shapes::box(kTrayFloorSize),
+                 glm::translate(engine::Matrix4x4(1.0f), kTrayFloorPos), {0.8f, 0.0f, 0.2f, 1.0f});
+    looks::shape(tray, walls, build::material(kTrayColor), "Tray");
   }
   p.boxChooseEgg = Ref<SceneObject>(tray);
   auto& eggs = node("EggSpawnParent", c.root);
@@ -398,12 +431,13 @@ void buildTray(Ctx& c) {
                          refOf(node("TrayCorner1", tray, kTrayCorner1))};
   auto& choose = node("EggChoosePos", c.root, kChoosePos);
   p.eggChoosePos = refOf(choose);
-  auto& circle = node("CircleEggChoose", c.root, kChoosePos - Vector3(0.0f, 0.45f, 0.0f));
+  auto& circle =
+      node("CircleEggChoose", c.root, kChoosePos - Vector3(0.0f, kRingUnderEggUnits, 0.0f));
   looks::shape(
       circle,
       engine::shapes::lathe(
           {{0.78f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.04f}, {0.78f, 0.04f}, {0.78f, 0.0f}}, 48, false),
-      build::material({1.0f, 0.92f, 0.35f, 0.9f}), "Ring");
+      build::material(kRingColor), "Ring");
   p.circleEggChoose = Ref<SceneObject>(build::hidden(circle));
   p.eggUnchoosePoint = refOf(node("EggUnchoosePoint", c.root, kUnchoosePos));
   tray.setActive(false);
@@ -423,17 +457,17 @@ void buildOpeningAndAssembly(Ctx& c) {
     engine::MeshData pad;  // an oval pad under the hero
     pad.append(engine::shapes::cylinder(0.5f, 0.02f, 40),
                glm::scale(engine::Matrix4x4(1.0f), {kMergeAreaSize.x, 1.0f, kMergeAreaSize.z}));
-    looks::shape(merge, pad, build::material({0.3f, 1.0f, 0.4f, 0.35f}), "MergePad");
+    looks::shape(merge, pad, build::material(kMergePadColor), "MergePad");
   }
   p.partMergePos = refOf(build::hidden(merge));
   // The approach area stays up whatever the merge marker does.
   build::area("ApproachArea", c.root, kApproachAreaPos, kApproachAreaSize, build::kApproachLayer);
-  auto& backdrop = node("BG_MergeHero", c.root, {10.0f, 5.0f, 25.0f});
-  build::box(backdrop, {90.0f, 40.0f, 0.1f}, build::material({0.55f, 0.8f, 0.95f, 1.0f}));
+  auto& backdrop = node("BG_MergeHero", c.root, kMergeBackdropPos);
+  build::box(backdrop, kMergeBackdropSize, build::material(kMergeBackdropColor));
   p.bg_MergeHero = Ref<SceneObject>(build::hidden(backdrop));
   auto& fade =
-      build::viewpoint("BG_MergeHeroFade", c.root, {0.0f, 1.8f, -4.0f}, {0.0f, 1.8f, 0.0f});
-  fade.transform().localScale = Vector3(12.0f);
+      build::viewpoint("BG_MergeHeroFade", c.root, kMergeFadeView.from, kMergeFadeView.lookAt);
+  fade.transform().localScale = Vector3(kMergeFadeScale);
   auto& fadeSprite = fade.addComponent<engine::SpriteRenderer>();
   fadeSprite.sprite = whiteSprite();
   fadeSprite.color = Color::white().withAlpha(0.0f);
@@ -441,9 +475,9 @@ void buildOpeningAndAssembly(Ctx& c) {
 }
 
 void buildSnapshotCamera(Ctx& c) {
-  auto& shot = build::viewpoint("CameraShotHero", c.root, {0.0f, 1.0f, -4.5f}, {0.0f, 0.6f, 0.6f});
+  auto& shot = build::viewpoint("CameraShotHero", c.root, kSnapshotView.from, kSnapshotView.lookAt);
   auto& camera = shot.addComponent<engine::Camera>();
-  camera.fieldOfView = 45.0f;
+  camera.fieldOfView = kSnapshotFovDeg;
   camera.cullingMask = static_cast<int>(maskOf(build::kPartLayer));
   camera.clearFlags = engine::CameraClearFlags::SolidColor;
   camera.backgroundColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
@@ -481,7 +515,7 @@ void buildShelves(Ctx& c) {
           glm::translate(engine::Matrix4x4(1.0f),
                          {side ? half + 0.15f : -half - 0.15f, tall * 0.5f - 1.2f, 0.3f}),
           {static_cast<float>(kLevels + side) / (kLevels + 2), 0.0f, 1.0f / (kLevels + 2), 1.0f});
-    looks::shape(holder, wood, build::material({0.72f, 0.5f, 0.32f, 1.0f}), "Shelves");
+    looks::shape(holder, wood, build::material(kShelfWood), "Shelves");
   }
   c.play.shelvesSlotScript = Ref<ShelvesSlotScript>(shelves);
   shelves.spawnShelvesSlot();  // one slot per hero template, laid out in rows
@@ -494,8 +528,8 @@ void buildStickerDrag(Ctx& c) {
   auto& canvas = picture.addComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::WorldSpace;
   canvas.worldCamera = c.camera;
-  engine::build::rect(picture).setSizeDelta({100.0f, 100.0f});
-  picture.transform().localScale = Vector3(0.004f);
+  engine::build::rect(picture).setSizeDelta(kStickerDragPx);
+  picture.transform().localScale = Vector3(kStickerDragScale);
   auto& icon = engine::build::image(picture, Color::white());
   icon.raycastTarget = false;
   c.play.stickerDragPos = refOf(holder);
