@@ -31,7 +31,9 @@ constexpr float kDragPast = 0.1f;       // a drag goes this much further than th
 constexpr int kHandPatienceLooks = 12;  // looks without the hand before the drag again
 constexpr int kSwipeFrames = 15;
 constexpr int kSwipeSettleFrames = 4;
-constexpr double kRewardWaitSeconds = 40;  // past a rewarded video's longest time on screen
+constexpr double kRewardWaitSeconds = 40;
+constexpr float kPlacedWithin = 0.1f;  // of the circle's width, an egg put in it  // past a
+                                       // rewarded video's longest time on screen
 
 std::string format(double v, int decimals) {
   char buf[32];
@@ -46,6 +48,13 @@ std::string themeOf(const std::string& owner) {
 
 bool near(Vector2 a, Vector2 b, float within) {
   return glm::length(a - b) < within;
+}
+
+// An egg put into the choice circle stands over its middle; one of the tray's can lie
+// across the circle's edge.
+bool inCircle(const Seen& circle, const Seen& egg) {
+  return circle.rect.contains(egg.centre) &&
+         std::abs(egg.centre.x - circle.centre.x) < circle.rect.width * kPlacedWithin;
 }
 
 // A button that closes what is on top, by its text, as a person reads it.
@@ -479,7 +488,7 @@ const std::vector<Player::Move>& Player::moves() {
          // The egg chosen is the one in the circle.
          if (const Seen* circle = s.thing("CircleEggChoose"))
            for (const Seen* egg : s.things("Egg_"))
-             if (circle->rect.contains(egg->centre)) p.theme_ = themeOf(egg->owner);
+             if (inCircle(*circle, *egg)) p.theme_ = themeOf(egg->owner);
          p.tap(choose->centre);
          return true;
        }},
@@ -493,7 +502,7 @@ const std::vector<Player::Move>& Player::moves() {
            return true;
          }
          for (const Seen* egg : eggs) {
-           if (circle->rect.contains(egg->centre)) return true;  // placed: choose comes
+           if (inCircle(*circle, *egg)) return true;  // placed: choose comes
            if (!p.steady(*egg) || !p.steady(*circle)) return true;
            p.theme_ = themeOf(egg->owner);
            p.drag(egg->centre, circle->centre, kGlideFrames);

@@ -22,6 +22,8 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
+#include "game/components/AnimScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/egg/EggScript_Basic.h"
 #include "game/egg/EggScript_Dino.h"
 #include "game/egg/EggScript_Dragon.h"
@@ -46,8 +48,6 @@
 #include "game/egg/tools/EggTrans_Step2_Tap.h"
 #include "game/egg/tools/HammerEggJoystick.h"
 #include "game/persistence/EggHeroDataScriptable.h"
-#include "game/components/AnimScript.h"
-#include "game/components/PoolingScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/Looks.h"
 #include "game/shell/CoreGameplay_Controller.h"
@@ -115,8 +115,8 @@ constexpr Vector2 kHintPos{0.0f, -520.0f};
 constexpr Vector2 kHandPx{90.0f, 90.0f};
 constexpr Vector2 kHandPos{120.0f, -150.0f};
 constexpr int kHintFontPx = 56;
-constexpr Vector2 kButtonSpots[] = {{-300.0f, 120.0f}, {300.0f, 120.0f}, {0.0f, 420.0f},
-                                    {0.0f, -340.0f}};
+constexpr Vector2 kButtonSpots[] = {
+    {-300.0f, 120.0f}, {300.0f, 120.0f}, {0.0f, 420.0f}, {0.0f, -340.0f}};
 
 const engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 const engine::Color kHintInk{1.0f, 1.0f, 1.0f, 1.0f};
@@ -149,7 +149,9 @@ template <class T>
 Ref<T> refOf(T& t) {
   return Ref<T>(&t);
 }
-Ref<SceneObject> refOf(SceneObject* o) { return Ref<SceneObject>(o); }
+Ref<SceneObject> refOf(SceneObject* o) {
+  return Ref<SceneObject>(o);
+}
 Ref<engine::Transform> transformOf(SceneObject* o) {
   return Ref<engine::Transform>(o ? &o->transform() : nullptr);
 }
@@ -191,13 +193,15 @@ std::vector<std::string> stepClips(const std::string& animName, int steps) {
 float shellShrink(int stage) {
   return kShellShrinkPerLayer * static_cast<float>(stage > 0 ? stage - 1 : 0);
 }
-Vector3 shellSize(int stage) { return kEggSizeUnits * (1.0f - shellShrink(stage)); }
+Vector3 shellSize(int stage) {
+  return kEggSizeUnits * (1.0f - shellShrink(stage));
+}
 
 // The theme's pattern; inner shells are darker, the colour tinting it.
 Ref<engine::Material> shellMaterial(const Egg& e, int stage) {
   const float shrink = shellShrink(stage);
-  auto mat = build::material(engine::Color::white() * (1.0f - shrink) +
-                             engine::Color(0, 0, 0, shrink));
+  auto mat =
+      build::material(engine::Color::white() * (1.0f - shrink) + engine::Color(0, 0, 0, shrink));
   mat->setMainTexture(looks::eggPattern(e.theme));
   return mat;
 }
@@ -232,7 +236,8 @@ engine::MeshData shard(const engine::MeshData& shape, const std::vector<Vector3>
         piece.normals.push_back(inner ? -shape.normals[v] : shape.normals[v]);
         piece.uv.push_back(shape.uv[v]);
       }
-      for (const int k : inner ? std::initializer_list<int>{0, 2, 1} : std::initializer_list<int>{0, 1, 2})
+      for (const int k :
+           inner ? std::initializer_list<int>{0, 2, 1} : std::initializer_list<int>{0, 1, 2})
         piece.triangles.push_back(base + k);
     }
   }
@@ -249,8 +254,7 @@ void shards(Egg& e, const std::vector<SceneObject*>& parts, int stage, float gro
   const float holderScale = parts.empty() ? 1.0f : parts[0]->transform().parent()->localScale.x;
   auto mat = shellMaterial(e, stage);
   for (std::size_t k = 0; k < parts.size(); ++k)
-    looks::shape(*parts[k], shard(shape, at, k, holderScale), mat,
-                 "Shard_" + std::to_string(k));
+    looks::shape(*parts[k], shard(shape, at, k, holderScale), mat, "Shard_" + std::to_string(k));
 }
 
 // A stage of the egg: its pivot and the shell drawn under it.
@@ -393,11 +397,11 @@ HammerEggJoystick& hammer(Egg& e, SceneObject& pivot, int stage, const char* lay
     for (int i = 0; i < kHammerPartsPerRing; ++i) {
       const float lon = glm::radians((static_cast<float>(i) + 0.5f) * 360.0f /
                                      static_cast<float>(kHammerPartsPerRing));
-      const Vector3 at = Vector3(std::cos(lat) * std::sin(lon), std::sin(lat),
-                                 std::cos(lat) * std::cos(lon)) *
-                         kHammerSphereRadius;
-      auto& part = node(("Part_" + std::to_string(ring * kHammerPartsPerRing + i)).c_str(), sphere,
-                        at);
+      const Vector3 at =
+          Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)) *
+          kHammerSphereRadius;
+      auto& part =
+          node(("Part_" + std::to_string(ring * kHammerPartsPerRing + i)).c_str(), sphere, at);
       part.tag = HammerEggJoystick::kPartTag;
       part.layer = build::kEggLayer;
       parts.push_back(&part);
@@ -410,14 +414,16 @@ HammerEggJoystick& hammer(Egg& e, SceneObject& pivot, int stage, const char* lay
   // The parts are the stage's shell: its whole egg is not drawn under them.
   shards(e, parts, stage);
   if (e.shell[stage])
-    if (auto* whole = e.shell[stage]->getComponent<engine::MeshRenderer>()) whole->setEnabled(false);
+    if (auto* whole = e.shell[stage]->getComponent<engine::MeshRenderer>())
+      whole->setEnabled(false);
   hammer.eventDone.add(*e.script, layerEnd);
   return hammer;
 }
 
 template <class Tool>
 void holdFeedback(Egg& e, Tool& tool, int stage) {
-  tool.textHint = refOf(hintText(*e.canvas, ("TextHintHold_" + std::to_string(stage)).c_str(), "Hold!"));
+  tool.textHint =
+      refOf(hintText(*e.canvas, ("TextHintHold_" + std::to_string(stage)).c_str(), "Hold!"));
   tool.handHintHold = refOf(handHint(*e.canvas, ("HandHintHold_" + std::to_string(stage)).c_str()));
   tool.eggSoundHold = StaticVar::keySound::Egg_Basic_5;
   tool.eggSoundOpen = StaticVar::keySound::Egg_Basic_6;
@@ -494,7 +500,8 @@ void buildBasic(Egg& e) {
   auto& t = static_cast<EggScript_Basic&>(*e.script);
   auto& driver = clips(*e.shell[1], "Egg_Basic_Step_1", stepClips("Egg_Basic_Step_1", 2),
                        kStepClipSeconds, kStepClipFps);
-  t.dragProcessEgg_Step_1 = refOf(dragSeries(e, "DragProcess_Step_1", driver, "Egg_Basic_Step_1", 2));
+  t.dragProcessEgg_Step_1 =
+      refOf(dragSeries(e, "DragProcess_Step_1", driver, "Egg_Basic_Step_1", 2));
   t.dragProcessEgg_Step_1->eventDone.add(t, "doneActionStep_1");
   t.canvasTrigger = refOf(&t.dragProcessEgg_Step_1->gameObject());
   t.hammerEggJoystick = refOf(hammer(e, *e.pivot[2], 2, "doneActionStep_2"));
@@ -512,7 +519,8 @@ void buildDino(Egg& e) {
   states.push_back("Egg_Dino_Step_1_Open");
   auto& driver = clips(*e.shell[1], "Egg_Dino_Step_1", states, kStepClipSeconds, kStepClipFps);
   t.step_1_AnimScript = refOf(driver);
-  t.dragProcessEgg_Step_1 = refOf(dragSeries(e, "DragProcess_Step_1", driver, "Egg_Dino_Step_1", 3));
+  t.dragProcessEgg_Step_1 =
+      refOf(dragSeries(e, "DragProcess_Step_1", driver, "Egg_Dino_Step_1", 3));
   t.dragProcessEgg_Step_1->eventDone.add(t, "eggStep_1_Open");
   t.canvasTrigger = refOf(&t.dragProcessEgg_Step_1->gameObject());
   t.effectOpen_Step_1 = refOf(effect("EffectOpen_Step_1", *e.pivot[1]));
@@ -555,7 +563,8 @@ void buildDragon(Egg& e) {
   tap.eggSoundTap = StaticVar::keySound::Egg_Dragon_1;
   tap.eggSoundOpen = StaticVar::keySound::Egg_Dragon_2;
   tap.textTap = refOf(hintText(*e.canvas, "TextTap", "Tap!"));
-  tap.handHintTap = refOf(handHint(*e.canvas, "HandHintTap", kButtonSpots[0] + Vector2(60.0f, -60.0f)));
+  tap.handHintTap =
+      refOf(handHint(*e.canvas, "HandHintTap", kButtonSpots[0] + Vector2(60.0f, -60.0f)));
   Ref<EggDragon_Step1_Tap> tapRef = refOf(tap);
   Ref<SceneObject>* buttons[] = {&tap.buttonStep_1, &tap.buttonStep_2, &tap.buttonStep_3};
   Ref<SceneObject>* marks[] = {&tap.objectTap_1_Done, &tap.objectTap_2_Done, &tap.objectTap_3_Done};
@@ -598,14 +607,14 @@ void buildDragon(Egg& e) {
   t.eggCenterOpen = refOf(&hidden(effect("EggCenterOpen", *e.stage[3])));
   t.keySoundEgg_3_Open = StaticVar::keySound::Egg_Dragon_3;
   needHammer(e, *t.hammerEggJoystick);
-  needAll<SceneObject>(e, tap.gameObject(),
-                       {&tap.textTap, &tap.handHintTap, &tap.buttonStep_1, &tap.buttonStep_2,
-                        &tap.buttonStep_3, &tap.objectTap_1_Done, &tap.objectTap_2_Done,
-                        &tap.objectTap_3_Done, &tap.effectTap_1, &tap.effectTap_2,
-                        &tap.effectTap_3, &tap.effectBreak},
-                       "tap objects");
-  needAll<SceneObject>(e, fire.gameObject(),
-                       {&fire.textHint, &fire.handHintHold, &fire.effectFire}, "fire objects");
+  needAll<SceneObject>(
+      e, tap.gameObject(),
+      {&tap.textTap, &tap.handHintTap, &tap.buttonStep_1, &tap.buttonStep_2, &tap.buttonStep_3,
+       &tap.objectTap_1_Done, &tap.objectTap_2_Done, &tap.objectTap_3_Done, &tap.effectTap_1,
+       &tap.effectTap_2, &tap.effectTap_3, &tap.effectBreak},
+      "tap objects");
+  needAll<SceneObject>(e, fire.gameObject(), {&fire.textHint, &fire.handHintHold, &fire.effectFire},
+                       "fire objects");
   e.required.need(fire.meshRendererDark, fire.gameObject(), "meshRendererDark");
   needAll<SceneObject>(e, *e.root, {&t.eggCenterIdle, &t.eggCenterOpen}, "egg centre");
 }
@@ -617,7 +626,8 @@ void buildHalloween(Egg& e) {
   wand.eggScript_Halloween = refOf(t);
   wand.eventTrigger = refOf(holdArea(e, "HoldArea_Wand"));
   wand.animatorEgg = clips(*e.shell[1], "Halloween_Step_1", {"Idle", "Hold", "Open"}).mainAnim;
-  auto& stick = hidden(solid("WandStick", *e.root, {0.7f, 0.6f, -0.6f}, {0.08f, 0.7f, 0.08f}, kTool));
+  auto& stick =
+      hidden(solid("WandStick", *e.root, {0.7f, 0.6f, -0.6f}, {0.08f, 0.7f, 0.08f}, kTool));
   wand.wandStickObject = refOf(&stick);
   wand.wandStick = clips(stick, "Wand", {"Idle", "Hold"}).mainAnim;
   wand.wandStickEffectHold = refOf(&effect("WandEffectHold", stick, {0.0f, 0.4f, 0.0f}));
@@ -682,7 +692,8 @@ void buildMonster(Egg& e) {
   eggAnim.mainAnim->controller->findClip("Hit")->events.push_back({0.25f, "SmileSound", {}});
   e.shell[1]->addComponent<CallEventEgg>();
   bat.eggAnim = refOf(eggAnim);
-  auto& stick = solid("BaseBallStick", *e.stage[1], {0.75f, 0.2f, -0.5f}, {0.1f, 0.8f, 0.1f}, kTool);
+  auto& stick =
+      solid("BaseBallStick", *e.stage[1], {0.75f, 0.2f, -0.5f}, {0.1f, 0.8f, 0.1f}, kTool);
   bat.baseBallStickAnim = refOf(clips(stick, "Bat", {"Idle", "Action"}, 0.2f));
   bat.effectTap = refOf(&effect("EffectTap", *e.pivot[1], {0.3f, 0.3f, -0.6f}));
   bat.effectStun = refOf(&effect("EffectStun", *e.pivot[1], {0.0f, 0.8f, 0.0f}));
@@ -759,12 +770,12 @@ void buildMonster(Egg& e) {
   // The bat hides both hints without asking: the monster egg needs them.
   needAll<SceneObject>(e, *e.root, {&t.buttonTap, &t.textHintTap, &t.handHintTap, &t.canvasTrigger},
                        "monster objects");
-  needAll<engine::Transform>(e, knife.gameObject(),
-                             {&knife.rotateTransform, &knife.centerPos, &knife.draftPos,
-                              &knife.borderDetect_X_Left, &knife.borderDetect_X_Right,
-                              &knife.borderDetect_Y_Left, &knife.borderDetect_Y_Right,
-                              &knife.borderDetect_Z_Left, &knife.borderDetect_Z_Right},
-                             "knife transforms");
+  needAll<engine::Transform>(
+      e, knife.gameObject(),
+      {&knife.rotateTransform, &knife.centerPos, &knife.draftPos, &knife.borderDetect_X_Left,
+       &knife.borderDetect_X_Right, &knife.borderDetect_Y_Left, &knife.borderDetect_Y_Right,
+       &knife.borderDetect_Z_Left, &knife.borderDetect_Z_Right},
+      "knife transforms");
   needAll<SceneObject>(e, knife.gameObject(),
                        {&knife.knifeObject, &knife.effectKnife, &knife.canvasHint},
                        "knife objects");
@@ -774,38 +785,37 @@ void buildMonster(Egg& e) {
   needSeries(e, *t.dragProcessEgg_Step_3);
 }
 
+// A princess layer on shell `n`: its clips with an "Open" state, scrubbed by a drag series
+// whose end calls doneActionStep_<n>, and the layer's opening effect.
+void princessLayer(Egg& e, EggScript_Princess& t, int n, Ref<engine::Animator>& animator,
+                   Ref<DragAnimProcess>& series, Ref<SceneObject>& canvasTrigger,
+                   Ref<SceneObject>& effectOpen) {
+  const std::string step = "_Step_" + std::to_string(n);
+  const std::string clip = "Egg_Princess" + step;
+  auto states = stepClips(clip, 2);
+  states.push_back("Open");
+  auto& driver = clips(*e.shell[n], clip, states, kStepClipSeconds, kStepClipFps);
+  animator = driver.mainAnim;
+  series = refOf(dragSeries(e, ("DragProcess" + step).c_str(), driver, clip, 2));
+  series->eventDone.add(t, "doneActionStep_" + std::to_string(n));
+  canvasTrigger = refOf(&series->gameObject());
+  effectOpen = refOf(&effect(("EffectOpen" + step).c_str(), *e.pivot[n]));
+}
+
 void buildPrincess(Egg& e) {
   auto& t = static_cast<EggScript_Princess&>(*e.script);
-  auto& first = clips(*e.shell[1], "Egg_Princess_Step_1", [] {
-    auto s = stepClips("Egg_Princess_Step_1", 2);
-    s.push_back("Open");
-    return s;
-  }(), kStepClipSeconds, kStepClipFps);
-  t.eggStep_1_Animator = first.mainAnim;
-  t.dragProcessEgg_Step_1 =
-      refOf(dragSeries(e, "DragProcess_Step_1", first, "Egg_Princess_Step_1", 2));
-  t.dragProcessEgg_Step_1->eventDone.add(t, "doneActionStep_1");
-  t.canvasTrigger_Step_1 = refOf(&t.dragProcessEgg_Step_1->gameObject());
-  t.effectOpen_Step_1 = refOf(&effect("EffectOpen_Step_1", *e.pivot[1]));
-  auto& second = clips(*e.shell[2], "Egg_Princess_Step_2", [] {
-    auto s = stepClips("Egg_Princess_Step_2", 2);
-    s.push_back("Open");
-    return s;
-  }(), kStepClipSeconds, kStepClipFps);
-  t.eggStep_2_Animator = second.mainAnim;
-  t.dragProcessEgg_Step_2 =
-      refOf(dragSeries(e, "DragProcess_Step_2", second, "Egg_Princess_Step_2", 2));
-  t.dragProcessEgg_Step_2->eventDone.add(t, "doneActionStep_2");
-  t.canvasTrigger_Step_2 = refOf(&t.dragProcessEgg_Step_2->gameObject());
-  t.effectOpen_Step_2 = refOf(&effect("EffectOpen_Step_2", *e.pivot[2]));
+  princessLayer(e, t, 1, t.eggStep_1_Animator, t.dragProcessEgg_Step_1, t.canvasTrigger_Step_1,
+                t.effectOpen_Step_1);
+  princessLayer(e, t, 2, t.eggStep_2_Animator, t.dragProcessEgg_Step_2, t.canvasTrigger_Step_2,
+                t.effectOpen_Step_2);
   auto& pool = toolNode(e, "EffectAttach").addComponent<PoolingScript>();
   pool.objectToPool = {kTapEffectTemplate};
   t.effectAttach = refOf(pool);
-  t.toolStep_2 = refOf(&hidden(solid("ToolStep_2", *e.root, {0.65f, 0.5f, -0.6f},
-                                     {0.08f, 0.6f, 0.08f}, kTool)));
+  t.toolStep_2 = refOf(
+      &hidden(solid("ToolStep_2", *e.root, {0.65f, 0.5f, -0.6f}, {0.08f, 0.6f, 0.08f}, kTool)));
   t.eggHoldOpen = refOf(holdOpen(e, 3, "doneActionStep_3"));
-  t.underObject = refOf(&solid("UnderObject", *e.root, {0.0f, -0.75f, 0.0f}, {1.2f, 0.15f, 1.2f},
-                               e.color(1)));
+  t.underObject =
+      refOf(&solid("UnderObject", *e.root, {0.0f, -0.75f, 0.0f}, {1.2f, 0.15f, 1.2f}, e.color(1)));
   needSeries(e, *t.dragProcessEgg_Step_1);
   needSeries(e, *t.dragProcessEgg_Step_2);
   needHold(e, *t.eggHoldOpen);
@@ -855,9 +865,9 @@ void buildTrans(Egg& e) {
   t.eggTrans_Step1_HoldOpen = refOf(drop);
   auto& tap = toolNode(e, "Tap_Step_2").addComponent<EggTrans_Step2_Tap>();
   tap.eggScript_Trans = refOf(t);
-  tap.animEgg = clips(*e.shell[2], "Trans_Step_2",
-                      {"Idle", "Step_1", "Step_2", "Step_3", "Step_4", "Step_5"})
-                    .mainAnim;
+  tap.animEgg =
+      clips(*e.shell[2], "Trans_Step_2", {"Idle", "Step_1", "Step_2", "Step_3", "Step_4", "Step_5"})
+          .mainAnim;
   tap.rotateTransform = &e.pivot[2]->transform();
   tap.eggSoundTap = StaticVar::keySound::Egg_Trans_7;
   tap.eggSoundOpen = StaticVar::keySound::Egg_Basic_6;
@@ -964,8 +974,9 @@ SceneObject& tapEffect(SceneObject* parent) {
 
 void defineEggTemplates(engine::Templates& templates) {
   for (const Theme& theme : kThemes)
-    templates.define("Egg_" + std::string(engine::enumName(theme.type)),
-                     [&theme](SceneObject* parent) -> SceneObject& { return buildEgg(parent, theme); });
+    templates.define(
+        "Egg_" + std::string(engine::enumName(theme.type)),
+        [&theme](SceneObject* parent) -> SceneObject& { return buildEgg(parent, theme); });
   templates.define(kTapEffectTemplate, &tapEffect);
 }
 

@@ -71,23 +71,17 @@ TEST_P(FailingNetworks, TwentyPassesGoOn) {
 
 const auto kName = [](const auto& info) { return std::string(info.param.name); };
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, FailingNetworks,
-    ::testing::Values(
-        Failure{"NeverAnswering", app::NetworkMode::Local,
-                [](sdk::AdRates& r) { r.latencyMin = r.latencyMax = 1e9; }},
-        Failure{"EveryShowFails", app::NetworkMode::Local,
-                [](sdk::AdRates& r) { r.showFailRate = 1; }},
-        Failure{"Offline", app::NetworkMode::Off, nullptr}),
-    kName);
-
-// Off until the player gets past the choice it reaches on this seed with no egg on hand
-// and no fill: pass 14 stalls with only "More" up.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Modes, FailingNetworks,
-    ::testing::Values(Failure{"NoFill", app::NetworkMode::Local,
-                              [](sdk::AdRates& r) { r.fillRate = 0; }}),
-    kName);
+INSTANTIATE_TEST_SUITE_P(Modes, FailingNetworks,
+                         ::testing::Values(Failure{"NeverAnswering", app::NetworkMode::Local,
+                                                   [](sdk::AdRates& r) {
+                                                     r.latencyMin = r.latencyMax = 1e9;
+                                                   }},
+                                           Failure{"EveryShowFails", app::NetworkMode::Local,
+                                                   [](sdk::AdRates& r) { r.showFailRate = 1; }},
+                                           Failure{"NoFill", app::NetworkMode::Local,
+                                                   [](sdk::AdRates& r) { r.fillRate = 0; }},
+                                           Failure{"Offline", app::NetworkMode::Off, nullptr}),
+                         kName);
 
 }  // namespace
 }  // namespace proofs
