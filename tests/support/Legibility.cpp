@@ -38,20 +38,6 @@ Color over(const Color& ink, const Color& back) {
   return back * (1.0f - ink.a) + ink * ink.a;
 }
 
-// Where a graphic lands on the screen, in pixels.
-Rect screenRect(const Graphic& g) {
-  const auto corners = static_cast<RectTransform&>(g.transform()).worldCorners();
-  const Canvas* canvas = g.canvas();
-  const Camera* camera = canvas ? canvas->rootCanvas().worldCamera.get() : nullptr;
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto& c : corners) {
-    const Vector3 p = camera ? camera->worldToScreenPoint(c) : c;
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
-  return Rect::minMax(x0, y0, x1, y1);
-}
-
 bool within(const Transform* t, const Transform& root) {
   for (; t; t = t->parent())
     if (t == &root) return true;
@@ -71,6 +57,19 @@ bool underAPopup(const Text& t, const Rect& r, const PixelBuffer& shot) {
 }
 
 }  // namespace
+
+Rect screenRect(const Graphic& g) {
+  const auto corners = static_cast<RectTransform&>(g.transform()).worldCorners();
+  const Canvas* canvas = g.canvas();
+  const Camera* camera = canvas ? canvas->rootCanvas().worldCamera.get() : nullptr;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& c : corners) {
+    const Vector3 p = camera ? camera->worldToScreenPoint(c) : c;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return Rect::minMax(x0, y0, x1, y1);
+}
 
 std::vector<LabelReading> labelReadings() {
   auto& engine = Engine::current();

@@ -6,7 +6,14 @@
 
 #include "engine/math/Rect.h"
 
+namespace engine {
+class Graphic;
+}
+
 namespace engine::testing {
+
+// Where a graphic lands on the screen, in pixels.
+Rect screenRect(const Graphic& g);
 
 struct LabelReading {
   std::string name;  // the object's name and its text

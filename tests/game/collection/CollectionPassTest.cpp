@@ -23,14 +23,17 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -42,20 +45,20 @@
 #include "game/collection/Joystick_Sticker.h"
 #include "game/collection/PartDragScript.h"
 #include "game/collection/ShelvesSlotScript.h"
+#include "game/components/PoolingScript.h"
+#include "game/egg/EggOpener.h"
 #include "game/egg/EggScript.h"
 #include "game/persistence/EggHeroDataScriptable.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StickerData.h"
-#include "game/components/PoolingScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/Scenes.h"
-#include "game/egg/EggOpener.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
 #include "sdk/firebase/FirebaseSimulator.h"
+#include "support/AnalyticsOut.h"
 #include "support/Legibility.h"
 #include "support/Picture.h"
-#include "support/AnalyticsOut.h"
 #include "support/World.h"
 
 namespace game {
@@ -142,6 +145,12 @@ struct Pass : ::testing::Test {
   // Kills the process (uncommitted writes are lost) and starts the program again.
   void relaunch() {
     w.relaunch();
+    boot();
+  }
+  // Started again on a screen of this size, as a device of that shape starts the game.
+  void bootAt(int width, int height) {
+    w.relaunch();
+    w.engine().service<engine::Device>().setScreenSize(width, height);
     boot();
   }
   std::vector<sdk::RecordedCall> firebaseEvents() {
@@ -685,7 +694,7 @@ TEST_F(Pass, TheFullShelfLooksAsItsReferenceFrame) {
   for (auto [width, height, name] : {std::tuple{540, 960, "shelf"},
                                      std::tuple{1536, 2048, "shelf-1536x2048"}}) {
     SCOPED_TRACE(name);
-    w.engine().service<engine::Device>().setScreenSize(width, height);
+    bootAt(width, height);
     w.advance(0.5);
     auto shot = engine::ScreenCapture::captureScreenshotAsTexture();
     w.frame();
@@ -712,6 +721,55 @@ TEST_F(Pass, TheFullShelfLooksAsItsReferenceFrame) {
       total += std::abs(decoded->rgba[i] - reference->rgba[i]);
     // Glyphs of the button's label may differ a little between font builds.
     EXPECT_LE(static_cast<double>(total) / static_cast<double>(decoded->rgba.size()), 0.5);
+  }
+}
+
+// The home view at each screen shape the game is started on: no button above or below
+// the shelves lies over a hero's slot.
+TEST_F(Pass, TheHomeViewsButtonsLeaveEveryShelfSlotClear) {
+  for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{900, 1500},
+                               std::pair{1080, 1920}, std::pair{1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    bootAt(width, height);
+    ASSERT_TRUE(until([&] {
+      return glm::length(camera->transform().position() - play->camViewShelves->position()) < 1e-3f;
+    }));
+    w.frame();
+    std::vector<std::pair<std::string, engine::Rect>> slots;
+    for (const auto& slot : play->shelvesSlotScript->shelvesSlotCurrent) {
+      ASSERT_TRUE(slot.slotShevesTransform);
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (auto* r :
+           slot.slotShevesTransform->gameObject().getComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = r->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vector3 p = camera->worldToScreenPoint({corner & 1 ? b.max().x : b.min().x,
+                                                        corner & 2 ? b.max().y : b.min().y,
+                                                        corner & 4 ? b.max().z : b.min().z});
+          x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+          x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+      }
+      ASSERT_LT(x0, x1) << slot.heroId << " has nothing drawn";
+      ASSERT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= static_cast<float>(width) &&
+                  y1 <= static_cast<float>(height))
+          << slot.heroId << "'s slot runs off the screen";
+      slots.emplace_back(slot.heroId, engine::Rect::minMax(x0, y0, x1, y1));
+    }
+    ASSERT_EQ(slots.size(), 48u);
+    int buttons = 0;
+    for (auto* b : w.engine().scenes().findObjectsOfType<engine::Button>()) {
+      if (!b->gameObject().activeInHierarchy() || !b->isInteractable()) continue;
+      const auto* g = b->getComponent<engine::Graphic>();
+      if (!g || !g->enabled() || !g->raycastTarget) continue;
+      ++buttons;
+      const engine::Rect r = engine::testing::screenRect(*g);
+      for (const auto& [hero, s] : slots)
+        EXPECT_FALSE(r.xMin() < s.xMax() && s.xMin() < r.xMax() && r.yMin() < s.yMax() &&
+                     s.yMin() < r.yMax())
+            << b->gameObject().name() << " lies over " << hero << "'s slot";
+    }
+    EXPECT_GE(buttons, 4);  // the top row and Play at least
   }
 }
 
@@ -963,6 +1021,21 @@ TEST_F(ShortFrames, TheHomeViewAndTheChoice) {
   toChoice();
   expectEggsAndCircleDrawn();
   picture("choice-900x1500");
+}
+
+// A tablet started at its size: the eggs and the circle in view, nothing pressable covered.
+struct TabletFrames : Frames {
+  void SetUp() override {
+    width = 1536;
+    height = 2048;
+    Frames::SetUp();
+  }
+};
+
+TEST_F(TabletFrames, TheChoiceIsLaidOut) {
+  toChoice();
+  expectEggsAndCircleDrawn();
+  engine::testing::expectLaidOut("choice");
 }
 
 }  // namespace
