@@ -275,6 +275,9 @@ class DragPartController : public engine::Component {
   void endStickerStage();
   bool stickerStageEnded_ = false;
   std::vector<std::string> pendingAds_;
+  // The shelved or removed hero's last steps: the camera goes back to the shelves, the
+  // pass ends, the level is cleared.
+  engine::Sequence backToShelves(float cameraSeconds, float endAfterSeconds, bool isFirstBuild);
 };
 
 }  // namespace game

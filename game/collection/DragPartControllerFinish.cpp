@@ -14,11 +14,11 @@
 #include "game/collection/Joystick_Sticker.h"
 #include "game/collection/PlayServices.h"
 #include "game/collection/ShelvesSlotScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/monetisation/AdsController.h"
 #include "game/persistence/NumberListController.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticVar.h"
-#include "game/components/PoolingScript.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/RatePanel.h"
 #include "game/shell/UIController.h"
@@ -252,12 +252,7 @@ engine::Sequence DragPartController::getHeroDoneIcon() {
   setCheckpointGameplay(CheckPointGameplay::collection);
   if (hero) hero->gameObject().setActive(false);
   co_await engine::seconds(1.5f);
-  play::moveCamera(camViewShelves, 1.25f);
-  co_await engine::seconds(2.0f);
-  startSequence(endMergeHero(isFirstBuild));
-  co_await engine::seconds(0.1f);
-  co_await engine::seconds(0.1f);
-  play::clearLevel();
+  co_await backToShelves(1.25f, 2.0f, isFirstBuild);
 }
 
 void DragPartController::removeHeroDone() {
@@ -286,8 +281,13 @@ engine::Sequence DragPartController::removeHeroDoneSequence() {
   co_await engine::seconds(0.15f);
   if (hero) hero->gameObject().setActive(false);
   co_await engine::seconds(0.5f);
-  play::moveCamera(camViewShelves, 1.0f);
-  co_await engine::seconds(1.5f);
+  co_await backToShelves(1.0f, 1.5f, isFirstBuild);
+}
+
+engine::Sequence DragPartController::backToShelves(float cameraSeconds, float endAfterSeconds,
+                                                   bool isFirstBuild) {
+  play::moveCamera(camViewShelves, cameraSeconds);
+  co_await engine::seconds(endAfterSeconds);
   startSequence(endMergeHero(isFirstBuild));
   co_await engine::seconds(0.1f);
   co_await engine::seconds(0.1f);

@@ -6,6 +6,8 @@
 #include "engine/math/Rounding.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/PlayServices.h"
+#include "game/egg/EggActions.h"
+#include "game/egg/tools/EggHoldOpen.h"
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/LogEventKey.h"
 #include "game/shell/CoreGameplay_Controller.h"
@@ -20,9 +22,9 @@ DragPartController* controller(const EggScript& egg) {
   return p;
 }
 
-constexpr CheckPointGameplay kLayerCheckpoints[] = {
-    CheckPointGameplay::first_layer, CheckPointGameplay::second_layer,
-    CheckPointGameplay::third_layer};
+constexpr CheckPointGameplay kLayerCheckpoints[] = {CheckPointGameplay::first_layer,
+                                                    CheckPointGameplay::second_layer,
+                                                    CheckPointGameplay::third_layer};
 constexpr LogEventKey kLayerEvents[] = {LogEventKey::starter_layer_screen,
                                         LogEventKey::middle_layer_screen,
                                         LogEventKey::finisher_layer_screen};
@@ -82,6 +84,27 @@ void EggScript::endLayer(int layer) {
 
 void EggScript::revealHero(float startScale) {
   if (DragPartController* p = controller(*this)) p->openEgg(startScale);
+}
+
+void EggScript::endSecondLayer(float stageOffSeconds, float nextSeconds) {
+  endLayer(2);
+  egg::showLater(egg::objectOf(eggStep_2), stageOffSeconds, false);
+  invoke("activeActionStep_3", nextSeconds);
+}
+
+void EggScript::armHoldLayer(const engine::Ref<EggHoldOpen>& holdOpen) {
+  eventActiveEgg_3();
+  if (holdOpen) holdOpen->setupStart();
+  armedLayer(3);
+}
+
+engine::Sequence EggScript::turnThenReveal(float turnSeconds, float revealAfter, float startScale) {
+  co_await engine::physicsStep();
+  egg::turnBy(eggStep_3_Rotate, {0.0f, 0.0f, 180.0f}, turnSeconds, engine::Ease::Linear);
+  co_await engine::seconds(revealAfter);
+  revealHero(startScale);
+  co_await engine::seconds(kLastWait);
+  parkEgg();
 }
 
 void EggScript::parkEgg() {

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class EggHoldOpen;
+
 class EggScript : public engine::Component {
   ENGINE_TYPE(EggScript, engine::Component)
 
@@ -82,6 +84,13 @@ class EggScript : public engine::Component {
   void revealHero(float startScale);
   // After the reveal: under the level's holding place, switched off.
   void parkEgg();
+  // Layer 2's end in a three-layer theme: its stage goes after `stageOffSeconds` and layer 3
+  // starts by name after `nextSeconds`.
+  void endSecondLayer(float stageOffSeconds, float nextSeconds);
+  // Layer 3's start when it is the generic hold opener.
+  void armHoldLayer(const engine::Ref<EggHoldOpen>& holdOpen);
+  // The last layer turns half round, the hero is revealed from `startScale`, the egg parked.
+  engine::Sequence turnThenReveal(float turnSeconds, float revealAfter, float startScale);
 
  private:
   void stampBreak();

@@ -43,15 +43,11 @@ void EggScript_Trans::activeActionStep_2() {
 }
 
 void EggScript_Trans::doneActionStep_2() {
-  endLayer(2);
-  egg::showLater(egg::objectOf(eggStep_2), kStageOffSeconds, false);
-  invoke("activeActionStep_3", kThirdLayerSeconds);
+  endSecondLayer(kStageOffSeconds, kThirdLayerSeconds);
 }
 
 void EggScript_Trans::activeActionStep_3() {
-  eventActiveEgg_3();
-  if (eggHoldOpen) eggHoldOpen->setupStart();
-  armedLayer(3);
+  armHoldLayer(eggHoldOpen);
 }
 
 void EggScript_Trans::doneActionStep_3() {
@@ -60,12 +56,7 @@ void EggScript_Trans::doneActionStep_3() {
 }
 
 engine::Sequence EggScript_Trans::finalSequence() {
-  co_await engine::physicsStep();
-  egg::turnBy(eggStep_3_Rotate, {0.0f, 0.0f, 180.0f}, kRevealTurnSeconds, engine::Ease::Linear);
-  co_await engine::seconds(kRevealAfterSeconds);
-  revealHero(kStartScale);
-  co_await engine::seconds(kLastWait);
-  parkEgg();
+  return turnThenReveal(kRevealTurnSeconds, kRevealAfterSeconds, kStartScale);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/Palette.h"
 
 namespace game::build {
 
@@ -77,9 +78,7 @@ constexpr engine::Vector2 kTipPos{0.0f, -480.0f}, kTipSize{900.0f, 80.0f};
 constexpr int kTipFontPx = 48;
 constexpr engine::Vector2 kBarPos{0.0f, -600.0f}, kBarSize{800.0f, 64.0f};
 constexpr int kPercentFontPx = 44;
-// Popups: the dimming over the screen, the box, the close button in its corner.
-const engine::Color kPopupShade{0.0f, 0.0f, 0.0f, 0.6f};
-const engine::Color kPopupBox{0.98f, 0.96f, 0.9f, 1.0f};
+// Popups: the close button in the corner of the box.
 constexpr engine::Vector2 kCloseSize{120.0f, 120.0f}, kCloseOffset{-20.0f, -20.0f};
 
 }  // namespace
@@ -174,9 +173,9 @@ engine::SceneObject& hidden(engine::SceneObject& o) {
 
 engine::SceneObject& popup(const char* name, engine::SceneObject& parent, engine::Vector2 boxSize) {
   auto& panel = engine::build::panel(name, parent);
-  engine::build::image(panel, kPopupShade);
+  engine::build::image(panel, palette::kShade);
   auto& box = engine::build::child("Box", panel, boxSize);
-  engine::build::image(box, kPopupBox);
+  engine::build::image(box, palette::kBox);
   return box;
 }
 

@@ -14,15 +14,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "game/collection/DragPartController.h"
+#include "game/components/InvokeEventByTime.h"
+#include "game/components/MoneyPosScript.h"
 #include "game/kit/ads/NativeAdPanel.h"
 #include "game/persistence/RealTime.h"
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticVar.h"
-#include "game/components/InvokeEventByTime.h"
-#include "game/components/MoneyPosScript.h"
 #include "game/scenes/Build.h"
 #include "game/scenes/GameplayCollection.h"
 #include "game/scenes/GameplayPeriphery.h"
+#include "game/scenes/Palette.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/GameplayController.h"
@@ -48,16 +49,7 @@ using engine::build::panel;
 using engine::build::rect;
 using engine::build::stretch;
 
-const engine::Color kSky{0.55f, 0.8f, 0.97f, 1.0f};
-const engine::Color kBar{0.16f, 0.3f, 0.55f, 0.9f};
-const engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-const engine::Color kBox{0.98f, 0.96f, 0.9f, 1.0f};
-const engine::Color kInk{0.2f, 0.2f, 0.3f, 1.0f};
-const engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
-const engine::Color kGo{0.12f, 0.47f, 0.18f, 1.0f};
-const engine::Color kBack{0.75f, 0.3f, 0.15f, 1.0f};
-const engine::Color kOff{0.6f, 0.6f, 0.6f, 1.0f};
-const engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+using namespace palette;
 
 constexpr engine::Vector3 kIngameCameraPos{0.0f, 4.0f, -10.0f};
 constexpr float kIngameCameraFovDeg = 55.0f;
@@ -411,7 +403,7 @@ void buildShopPanel(SceneObject& canvas, Screens& s) {
 SceneObject& notice(const char* name, SceneObject& parent, const char* text, float y) {
   auto& o = child(name, parent, kNoticeSize);
   at(o, {0.0f, y});
-  image(o, kDim).raycastTarget = false;
+  image(o, kShade).raycastTarget = false;
   auto& line = child("Text", o, {0.0f, 0.0f});
   stretch(line);
   label(line, text, kBodyFontPx);

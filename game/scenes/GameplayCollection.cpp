@@ -16,10 +16,10 @@
 #include "engine/core/Transform.h"
 #include "engine/paint/DecalPainter.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -37,9 +37,9 @@
 #include "game/collection/ShelvesSlotScript.h"
 #include "game/components/MoneyPosScript.h"
 #include "game/scenes/Build.h"
-#include "game/scenes/Looks.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/scenes/HeroTemplates.h"
+#include "game/scenes/Looks.h"
 #include "game/shell/CoreGameplay_Controller.h"
 
 namespace game {
@@ -86,6 +86,43 @@ constexpr float kShelfViewDistanceUnits = 41.0f;
 // The view aims under the shelves' middle: they stand between the home view's buttons and
 // Play.
 constexpr float kShelfViewDropUnits = 1.0f;
+constexpr float kShelfMiddleUnits = 7.5f;  // over the shelves' base
+
+// The camera points: where a camera stands and the point it looks at.
+struct View {
+  Vector3 from, lookAt;
+};
+constexpr View kGachaView{{20.0f, 3.0f, -3.0f}, {20.0f, 2.0f, 4.0f}};
+constexpr View kEggView{{20.0f, 9.0f, -14.0f}, {20.0f, 0.0f, -1.5f}};
+constexpr Vector3 kOpenEggViewFrom{0.0f, 2.5f, -4.0f};  // towards kOpenEggPos
+constexpr View kMergeView{{0.0f, 6.0f, -9.5f}, {0.0f, 0.0f, -1.0f}};
+constexpr View kStickerView{{0.0f, 1.9f, -4.6f}, {0.0f, 0.7f, 0.6f}};
+constexpr View kDoneStickerView{{0.0f, 1.8f, -5.0f}, {0.0f, 1.0f, 0.6f}};
+constexpr Vector3 kFocusHeroPoint{0.0f, 0.0f, -6.0f};  // from the focus position
+constexpr View kSnapshotView{{0.0f, 1.0f, -4.5f}, {0.0f, 0.6f, 0.6f}};
+constexpr float kSnapshotFovDeg = 45.0f;
+
+// The world's look: the ground and the sun, the machine's dome, the tray and its ring, the
+// assembly's pad, backdrop and fade, the shelves' wood.
+constexpr Vector3 kGroundPos{0.0f, -0.05f, 0.0f};  // its top at y = 0
+const Color kGroundColor{0.62f, 0.82f, 0.5f, 1.0f};
+constexpr Vector3 kSunDirection{0.35f, -0.75f, 0.55f};  // over the viewer's left shoulder
+constexpr float kSunIntensity = 0.75f;
+const Color kDomeGlass{0.75f, 0.9f, 1.0f, 0.28f};
+constexpr Vector3 kShowEggLocal{0.0f, 1.0f, -1.3f};  // the machine's egg on show
+constexpr float kGachaClipSeconds = 0.3f;            // its "Close" and "Open" clips
+constexpr Vector3 kTrayFloorPos{20.0f, 0.02f, -1.4f}, kTrayFloorSize{8.2f, 0.1f, 8.4f};
+const Color kTrayColor{0.98f, 0.85f, 0.55f, 1.0f};
+constexpr float kRingUnderEggUnits = 0.45f;
+const Color kRingColor{1.0f, 0.92f, 0.35f, 0.9f};
+const Color kMergePadColor{0.3f, 1.0f, 0.4f, 0.35f};
+constexpr Vector3 kMergeBackdropPos{10.0f, 5.0f, 25.0f}, kMergeBackdropSize{90.0f, 40.0f, 0.1f};
+const Color kMergeBackdropColor{0.55f, 0.8f, 0.95f, 1.0f};
+constexpr View kMergeFadeView{{0.0f, 1.8f, -4.0f}, {0.0f, 1.8f, 0.0f}};
+constexpr float kMergeFadeScale = 12.0f;
+const Color kShelfWood{0.72f, 0.5f, 0.32f, 1.0f};
+constexpr Vector2 kStickerDragPx{100.0f, 100.0f};
+constexpr float kStickerDragScale = 0.004f;  // world units a pixel
 
 // The egg tray's walls keep dispensed eggs where the choice camera sees them, at every
 // screen shape (a tall screen keeps the camera's horizontal view).
@@ -115,8 +152,8 @@ constexpr float kAboveStickers = 700.0f;  // over the sticker panel (260 high)
 constexpr float kUnderTopBar = 200.0f;    // top edge of the progress dots
 constexpr float kUnderProgress = 320.0f;  // top edge of the prompts and captions
 const Color kPromptRim{0.1f, 0.12f, 0.2f, 1.0f};
-constexpr float kHintX = 270.0f;          // beside Play, pointing at it
-constexpr float kHintLift = 25.0f;        // its middle level with Play's
+constexpr float kHintX = 270.0f;    // beside Play, pointing at it
+constexpr float kHintLift = 25.0f;  // its middle level with Play's
 constexpr Vector2 kSmallButton{220.0f, 120.0f};
 constexpr int kProgressDots = 5;
 constexpr int kStickerSlots = 4;
@@ -128,6 +165,62 @@ const Color kButtonColor{0.1f, 0.38f, 0.78f, 1.0f};
 const Color kPanelColor{0.1f, 0.1f, 0.18f, 0.92f};
 const Color kDotNext{0.6f, 0.6f, 0.6f, 1.0f}, kDotCurrent{1.0f, 0.85f, 0.2f, 1.0f},
     kDotDone{0.3f, 0.85f, 0.35f, 1.0f};
+constexpr Vector2 kCloseSize{120.0f, 120.0f};  // the "X" of the offers
+// Home and choice: the hint hand, the choice prompt, the epic chance and the progress dots.
+constexpr Vector2 kHintSize{100.0f, 100.0f};
+constexpr Vector2 kPromptSize{900.0f, 100.0f};
+constexpr int kPromptFontPx = 48;
+constexpr Vector2 kPromptRimOffset{2.0f, -2.0f};
+constexpr Vector2 kEpicRatePos{330.0f, 420.0f};
+constexpr Vector2 kEpicRateSize{220.0f, 90.0f};
+constexpr int kEpicRateFontPx = 40;
+constexpr float kSellX = -360.0f, kMoreX = 400.0f;  // beside Play
+constexpr Vector2 kProgressSize{700.0f, 80.0f};
+constexpr float kDotStepPx = 120.0f;
+constexpr Vector2 kDotSize{60.0f, 60.0f};
+// The new egg offer: three eggs in a row over its buttons.
+constexpr Vector2 kOfferSize{960.0f, 1200.0f};
+constexpr int kOfferEggs = 3;
+constexpr float kOfferEggStepPx = 300.0f, kOfferEggY = 150.0f;
+constexpr Vector2 kOfferEggSize{260.0f, 320.0f};
+constexpr Vector2 kOfferIconSize{200.0f, 200.0f};
+constexpr Vector2 kOfferCoverSize{240.0f, 300.0f};
+const Color kOfferCover{0.9f, 0.75f, 0.3f, 1.0f};
+constexpr float kOfferRevealAlpha = 0.5f;
+constexpr Vector2 kOfferBadgePos{90.0f, 130.0f}, kOfferBadgeSize{60.0f, 60.0f};
+constexpr float kOfferButtonsY = -350.0f, kOfferButtonPairX = 220.0f;
+constexpr Vector2 kOfferClosePos{400.0f, 520.0f};
+// The epic hero offer and the unlock progress: a picture over one button.
+constexpr Vector2 kPopupSize{900.0f, 1000.0f};
+constexpr Vector2 kPopupPicturePos{0.0f, 120.0f};
+constexpr Vector2 kEpicIconSize{400.0f, 400.0f};
+constexpr Vector2 kEpicWatchPos{0.0f, -300.0f};
+constexpr Vector2 kEpicClosePos{380.0f, 430.0f};
+constexpr Vector2 kUnlockIconSize{320.0f, 320.0f};
+constexpr float kUnlockIconBackAlpha = 0.3f;
+constexpr Vector2 kUnlockFxSize{420.0f, 420.0f};
+constexpr float kUnlockFxAlpha = 0.4f;
+constexpr Vector2 kUnlockPercentPos{0.0f, -140.0f}, kUnlockPercentSize{400.0f, 100.0f};
+constexpr int kUnlockPercentFontPx = 64;
+constexpr Vector2 kUnlockOkPos{0.0f, -360.0f};
+// The end of a pass: the backdrop, the praise, the duplicate note and the after-done choice.
+const Color kOpeningBackdrop{0.05f, 0.05f, 0.1f, 0.5f};
+constexpr Vector2 kPraiseSize{900.0f, 140.0f};
+constexpr int kPraiseFontPx = 72;
+constexpr Vector2 kDuplicatePos{0.0f, 300.0f}, kDuplicateSize{300.0f, 120.0f};
+constexpr int kDuplicateFontPx = 60;
+constexpr Vector2 kAfterDoneTitleSize{600.0f, 200.0f};
+constexpr int kAfterDoneTitles = 3;
+constexpr float kAfterDoneButtonX = 250.0f;  // either side of the middle
+// The sticker panel: a row of slots, each a picture under a lock.
+constexpr Vector2 kStickerPanelSize{1000.0f, 260.0f};
+constexpr float kStickerSlotStepPx = 240.0f;
+constexpr float kStickerSlotAlpha = 0.25f;
+constexpr Vector2 kStickerPictureSize{160.0f, 160.0f};
+constexpr float kStickerLockAlpha = 0.6f;
+constexpr Vector2 kPadlockSize{110.0f, 110.0f};
+constexpr Vector2 kUnlockedPos{70.0f, 70.0f}, kUnlockedSize{40.0f, 40.0f};
+constexpr float kDoneStickerX = 380.0f;
 
 constexpr EggType kIconOrder[] = {EggType::SuperHero, EggType::Dinosaurs, EggType::Princess,
                                   EggType::Trans,     EggType::Zoos,      EggType::Halloween,
@@ -148,7 +241,7 @@ engine::Ref<engine::Sprite> sprite(const std::string& path) {
 std::shared_ptr<engine::AnimatorController> gachaController() {
   std::vector<std::shared_ptr<engine::AnimationClip>> clips;
   for (const char* state : {"Close", "Open"}) {
-    auto clip = std::make_shared<engine::AnimationClip>(state, 0.3f);
+    auto clip = std::make_shared<engine::AnimationClip>(state, kGachaClipSeconds);
     clip->wrapMode = engine::WrapMode::Once;
     clips.push_back(clip);
   }
@@ -233,36 +326,33 @@ void buildCameraPoints(Ctx& c) {
   auto& list = node("CamPosList", c.root);
   auto& p = c.play;
   p.camPosListTransform = refOf(list);
-  p.camGachaMachinePos =
-      refOf(build::viewpoint("CamGacha", list, {20.0f, 3.0f, -3.0f}, {20.0f, 2.0f, 4.0f}));
-  p.camEggPos =
-      refOf(build::viewpoint("CamEgg", list, {20.0f, 9.0f, -14.0f}, {20.0f, 0.0f, -1.5f}));
-  p.camOpenEggPos = refOf(build::viewpoint("CamOpenEgg", list, {0.0f, 2.5f, -4.0f}, kOpenEggPos));
-  p.camMergePos =
-      refOf(build::viewpoint("CamMerge", list, {0.0f, 6.0f, -9.5f}, {0.0f, 0.0f, -1.0f}));
-  p.camStickerPos =
-      refOf(build::viewpoint("CamSticker", list, {0.0f, 1.9f, -4.6f}, {0.0f, 0.7f, 0.6f}));
-  p.camDoneStickerPos =
-      refOf(build::viewpoint("CamDoneSticker", list, {0.0f, 1.8f, -5.0f}, {0.0f, 1.0f, 0.6f}));
-  const Vector3 shelfCentre = kShelvesPos + Vector3(0.0f, 7.5f - kShelfViewDropUnits, 0.0f);
+  auto view = [&list](const char* name, const View& v) {
+    return refOf(build::viewpoint(name, list, v.from, v.lookAt));
+  };
+  p.camGachaMachinePos = view("CamGacha", kGachaView);
+  p.camEggPos = view("CamEgg", kEggView);
+  p.camOpenEggPos = view("CamOpenEgg", {kOpenEggViewFrom, kOpenEggPos});
+  p.camMergePos = view("CamMerge", kMergeView);
+  p.camStickerPos = view("CamSticker", kStickerView);
+  p.camDoneStickerPos = view("CamDoneSticker", kDoneStickerView);
+  const Vector3 shelfCentre =
+      kShelvesPos + Vector3(0.0f, kShelfMiddleUnits - kShelfViewDropUnits, 0.0f);
   p.camViewShelves = refOf(
       build::viewpoint("CamShelves", list,
                        shelfCentre + Vector3(0.0f, 0.0f, -kShelfViewDistanceUnits), shelfCentre));
   auto& focus = node("CamFocusHeroPos", list);
   p.camFocusHeroPos = refOf(focus);
-  p.camFocusHeroPoint = refOf(node("CamFocusHeroPoint", focus, {0.0f, 0.0f, -6.0f}));
+  p.camFocusHeroPoint = refOf(node("CamFocusHeroPoint", focus, kFocusHeroPoint));
 }
 
 void buildGround(Ctx& c) {
-  auto& ground = node("Ground", c.root, {0.0f, -0.05f, 0.0f});
+  auto& ground = node("Ground", c.root, kGroundPos);
   ground.layer = build::kGroundLayer;
   ground.addComponent<engine::BoxCollider>().size = kGroundSize;
-  looks::shape(ground, engine::shapes::box(kGroundSize), build::material({0.62f, 0.82f, 0.5f, 1.0f}),
-               "Ground");
-  // The sun: from above, over the viewer's left shoulder.
+  looks::shape(ground, engine::shapes::box(kGroundSize), build::material(kGroundColor), "Ground");
   auto& sun = node("Sun", c.root);
-  sun.transform().setRotation(engine::lookRotation({0.35f, -0.75f, 0.55f}));
-  sun.addComponent<engine::Light>().intensity = 0.75f;
+  sun.transform().setRotation(engine::lookRotation(kSunDirection));
+  sun.addComponent<engine::Light>().intensity = kSunIntensity;
 }
 
 void buildGachaMachine(Ctx& c) {
@@ -287,10 +377,10 @@ void buildGachaMachine(Ctx& c) {
     wall.addComponent<engine::BoxCollider>().size = size;
   }
   // The dome the eggs tumble in: clear glass over them.
-  looks::shape(glass, engine::shapes::sphere(1.25f * h, 28, 14),
-               build::material({0.75f, 0.9f, 1.0f, 0.28f}), "GachaDome");
+  looks::shape(glass, engine::shapes::sphere(1.25f * h, 28, 14), build::material(kDomeGlass),
+               "GachaDome");
   gacha.eggIdle = Ref<SceneObject>(glass);
-  auto& decoration = node("EggGacha", machine, {0.0f, 1.0f, -1.3f});
+  auto& decoration = node("EggGacha", machine, kShowEggLocal);
   {
     auto mat = build::material(Color::white());
     mat->setMainTexture(looks::eggPattern(EggType::Princess));
@@ -333,10 +423,9 @@ void buildTray(Ctx& c) {
       walls.append(engine::shapes::box(size), glm::translate(engine::Matrix4x4(1.0f), at),
                    {static_cast<float>(i) / 5.0f, 0.0f, 0.2f, 1.0f});
     }
-    walls.append(engine::shapes::box({8.2f, 0.1f, 8.4f}),
-                 glm::translate(engine::Matrix4x4(1.0f), {20.0f, 0.02f, -1.4f}),
-                 {0.8f, 0.0f, 0.2f, 1.0f});
-    looks::shape(tray, walls, build::material({0.98f, 0.85f, 0.55f, 1.0f}), "Tray");
+    walls.append(engine::shapes::box(kTrayFloorSize),
+                 glm::translate(engine::Matrix4x4(1.0f), kTrayFloorPos), {0.8f, 0.0f, 0.2f, 1.0f});
+    looks::shape(tray, walls, build::material(kTrayColor), "Tray");
   }
   p.boxChooseEgg = Ref<SceneObject>(tray);
   auto& eggs = node("EggSpawnParent", c.root, kEggSpawnParentPos);
@@ -345,12 +434,13 @@ void buildTray(Ctx& c) {
                          refOf(node("TrayCorner1", tray, kTrayCorner1))};
   auto& choose = node("EggChoosePos", c.root, kChoosePos);
   p.eggChoosePos = refOf(choose);
-  auto& circle = node("CircleEggChoose", c.root, kChoosePos - Vector3(0.0f, 0.45f, 0.0f));
-  looks::shape(circle,
-               engine::shapes::lathe({{0.78f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.04f}, {0.78f, 0.04f},
-                                      {0.78f, 0.0f}},
-                                     48, false),
-               build::material({1.0f, 0.92f, 0.35f, 0.9f}), "Ring");
+  auto& circle =
+      node("CircleEggChoose", c.root, kChoosePos - Vector3(0.0f, kRingUnderEggUnits, 0.0f));
+  looks::shape(
+      circle,
+      engine::shapes::lathe(
+          {{0.78f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.04f}, {0.78f, 0.04f}, {0.78f, 0.0f}}, 48, false),
+      build::material(kRingColor), "Ring");
   p.circleEggChoose = Ref<SceneObject>(build::hidden(circle));
   p.eggUnchoosePoint = refOf(node("EggUnchoosePoint", c.root, kUnchoosePos));
   tray.setActive(false);
@@ -370,17 +460,17 @@ void buildOpeningAndAssembly(Ctx& c) {
     engine::MeshData pad;  // an oval pad under the hero
     pad.append(engine::shapes::cylinder(0.5f, 0.02f, 40),
                glm::scale(engine::Matrix4x4(1.0f), {kMergeAreaSize.x, 1.0f, kMergeAreaSize.z}));
-    looks::shape(merge, pad, build::material({0.3f, 1.0f, 0.4f, 0.35f}), "MergePad");
+    looks::shape(merge, pad, build::material(kMergePadColor), "MergePad");
   }
   p.partMergePos = refOf(build::hidden(merge));
   // The approach area stays up whatever the merge marker does.
   build::area("ApproachArea", c.root, kApproachAreaPos, kApproachAreaSize, build::kApproachLayer);
-  auto& backdrop = node("BG_MergeHero", c.root, {10.0f, 5.0f, 25.0f});
-  build::box(backdrop, {90.0f, 40.0f, 0.1f}, build::material({0.55f, 0.8f, 0.95f, 1.0f}));
+  auto& backdrop = node("BG_MergeHero", c.root, kMergeBackdropPos);
+  build::box(backdrop, kMergeBackdropSize, build::material(kMergeBackdropColor));
   p.bg_MergeHero = Ref<SceneObject>(build::hidden(backdrop));
   auto& fade =
-      build::viewpoint("BG_MergeHeroFade", c.root, {0.0f, 1.8f, -4.0f}, {0.0f, 1.8f, 0.0f});
-  fade.transform().localScale = Vector3(12.0f);
+      build::viewpoint("BG_MergeHeroFade", c.root, kMergeFadeView.from, kMergeFadeView.lookAt);
+  fade.transform().localScale = Vector3(kMergeFadeScale);
   auto& fadeSprite = fade.addComponent<engine::SpriteRenderer>();
   fadeSprite.sprite = whiteSprite();
   fadeSprite.color = Color::white().withAlpha(0.0f);
@@ -388,9 +478,9 @@ void buildOpeningAndAssembly(Ctx& c) {
 }
 
 void buildSnapshotCamera(Ctx& c) {
-  auto& shot = build::viewpoint("CameraShotHero", c.root, {0.0f, 1.0f, -4.5f}, {0.0f, 0.6f, 0.6f});
+  auto& shot = build::viewpoint("CameraShotHero", c.root, kSnapshotView.from, kSnapshotView.lookAt);
   auto& camera = shot.addComponent<engine::Camera>();
-  camera.fieldOfView = 45.0f;
+  camera.fieldOfView = kSnapshotFovDeg;
   camera.cullingMask = static_cast<int>(maskOf(build::kPartLayer));
   camera.clearFlags = engine::CameraClearFlags::SolidColor;
   camera.backgroundColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
@@ -416,19 +506,19 @@ void buildShelves(Ctx& c) {
     constexpr int kLevels = 6;
     const float half = kShelfPivotUnits + kShelfSlotSpacingUnits * kShelfSlotsInRow;
     for (int level = 0; level < kLevels; ++level)
-      wood.append(engine::shapes::box({2.0f * half, 0.18f, 1.6f}),
-                  glm::translate(engine::Matrix4x4(1.0f),
-                                 {0.0f, kShelfLevelSpacingUnits * static_cast<float>(level) - 1.1f,
-                                  0.3f}),
-                  {static_cast<float>(level) / (kLevels + 2), 0.0f, 1.0f / (kLevels + 2), 1.0f});
+      wood.append(
+          engine::shapes::box({2.0f * half, 0.18f, 1.6f}),
+          glm::translate(engine::Matrix4x4(1.0f),
+                         {0.0f, kShelfLevelSpacingUnits * static_cast<float>(level) - 1.1f, 0.3f}),
+          {static_cast<float>(level) / (kLevels + 2), 0.0f, 1.0f / (kLevels + 2), 1.0f});
     const float tall = kShelfLevelSpacingUnits * kLevels;
     for (int side = 0; side < 2; ++side)
-      wood.append(engine::shapes::box({0.3f, tall, 1.6f}),
-                  glm::translate(engine::Matrix4x4(1.0f),
-                                 {side ? half + 0.15f : -half - 0.15f, tall * 0.5f - 1.2f, 0.3f}),
-                  {static_cast<float>(kLevels + side) / (kLevels + 2), 0.0f,
-                   1.0f / (kLevels + 2), 1.0f});
-    looks::shape(holder, wood, build::material({0.72f, 0.5f, 0.32f, 1.0f}), "Shelves");
+      wood.append(
+          engine::shapes::box({0.3f, tall, 1.6f}),
+          glm::translate(engine::Matrix4x4(1.0f),
+                         {side ? half + 0.15f : -half - 0.15f, tall * 0.5f - 1.2f, 0.3f}),
+          {static_cast<float>(kLevels + side) / (kLevels + 2), 0.0f, 1.0f / (kLevels + 2), 1.0f});
+    looks::shape(holder, wood, build::material(kShelfWood), "Shelves");
   }
   c.play.shelvesSlotScript = Ref<ShelvesSlotScript>(shelves);
   shelves.spawnShelvesSlot();  // one slot per hero template, laid out in rows
@@ -441,8 +531,8 @@ void buildStickerDrag(Ctx& c) {
   auto& canvas = picture.addComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::WorldSpace;
   canvas.worldCamera = c.camera;
-  engine::build::rect(picture).setSizeDelta({100.0f, 100.0f});
-  picture.transform().localScale = Vector3(0.004f);
+  engine::build::rect(picture).setSizeDelta(kStickerDragPx);
+  picture.transform().localScale = Vector3(kStickerDragScale);
   auto& icon = engine::build::image(picture, Color::white());
   icon.raycastTarget = false;
   c.play.stickerDragPos = refOf(holder);
@@ -500,8 +590,10 @@ Ref<engine::Text> textOf(SceneObject& button) {
   return Ref<engine::Text>(button.transform().child(0)->gameObject().getComponent<engine::Text>());
 }
 
-SceneObject& panel(const char* name, SceneObject& parent, Vector2 at, Vector2 size) {
-  auto& o = place(name, parent, at, size);
+// A box of `size` in the middle of `parent`, in the panel colour, that starts hidden: the
+// collection's offers and its unlock progress, with no shade behind them.
+SceneObject& hiddenBox(const char* name, SceneObject& parent, Vector2 size) {
+  auto& o = place(name, parent, {0.0f, 0.0f}, size);
   engine::build::image(o, kPanelColor);
   return build::hidden(o);
 }
@@ -513,7 +605,7 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
                                                          "Play", [](auto& d) { d.goGachaBox(); }),
                                               0, kAboveNativeAd)));
   auto& hint =
-      onBottom(place("HintHandFirstGacha", ui, {}, {100, 100}), kHintX, kAboveNativeAd + kHintLift);
+      onBottom(place("HintHandFirstGacha", ui, {}, kHintSize), kHintX, kAboveNativeAd + kHintLift);
   auto& hand = engine::build::image(hint, Color::white());
   hand.sprite = engine::Sprite::load("sprites/ui/Hand");
   hand.raycastTarget = false;
@@ -522,32 +614,32 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
       Ref<SceneObject>(build::hidden(onBottom(playButton(c, "ButtonChooseEgg", ui, {}, kBigButton,
                                                          "Choose", [](auto& d) { d.chooseEgg(); }),
                                               0, kAboveNativeAd)));
-  auto& prompt = onTop(place("TextChooseEgg", ui, {}, {900, 100}), 0, kUnderProgress);
-  engine::build::label(prompt, "Drag an egg into the circle", 48);
+  auto& prompt = onTop(place("TextChooseEgg", ui, {}, kPromptSize), 0, kUnderProgress);
+  engine::build::label(prompt, "Drag an egg into the circle", kPromptFontPx);
   // Rimmed in dark: it stands over the sky, the grass and the machine's glass.
   auto& rim = prompt.addComponent<engine::Outline>();
   rim.effectColor = kPromptRim;
-  rim.effectDistance = {2.0f, -2.0f};
+  rim.effectDistance = kPromptRimOffset;
   p.textChooseEgg = Ref<SceneObject>(build::hidden(prompt));
-  auto& rate = place("EggRateEpicPos", ui, {330, 420}, {220, 90});
+  auto& rate = place("EggRateEpicPos", ui, kEpicRatePos, kEpicRateSize);
   engine::build::image(rate, kPanelColor).raycastTarget = false;
   p.eggRateEpicText = Ref<engine::Text>(
-      engine::build::label(engine::build::child("Text", rate, {220, 90}), "", 40));
+      engine::build::label(engine::build::child("Text", rate, kEpicRateSize), "", kEpicRateFontPx));
   p.eggRateEpicPos = Ref<SceneObject>(build::hidden(rate));
   p.sellEggPos = Ref<SceneObject>(build::hidden(onBottom(
-      playButton(c, "SellEggPos", ui, {}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); }), -360,
-      kAboveNativeAd)));
+      playButton(c, "SellEggPos", ui, {}, kSmallButton, "Sell", [](auto& d) { d.sellEgg(); }),
+      kSellX, kAboveNativeAd)));
   p.buttonGetNewEggIngame = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonGetNewEggIngame", ui, {}, kSmallButton, "More",
                                         [](auto& d) { d.openGetNewEgg(); }),
-                             400, kAboveNativeAd)));
-  auto& progress = onTop(place("ProcessPos", ui, {}, {700, 80}), 0, kUnderTopBar);
+                             kMoreX, kAboveNativeAd)));
+  auto& progress = onTop(place("ProcessPos", ui, {}, kProgressSize), 0, kUnderTopBar);
   for (int i = 0; i < kProgressDots; ++i) {
-    const Vector2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
+    const Vector2 at{kDotStepPx * (static_cast<float>(i) - (kProgressDots - 1) / 2.0f), 0.0f};
     for (auto [list, color] :
          {std::pair{&p.dotNexts, kDotNext}, std::pair{&p.dotCurrents, kDotCurrent},
           std::pair{&p.dotDone, kDotDone}}) {
-      auto& dot = place("Dot", progress, at, {60, 60});
+      auto& dot = place("Dot", progress, at, kDotSize);
       engine::build::image(dot, color).raycastTarget = false;
       list->emplace_back(dot);
     }
@@ -557,32 +649,35 @@ void buildHomeAndChoice(Ctx& c, SceneObject& ui) {
 
 void buildGetNewEgg(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& offer = panel("GetNewEggPanel", ui, {0, 0}, {960, 1200});
-  for (int i = 0; i < 3; ++i) {
-    auto& e =
-        place("EggElement", offer, {-300.0f + 300.0f * static_cast<float>(i), 150}, {260, 320});
+  auto& offer = hiddenBox("GetNewEggPanel", ui, kOfferSize);
+  for (int i = 0; i < kOfferEggs; ++i) {
+    const Vector2 at{kOfferEggStepPx * (static_cast<float>(i) - (kOfferEggs - 1) / 2.0f),
+                     kOfferEggY};
+    auto& e = place("EggElement", offer, at, kOfferEggSize);
     node("Unused", e);
-    engine::build::image(place("Icon", e, {0, 0}, {200, 200}), Color::white()).raycastTarget =
+    engine::build::image(place("Icon", e, {0, 0}, kOfferIconSize), Color::white()).raycastTarget =
         false;
-    engine::build::image(place("Cover", e, {0, 0}, {240, 300}), {0.9f, 0.75f, 0.3f, 1.0f})
+    engine::build::image(place("Cover", e, {0, 0}, kOfferCoverSize), kOfferCover).raycastTarget =
+        false;
+    engine::build::image(build::hidden(place("Reveal", e, {0, 0}, kOfferEggSize)),
+                         Color::white().withAlpha(kOfferRevealAlpha))
         .raycastTarget = false;
-    engine::build::image(build::hidden(place("Reveal", e, {0, 0}, {260, 320})),
-                         Color::white().withAlpha(0.5f))
-        .raycastTarget = false;
-    engine::build::image(build::hidden(place("Badge", e, {90, 130}, {60, 60})), kDotCurrent)
+    engine::build::image(build::hidden(place("Badge", e, kOfferBadgePos, kOfferBadgeSize)),
+                         kDotCurrent)
         .raycastTarget = false;
     p.eggElements.push_back(refOf(e));
   }
-  auto& buy = playButton(c, "ButtonGetNewEgg", offer, {0, -350}, kBigButton, "Get",
+  auto& buy = playButton(c, "ButtonGetNewEgg", offer, {0, kOfferButtonsY}, kBigButton, "Get",
                          [](auto& d) { d.buyNewEgg(); });
-  auto& reroll = playButton(c, "ButtonRerollNewEgg", offer, {-220, -350}, kBigButton, "Reroll",
+  const Vector2 left{-kOfferButtonPairX, kOfferButtonsY}, right{kOfferButtonPairX, kOfferButtonsY};
+  auto& reroll = playButton(c, "ButtonRerollNewEgg", offer, left, kBigButton, "Reroll",
                             [](auto& d) { d.rerollNewEgg(); });
-  auto& gray = playButton(c, "ButtonRerollNewEggGray", offer, {-220, -350}, kBigButton, "Reroll",
-                          [](auto&) {});
+  auto& gray =
+      playButton(c, "ButtonRerollNewEggGray", offer, left, kBigButton, "Reroll", [](auto&) {});
   gray.getComponent<engine::Image>()->color = kDotNext;
-  auto& claim = playButton(c, "ButtonClaimNewEgg", offer, {220, -350}, kBigButton, "Claim",
+  auto& claim = playButton(c, "ButtonClaimNewEgg", offer, right, kBigButton, "Claim",
                            [](auto& d) { d.claimNewEgg(); });
-  auto& close = playButton(c, "ButtonCloseGetNewEgg", offer, {400, 520}, {120, 120}, "X",
+  auto& close = playButton(c, "ButtonCloseGetNewEgg", offer, kOfferClosePos, kCloseSize, "X",
                            [](auto& d) { d.closeGetNewEgg(); });
   p.getNewEggPanel = Ref<SceneObject>(offer);
   p.buttonGetNewEgg = Ref<SceneObject>(buy);
@@ -597,12 +692,13 @@ void buildGetNewEgg(Ctx& c, SceneObject& ui) {
 
 void buildEpicOffer(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& offer = panel("EpicHeroOfferPanel", ui, {0, 0}, {900, 1000});
-  auto& icon = engine::build::image(place("Icon", offer, {0, 120}, {400, 400}), Color::white());
+  auto& offer = hiddenBox("EpicHeroOfferPanel", ui, kPopupSize);
+  auto& icon =
+      engine::build::image(place("Icon", offer, kPopupPicturePos, kEpicIconSize), Color::white());
   icon.raycastTarget = false;
-  playButton(c, "ButtonRewardEpic", offer, {0, -300}, kBigButton, "Watch",
+  playButton(c, "ButtonRewardEpic", offer, kEpicWatchPos, kBigButton, "Watch",
              [](auto& d) { d.rewardEpicHeroOffer(); });
-  playButton(c, "ButtonCloseEpic", offer, {380, 430}, {120, 120}, "X",
+  playButton(c, "ButtonCloseEpic", offer, kEpicClosePos, kCloseSize, "X",
              [](auto& d) { d.cancleEpicHeroOffer(); });
   p.epicHeroOfferPanel = Ref<SceneObject>(offer);
   p.epicHeroOfferIcon = Ref<engine::Image>(icon);
@@ -612,49 +708,51 @@ void buildFinishPanels(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
   auto& backdrop = place("BG_OpenEgg", ui, {0, 0}, {});
   engine::build::stretch(backdrop);
-  engine::build::image(backdrop, {0.05f, 0.05f, 0.1f, 0.5f}).raycastTarget = false;
+  engine::build::image(backdrop, kOpeningBackdrop).raycastTarget = false;
   p.bg_OpenEgg = Ref<SceneObject>(build::hidden(backdrop));
-  auto& praise = onTop(place("TextDoneMergePos", ui, {}, {900, 140}), 0, kUnderProgress);
+  auto& praise = onTop(place("TextDoneMergePos", ui, {}, kPraiseSize), 0, kUnderProgress);
   for (const char* text : kPraise) {
-    auto& caption = engine::build::child(text, praise, {900, 140});
-    engine::build::label(caption, text, 72);
+    auto& caption = engine::build::child(text, praise, kPraiseSize);
+    engine::build::label(caption, text, kPraiseFontPx);
     p.textDoneMerges.emplace_back(caption);
   }
   p.textDoneMergePos = Ref<SceneObject>(build::hidden(praise));
-  auto& duplicate = place("DuplicateHeroPos", ui, {0, 300}, {300, 120});
-  p.duplicateHeroText = Ref<engine::Text>(
-      engine::build::label(engine::build::child("Text", duplicate, {300, 120}), "", 60));
+  auto& duplicate = place("DuplicateHeroPos", ui, kDuplicatePos, kDuplicateSize);
+  p.duplicateHeroText = Ref<engine::Text>(engine::build::label(
+      engine::build::child("Text", duplicate, kDuplicateSize), "", kDuplicateFontPx));
   p.duplicateHeroPos = Ref<SceneObject>(build::hidden(duplicate));
   auto& after = place("AfterDoneStickerPanel", ui, {0, 0}, {});
   engine::build::stretch(after);
   auto& picture = engine::build::image(
-      onTop(place("TextImageAfterDone", after, {}, {600, 200}), 0, kUnderProgress), Color::white());
+      onTop(place("TextImageAfterDone", after, {}, kAfterDoneTitleSize), 0, kUnderProgress),
+      Color::white());
   picture.raycastTarget = false;
   p.textImageAfterDone = Ref<engine::Image>(picture);
-  for (int i = 1; i <= 3; ++i)
+  for (int i = 1; i <= kAfterDoneTitles; ++i)
     p.listTextImageAfterDone.push_back(sprite("sprites/afterdone/AfterDone_" + std::to_string(i)));
   p.buttonRemoveAfterDone = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonRemoveAfterDone", after, {}, kBigButton, "Remove",
                                         [](auto& d) { d.removeHeroDone(); }),
-                             -250, kAboveNativeAd)));
+                             -kAfterDoneButtonX, kAboveNativeAd)));
   p.buttonShelvesAfterDone = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonShelvesAfterDone", after, {}, kBigButton,
                                         "Shelve", [](auto& d) { d.moveHeroDoneShelves(true); }),
-                             250, kAboveNativeAd)));
+                             kAfterDoneButtonX, kAboveNativeAd)));
   p.afterDoneStickerPanel = Ref<SceneObject>(build::hidden(after));
 }
 
 void buildStickerPanel(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& stage = onBottom(place("StickerIconPanel", ui, {}, {1000, 260}), 0, kAboveNativeAd);
+  auto& stage = onBottom(place("StickerIconPanel", ui, {}, kStickerPanelSize), 0, kAboveNativeAd);
   engine::build::image(stage, kPanelColor).raycastTarget = false;
-  auto& list = place("StickerIconList", stage, {0, 0}, {1000, 260});
+  auto& list = place("StickerIconList", stage, {0, 0}, kStickerPanelSize);
   Ref<DragPartController> play(p);
   const auto lockSprite = engine::Sprite::load("sprites/ui/Lock");
   for (int i = 0; i < kStickerSlots; ++i) {
-    const Vector2 at{-360.0f + 240.0f * static_cast<float>(i), 0.0f};
+    const Vector2 at{kStickerSlotStepPx * (static_cast<float>(i) - (kStickerSlots - 1) / 2.0f),
+                     0.0f};
     auto& slot = place("StickerSlot", list, at, {kStickerSlotPx, kStickerSlotPx});
-    engine::build::image(slot, Color::white().withAlpha(0.25f));
+    engine::build::image(slot, Color::white().withAlpha(kStickerSlotAlpha));
     Ref<engine::Transform> slotRef = refOf(slot);
     // A press on the slot chooses its sticker; the same press starts its drag.
     slot.addComponent<engine::EventTrigger>().add(engine::EventTriggerType::PointerDown,
@@ -663,42 +761,46 @@ void buildStickerPanel(Ctx& c, SceneObject& ui) {
                                                       play->chooseSticker(slotRef.get());
                                                   });
     auto& content = engine::build::child("Content", slot, {kStickerSlotPx, kStickerSlotPx});
-    engine::build::image(engine::build::child("Picture", content, {160, 160}), Color::white())
+    engine::build::image(engine::build::child("Picture", content, kStickerPictureSize),
+                         Color::white())
         .raycastTarget = false;
     auto& lock = place("Lock", content, {0, 0}, {kStickerSlotPx, kStickerSlotPx});
-    engine::build::button(lock, Color::black().withAlpha(0.6f), [play, slotRef] {
+    engine::build::button(lock, Color::black().withAlpha(kStickerLockAlpha), [play, slotRef] {
       if (play && slotRef) play->rewardUnlockSticker(slotRef.get());
     });
-    auto& padlock = engine::build::image(place("Padlock", lock, {0, 0}, {110, 110}), Color::white());
+    auto& padlock =
+        engine::build::image(place("Padlock", lock, {0, 0}, kPadlockSize), Color::white());
     padlock.sprite = lockSprite;
     padlock.raycastTarget = false;
-    engine::build::image(place("Unlocked", content, {70, 70}, {40, 40}), kDotDone).raycastTarget =
-        false;
+    engine::build::image(place("Unlocked", content, kUnlockedPos, kUnlockedSize), kDotDone)
+        .raycastTarget = false;
   }
   p.stickerIconPanel = refOf(build::hidden(stage));
   p.stickerIconList = refOf(list);
   p.buttonDoneSticker = Ref<SceneObject>(
       build::hidden(onBottom(playButton(c, "ButtonDoneSticker", ui, {}, kSmallButton, "Done",
                                         [](auto& d) { d.skipSticker(); }),
-                             380, kAboveStickers)));
+                             kDoneStickerX, kAboveStickers)));
 }
 
 void buildUnlockPanel(Ctx& c, SceneObject& ui) {
   auto& p = c.play;
-  auto& popup = panel("EggUnlockProcessPanel", ui, {0, 0}, {900, 1000});
-  auto& back = engine::build::image(place("IconBack", popup, {0, 120}, {320, 320}),
-                                    Color::white().withAlpha(0.3f));
+  auto& popup = hiddenBox("EggUnlockProcessPanel", ui, kPopupSize);
+  auto& back = engine::build::image(place("IconBack", popup, kPopupPicturePos, kUnlockIconSize),
+                                    Color::white().withAlpha(kUnlockIconBackAlpha));
   back.raycastTarget = false;
-  auto& icon = engine::build::image(place("Icon", popup, {0, 120}, {320, 320}), Color::white());
+  auto& icon =
+      engine::build::image(place("Icon", popup, kPopupPicturePos, kUnlockIconSize), Color::white());
   icon.raycastTarget = false;
   icon.type = engine::Image::Type::Filled;
   icon.fillMethod = engine::Image::FillMethod::Vertical;
-  auto& fx = place("FxUnlockEgg", popup, {0, 120}, {420, 420});
-  engine::build::image(fx, kDotCurrent.withAlpha(0.4f)).raycastTarget = false;
-  auto& percent = place("ProcessText", popup, {0, -140}, {400, 100});
-  p.processUnlockEggText = Ref<engine::Text>(engine::build::label(percent, "0%", 64));
+  auto& fx = place("FxUnlockEgg", popup, kPopupPicturePos, kUnlockFxSize);
+  engine::build::image(fx, kDotCurrent.withAlpha(kUnlockFxAlpha)).raycastTarget = false;
+  auto& percent = place("ProcessText", popup, kUnlockPercentPos, kUnlockPercentSize);
+  p.processUnlockEggText =
+      Ref<engine::Text>(engine::build::label(percent, "0%", kUnlockPercentFontPx));
   p.buttonCloseUnlockEgg = Ref<SceneObject>(
-      build::hidden(playButton(c, "ButtonCloseUnlockEgg", popup, {0, -360}, kBigButton, "OK",
+      build::hidden(playButton(c, "ButtonCloseUnlockEgg", popup, kUnlockOkPos, kBigButton, "OK",
                                [](auto& d) { d.closeProcessEgg(); })));
   p.eggUnlockProcessPanel = Ref<SceneObject>(popup);
   p.iconEggProcessUnlock = Ref<engine::Image>(icon);

@@ -16,12 +16,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "game/collection/DragPartController.h"
+#include "game/components/MoneyPosScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/persistence/DailyBonusDataScriptable.h"
 #include "game/persistence/DailyOfferScriptable.h"
 #include "game/persistence/StaticVar.h"
-#include "game/components/MoneyPosScript.h"
-#include "game/components/PoolingScript.h"
 #include "game/scenes/Build.h"
+#include "game/scenes/Palette.h"
 #include "game/shell/ChooseLevelTest.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/DailyRewardPanelScript.h"
@@ -49,14 +50,7 @@ using engine::build::label;
 using engine::build::rect;
 using engine::build::stretch;
 
-const Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-const Color kTile{0.9f, 0.86f, 0.78f, 1.0f};
-const Color kText{0.2f, 0.2f, 0.3f, 1.0f};
-const Color kYes{0.3f, 0.75f, 0.35f, 1.0f};
-const Color kNo{0.9f, 0.45f, 0.3f, 1.0f};
-const Color kVideo{0.55f, 0.35f, 0.85f, 1.0f};
-const Color kHomeButton{0.16f, 0.3f, 0.55f, 0.95f};
-const Color kDone{0.0f, 0.0f, 0.0f, 0.45f};
+using namespace palette;
 
 // Dialogs, from the middle of their card: the title near its top, lines of text across it,
 // the buttons in a pair either side of the middle.
@@ -192,7 +186,7 @@ std::function<void()> pressed(const Ref<UIController>& ui, std::function<void()>
 }
 
 SceneObject& textAt(const char* name, SceneObject& parent, std::string text, Vector2 pos,
-                    Vector2 size, int px, const Color& color = kText) {
+                    Vector2 size, int px, const Color& color = kInk) {
   auto& o = child(name, parent, size);
   at(o, pos);
   label(o, std::move(text), px, engine::TextAnchor::MiddleCenter, color);
@@ -257,7 +251,7 @@ void buildHomeButtons(Ctx& c) {
     // A small plate at the coin's lower right corner, the coin itself left clear.
     auto& plus = child("Plus", icon->gameObject(), kPlusSize);
     anchor(plus, {1.0f, 0.0f});
-    image(plus, kText).raycastTarget = false;
+    image(plus, kInk).raycastTarget = false;
     auto& sign = child("Text", plus, {0.0f, 0.0f});
     stretch(sign);
     label(sign, "+", kPlusPx, engine::TextAnchor::MiddleCenter, Color::white());
@@ -571,7 +565,7 @@ engine::Text& caption(SceneObject& o, std::string text) {
   image(o, kTile);
   auto& t = child("Caption", o, {0.0f, 0.0f});
   stretch(t);
-  return label(t, std::move(text), kSmallPx, engine::TextAnchor::MiddleCenter, kText);
+  return label(t, std::move(text), kSmallPx, engine::TextAnchor::MiddleCenter, kInk);
 }
 
 // An input field that shows its text (there is no typing: code sets it).
@@ -657,7 +651,7 @@ void buildTestPanel(Ctx& c, SceneObject& card) {
   test.inputFieldTestCountEggGacha = &inputField(widget("InputField", count, 0));
   auto& shown = widget("Count", count, 1);
   test.textTestCountEggGacha =
-      &label(shown, "(3)", kSmallPx, engine::TextAnchor::MiddleCenter, kText);
+      &label(shown, "(3)", kSmallPx, engine::TextAnchor::MiddleCenter, kInk);
   act(count, "SetCount", "Count", 2, &ChooseLevelTest::setEggSpawnCount);
 }
 

@@ -14,10 +14,8 @@ constexpr float kFadeWand = 0.1f;
 constexpr float kHintsOffPart = 0.3f;  // of timeHold
 constexpr float kOpenEffectSeconds = 0.3f;
 constexpr float kWandOffSeconds = 0.5f;
-const engine::Vector3 kShellDrop{0.0f, -15.0f, 10.0f};
-constexpr float kShellDropSeconds = 1.0f;
-constexpr float kDoneSeconds = 0.1f;
-constexpr float kShellOffSeconds = 1.0f;
+const egg::ShellDrop kShellDrop{
+    .by = {0.0f, -15.0f, 10.0f}, .seconds = 1.0f, .doneAfter = 0.1f, .offAfter = 1.0f};
 }  // namespace
 
 void EggHalloween_Step1_HoldOpen::start() {
@@ -71,13 +69,10 @@ engine::Sequence EggHalloween_Step1_HoldOpen::doneAction() {
   egg::show(effectHold, false);
   co_await engine::seconds(kWandOffSeconds);
   egg::showOwner(wandStick, false);
-  engine::Ref<EggScript_Halloween> theme = eggScript_Halloween;
-  egg::dropShell(theme, kShellDrop, kShellDropSeconds);
-  co_await engine::seconds(kDoneSeconds);
-  doneActionEvent.invoke();
-  co_await engine::seconds(kShellOffSeconds);
-  if (theme) egg::show(theme->eggStep_1, false);
-  co_await engine::physicsStep();
+  engine::Ref<EggHalloween_Step1_HoldOpen> self(this);
+  co_await egg::dropShellThenDone(eggScript_Halloween, kShellDrop, [self] {
+    if (self) self->doneActionEvent.invoke();
+  });
 }
 
 }  // namespace game

@@ -11,10 +11,8 @@ namespace game {
 namespace {
 constexpr int kHoldVibrateMs = 30;
 constexpr float kOpenHalfSeconds = 0.25f;
-const engine::Vector3 kShellDrop{0.0f, -15.0f, 5.0f};
-constexpr float kShellDropSeconds = 1.0f;
-constexpr float kDoneSeconds = 0.6f;
-constexpr float kShellOffSeconds = 0.4f;
+const egg::ShellDrop kShellDrop{
+    .by = {0.0f, -15.0f, 5.0f}, .seconds = 1.0f, .doneAfter = 0.6f, .offAfter = 0.4f};
 }  // namespace
 
 void EggTrans_Step1_HoldOpen::start() {
@@ -55,13 +53,10 @@ engine::Sequence EggTrans_Step1_HoldOpen::doneAction() {
   co_await engine::seconds(kOpenHalfSeconds);
   egg::show(effectHold, false);
   co_await engine::seconds(kOpenHalfSeconds);
-  engine::Ref<EggScript_Trans> theme = eggScript_Trans;
-  egg::dropShell(theme, kShellDrop, kShellDropSeconds);
-  co_await engine::seconds(kDoneSeconds);
-  doneActionEvent.invoke();
-  co_await engine::seconds(kShellOffSeconds);
-  if (theme) egg::show(theme->eggStep_1, false);
-  co_await engine::physicsStep();
+  engine::Ref<EggTrans_Step1_HoldOpen> self(this);
+  co_await egg::dropShellThenDone(eggScript_Trans, kShellDrop, [self] {
+    if (self) self->doneActionEvent.invoke();
+  });
 }
 
 }  // namespace game

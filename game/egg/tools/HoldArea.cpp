@@ -16,4 +16,16 @@ engine::Sequence holdThenOpen(HoldParts parts, int vibrateMs, float transition,
   done();
 }
 
+engine::Sequence dropShellThenDone(engine::Ref<engine::Transform> shell,
+                                   engine::Ref<engine::Transform> next, ShellDrop drop,
+                                   std::function<void()> done) {
+  moveBy(objectOf(shell), drop.by, drop.seconds, engine::Ease::OutSine);
+  show(next, true);
+  co_await engine::seconds(drop.doneAfter);
+  done();
+  co_await engine::seconds(drop.offAfter);
+  show(shell, false);
+  co_await engine::physicsStep();
+}
+
 }  // namespace game::egg

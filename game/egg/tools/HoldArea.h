@@ -1,6 +1,7 @@
 #pragma once
 // What the press-and-hold openers share: the hold area's two entries, arming, the hold
-// itself, the start of the opening, animator cross-fades and restarting a remembered sequence.
+// itself, the start of the opening, the shell-drop ending, animator cross-fades and restarting
+// a remembered sequence.
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -124,12 +125,26 @@ void beginOpen(Tool& t) {
   show(t.effectIdle, false);
 }
 
-// The outer shell of a layered theme drops away and the next layer shows.
+// A shell-drop opening's end: the outer shell drops away by `by` over `seconds` and the next
+// shell shows; `done` runs `doneAfter` seconds later and the dropped shell hides `offAfter`
+// seconds after that.
+struct ShellDrop {
+  engine::Vector3 by;
+  float seconds = 0;
+  float doneAfter = 0;
+  float offAfter = 0;
+};
+
+engine::Sequence dropShellThenDone(engine::Ref<engine::Transform> shell,
+                                   engine::Ref<engine::Transform> next, ShellDrop drop,
+                                   std::function<void()> done);
+
+// The same for a layered theme: its first layer's shell drops, its second's shows.
 template <class Theme>
-void dropShell(const engine::Ref<Theme>& theme, const engine::Vector3& by, float seconds) {
-  if (!theme) return;
-  moveBy(objectOf(theme->eggStep_1), by, seconds, engine::Ease::OutSine);
-  show(theme->eggStep_2, true);
+engine::Sequence dropShellThenDone(const engine::Ref<Theme>& theme, ShellDrop drop,
+                                   std::function<void()> done) {
+  if (!theme) return dropShellThenDone(nullptr, nullptr, drop, std::move(done));
+  return dropShellThenDone(theme->eggStep_1, theme->eggStep_2, drop, std::move(done));
 }
 
 }  // namespace game::egg
