@@ -47,8 +47,7 @@ bool within(const Transform* t, const Transform& root) {
 // Under a popup: a backdrop over the whole screen lies over the label's middle before
 // anything the label belongs to.
 bool underAPopup(const Text& t, const Rect& r, const PixelBuffer& shot) {
-  for (Graphic* hit :
-       Engine::current().service<EventSystem>().raycastAll(r.center())) {
+  for (Graphic* hit : Engine::current().service<EventSystem>().raycastAll(r.center())) {
     if (within(&t.transform(), hit->transform())) return false;
     const Rect c = screenRect(*hit);
     if (c.width >= shot.width() - 1 && c.height >= shot.height() - 1) return true;
@@ -103,7 +102,8 @@ std::vector<LabelReading> labelReadings() {
     for (int y = iy0; y < iy1; ++y)
       for (int x = ix0; x < ix1; ++x) {
         const Color p = shot.get(x, y);
-        if (std::fabs(p.r - ink.r) + std::fabs(p.g - ink.g) + std::fabs(p.b - ink.b) < 0.06f) ++inked;
+        if (std::fabs(p.r - ink.r) + std::fabs(p.g - ink.g) + std::fabs(p.b - ink.b) < 0.06f)
+          ++inked;
       }
     // Covered, or dimmed under a popup's backdrop: its ink shows nowhere.
     if (inked * 50 < (ix1 - ix0) * (iy1 - iy0)) continue;
