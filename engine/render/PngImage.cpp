@@ -85,8 +85,11 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
   return std::move(*out);
 }
 
-std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::string* error,
-                                  int maxSide) {
+namespace {
+
+// The whole image, or its header only (size and checks, no pixels) when `headerOnly`.
+std::optional<PngImage> readPng(std::span<const std::uint8_t> bytes, std::string* error,
+                                int maxSide, bool headerOnly) {
   auto fail = [&](const std::string& why) -> std::optional<PngImage> {
     if (error) *error = why;
     return std::nullopt;
@@ -115,6 +118,12 @@ std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::stri
   const png_uint_32 h = png_get_image_height(png, info);
   if (static_cast<long long>(w) * h > kMaxPngPixels) png_error(png, "the image is too large");
   if (static_cast<long long>(std::max(w, h)) > side) png_error(png, io->tooLarge.c_str());
+  if (headerOnly) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    image->width = static_cast<int>(w);
+    image->height = static_cast<int>(h);
+    return std::move(*image);
+  }
   const int colorType = png_get_color_type(png, info);
   png_set_expand(png);  // palette and low-depth grey to 8 bits, transparency chunk to alpha
   png_set_strip_16(png);
@@ -137,6 +146,18 @@ std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::stri
   png_read_end(png, nullptr);  // checks the rest of the file up to its end marker
   png_destroy_read_struct(&png, &info, nullptr);
   return std::move(*image);
+}
+
+}  // namespace
+
+std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::string* error,
+                                  int maxSide) {
+  return readPng(bytes, error, maxSide, false);
+}
+
+std::optional<PngImage> readPngHeader(std::span<const std::uint8_t> bytes, std::string* error,
+                                      int maxSide) {
+  return readPng(bytes, error, maxSide, true);
 }
 
 }  // namespace engine

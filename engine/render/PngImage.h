@@ -33,5 +33,9 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
 // kMaxPngSide).
 std::optional<PngImage> decodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
                                   int maxSide = kMaxPngSide);
+// Width and height from the header, with decodePng's checks of it; `rgba` stays empty.
+// The pixels may still turn out broken when decoded.
+std::optional<PngImage> readPngHeader(std::span<const std::uint8_t> bytes,
+                                      std::string* error = nullptr, int maxSide = kMaxPngSide);
 
 }  // namespace engine

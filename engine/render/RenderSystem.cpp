@@ -50,7 +50,10 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   engine.scenes().addAssetReleaser([this](const Object* asset) { release(asset); });
   engine.addHook(Phase::Render, [this] { renderTargetCameras(); });
   engine.addHook(Phase::ScreenCapture, [this] { fillPendingCaptures(); });
-  engine.addHook(Phase::AssetRelease, [this] { freeUnreferenced(); });
+  engine.addHook(Phase::AssetRelease, [this] {
+    dropUndrawnPixels();
+    freeUnreferenced();
+  });
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -62,6 +65,12 @@ void RenderSystem::release(const Object* asset) {
   if (it == assets_.end()) return;
   std::unique_ptr<Object> gone = std::move(*it);
   assets_.erase(it);
+  std::erase(fromPng_, gone.get());
+}
+
+void RenderSystem::dropUndrawnPixels() {
+  const double before = engine_.time().realTime - Texture2D::kUndrawnSeconds;
+  for (Texture2D* t : fromPng_) t->dropIfUnusedSince(before);
 }
 
 void RenderSystem::freeUnreferenced() {
@@ -75,6 +84,7 @@ void RenderSystem::freeUnreferenced() {
       if (assets_[i]->controlBlock().use_count() > 1) continue;
       std::unique_ptr<Object> gone = std::move(assets_[i]);
       assets_.erase(assets_.begin() + static_cast<std::ptrdiff_t>(i));
+      std::erase(fromPng_, gone.get());
       freed = true;
     }
   }
@@ -114,7 +124,7 @@ Ref<Sprite> RenderSystem::loadSprite(std::string_view path) {
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
   std::string why;
-  auto image = decodePng(bytes, &why);
+  auto image = readPngHeader(bytes, &why);
   if (!image) {
     engine_.console().error("Sprite: \"" + std::string(path) + "\" is not a PNG image (" + why +
                             ")");
@@ -122,8 +132,13 @@ Ref<Sprite> RenderSystem::loadSprite(std::string_view path) {
   }
   auto& texture = make<Texture2D>(image->width, image->height, TextureFormat::RGBA32);
   texture.setName(key);
-  texture.pixels_->fromRgba8TopDown(image->width, image->height, image->rgba.data());
-  texture.apply();
+  // Decoded when drawn or read (Texture2D.h).
+  texture.pixels_.reset();
+  texture.png_ = std::move(bytes);
+  texture.png_.shrink_to_fit();
+  texture.clock_ = &engine_.time().realTime;
+  texture.lastUse_ = engine_.time().realTime;
+  fromPng_.push_back(&texture);
   const Rect whole{0, 0, static_cast<float>(image->width), static_cast<float>(image->height)};
   auto& sprite = make<Sprite>(Ref<Texture2D>(texture), whole, Vector2(0.5f, 0.5f), 100.0f);
   sprite.setName(key);

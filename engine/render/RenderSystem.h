@@ -15,7 +15,8 @@
 //
 // Frame hooks: Render renders the cameras with a target texture (ascending depth,
 // creation order among equals); ScreenCapture fills the pending screen captures;
-// AssetRelease frees the unreferenced assets.
+// AssetRelease drops the decoded pixels of PNG assets not drawn lately (Texture2D.h),
+// then frees the unreferenced assets.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,7 @@ class RenderSystem {
   T& make(A&&... args);               // owned here until released or the engine ends
   void release(const Object* asset);  // frees it now: every Ref to it reads empty
   void freeUnreferenced();            // the end-of-frame sweep
+  void dropUndrawnPixels();           // of the textures loadSprite made (Texture2D.h)
   std::size_t assetCount() const { return assets_.size(); }
   Ref<Shader> shader(std::string_view name) const;  // none when unknown (no console line)
   Ref<Material> defaultMaterial(std::string_view shaderName);  // one per shader name
@@ -103,6 +105,7 @@ class RenderSystem {
   std::unordered_map<std::string, Ref<Shader>> shaders_;
   std::unordered_map<std::string, Ref<Material>> defaultMaterials_;
   std::unordered_map<std::string, Ref<Sprite>> loadedSprites_;
+  std::vector<Texture2D*> fromPng_;  // textures loadSprite made, while they live
   struct Temporary {
     Ref<RenderTexture> texture;
     bool inUse = false;

@@ -38,16 +38,55 @@ Ref<Texture2D> Texture2D::create(int width, int height, TextureFormat format) {
 
 const PixelBuffer& Texture2D::drawnPixels() const {
   static const PixelBuffer kNothing;
+  decodeForUse();
   return uploaded_ ? *uploaded_ : kNothing;
 }
 
+void Texture2D::decodeForUse() const {
+  if (png_.empty()) return;
+  lastUse_ = *clock_;
+  if (uploaded_) return;
+  std::string why;
+  auto image = decodePng(png_, &why);
+  auto decoded = std::make_shared<PixelBuffer>(width_, height_, depthOf(format_));
+  if (image && image->width == width_ && image->height == height_) {
+    decoded->fromRgba8TopDown(image->width, image->height, image->rgba.data());
+  } else {
+    console::error("Texture2D: the pixels of '" + name() + "' cannot be decoded (" +
+                   (image ? std::string("the size differs from the header") : why) +
+                   "); it stays transparent");
+    png_.clear();
+    png_.shrink_to_fit();
+  }
+  uploaded_ = decoded;
+  pixels_ = decoded;
+}
+
+void Texture2D::keepDecoded() {
+  if (png_.empty()) return;
+  decodeForUse();
+  png_.clear();
+  png_.shrink_to_fit();
+  clock_ = nullptr;
+}
+
+void Texture2D::dropIfUnusedSince(double before) {
+  if (png_.empty() || !uploaded_ || lastUse_ >= before) return;
+  uploaded_.reset();
+  pixels_.reset();
+}
+
 bool Texture2D::checkReadable(const char* what) const {
-  if (readable_) return true;
+  if (readable_) {
+    decodeForUse();
+    return true;
+  }
   console::error("Texture2D." + std::string(what) + ": texture '" + name() + "' is not readable");
   return false;
 }
 
 PixelBuffer& Texture2D::writable() {
+  keepDecoded();
   if (pixels_.use_count() > 1) pixels_ = std::make_shared<PixelBuffer>(*pixels_);
   return *pixels_;
 }
@@ -111,6 +150,7 @@ void Texture2D::readPixels(const Rect& source, int destX, int destY) {
 }
 
 void Texture2D::apply(bool makeNoLongerReadable) {
+  keepDecoded();
   if (!pixels_) return;
   uploaded_ = pixels_;
   if (makeNoLongerReadable) {
@@ -121,6 +161,7 @@ void Texture2D::apply(bool makeNoLongerReadable) {
 
 void Texture2D::uploadRegion(const PixelBuffer& from, int x, int y, int w, int h) {
   if (!checkReadable("uploadRegion") || w <= 0 || h <= 0) return;
+  keepDecoded();
   if (!uploaded_) {
     writable().copyFrom(from, x, y, w, h, x, y);
     apply();
@@ -145,6 +186,9 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> bytes, bool markNonReada
   }
   auto loaded = std::make_shared<PixelBuffer>(0, 0, depthOf(format_));
   loaded->fromRgba8TopDown(image->width, image->height, image->rgba.data());
+  png_.clear();
+  png_.shrink_to_fit();
+  clock_ = nullptr;
   width_ = image->width;
   height_ = image->height;
   uploaded_ = loaded;

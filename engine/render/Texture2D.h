@@ -2,6 +2,14 @@
 // Texture2D: an image the processor can read and write. Writes (setPixel, setPixels,
 // readPixels) change the readable copy; drawing uses what the last apply() (or load)
 // uploaded. Made by create(); owned by the engine (RenderSystem.h).
+//
+// A texture loaded from a PNG asset (RenderSystem::loadSprite) keeps the PNG bytes and
+// decodes its pixels when something first draws or reads them; at the end of a frame
+// the render system drops the decoded pixels of one that nothing has drawn or read for
+// kUndrawnSeconds of unscaled engine time, and the next use decodes them again (the
+// same bytes). A write (setPixel, setPixels, readPixels, apply, uploadRegion, loadImage)
+// makes it an ordinary texture, kept decoded. Pixels that fail to decode leave the
+// texture transparent black at the header's size, with one console error.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -51,16 +59,31 @@ class Texture2D : public Texture {
 
   const PixelBuffer& drawnPixels() const override;  // empty before the first apply
 
+  static constexpr double kUndrawnSeconds = 2.0;
+  bool isDecoded() const { return uploaded_ != nullptr; }
+
  private:
   friend class RenderSystem;
   Texture2D(int width, int height, TextureFormat format);
   bool checkReadable(const char* what) const;
   PixelBuffer& writable();  // copy-on-write: apply() shares the buffer until the next write
+  // Kept PNG bytes: decode them if dropped and note the use; and for a write, keep them
+  // decoded for good.
+  void decodeForUse() const;
+  void keepDecoded();
+  // The render system's sweep: drops the pixels of a kept PNG unused since `before`.
+  void dropIfUnusedSince(double before);
+
+  mutable std::vector<std::uint8_t> png_;  // a PNG asset's bytes; empty once written or loaded
+  const double* clock_ = nullptr;  // unscaled engine seconds, for a texture with png_
+  mutable double lastUse_ = 0;
 
   TextureFormat format_;
   bool readable_ = true;
-  std::shared_ptr<PixelBuffer> pixels_;    // readable copy; null once no longer readable
-  std::shared_ptr<PixelBuffer> uploaded_;  // what drawing reads; null before the first apply
+  // Readable copy, null once no longer readable; and what drawing reads, null before the
+  // first apply. Both null while a kept PNG is not decoded.
+  mutable std::shared_ptr<PixelBuffer> pixels_;
+  mutable std::shared_ptr<PixelBuffer> uploaded_;
 };
 
 }  // namespace engine
