@@ -75,7 +75,7 @@ class Texture2D : public Texture {
   void dropIfUnusedSince(double before);
 
   mutable std::vector<std::uint8_t> png_;  // a PNG asset's bytes; empty once written or loaded
-  const double* clock_ = nullptr;  // unscaled engine seconds, for a texture with png_
+  const double* clock_ = nullptr;          // unscaled engine seconds, for a texture with png_
   mutable double lastUse_ = 0;
 
   TextureFormat format_;

@@ -123,7 +123,7 @@ constexpr Color kSilhouetteNormal{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr Color kSilhouetteEpic{0.45f, 0.3f, 0.65f, 1.0f};
 constexpr Color kGhostColor{1.0f, 1.0f, 1.0f, 0.3f};
 constexpr Color kGreenColor{0.2f, 1.0f, 0.3f, 0.5f};
-constexpr int kPaintSidePx = 128;  // each part's paint texture
+constexpr int kPaintSidePx = 128;      // each part's paint texture
 constexpr int kHeadPaintSidePx = 256;  // the head's, which carries the face
 constexpr int kFaceCount = 6;          // sprites/faces/Face_<n>
 
@@ -134,20 +134,28 @@ struct Scheme {
   int face;
 };
 constexpr float kSkinShade[] = {0.0f, 0.35f, -0.3f, 0.6f, -0.5f, 0.18f};
-constexpr Color kSuits[] = {{1.0f, 0.95f, 0.8f, 1.0f}, {1.0f, 0.82f, 0.2f, 1.0f},
+constexpr Color kSuits[] = {{1.0f, 0.95f, 0.8f, 1.0f},  {1.0f, 0.82f, 0.2f, 1.0f},
                             {0.2f, 0.75f, 0.75f, 1.0f}, {0.95f, 0.5f, 0.7f, 1.0f},
                             {0.2f, 0.25f, 0.5f, 1.0f},  {0.55f, 0.85f, 0.3f, 1.0f}};
 
 Color trimOf(EggType theme) {
   switch (theme) {
-    case EggType::SuperHero: return {1.0f, 0.82f, 0.15f, 1.0f};
-    case EggType::Princess: return {0.98f, 0.82f, 0.16f, 1.0f};
-    case EggType::Halloween: return {0.23f, 0.16f, 0.29f, 1.0f};
-    case EggType::Dragon: return {0.98f, 0.78f, 0.24f, 1.0f};
-    case EggType::Monster: return {0.47f, 0.94f, 0.63f, 1.0f};
-    case EggType::Dinosaurs: return {0.8f, 0.9f, 0.3f, 1.0f};
-    case EggType::Trans: return {0.75f, 0.8f, 0.9f, 1.0f};
-    default: return {0.55f, 0.35f, 0.16f, 1.0f};
+    case EggType::SuperHero:
+      return {1.0f, 0.82f, 0.15f, 1.0f};
+    case EggType::Princess:
+      return {0.98f, 0.82f, 0.16f, 1.0f};
+    case EggType::Halloween:
+      return {0.23f, 0.16f, 0.29f, 1.0f};
+    case EggType::Dragon:
+      return {0.98f, 0.78f, 0.24f, 1.0f};
+    case EggType::Monster:
+      return {0.47f, 0.94f, 0.63f, 1.0f};
+    case EggType::Dinosaurs:
+      return {0.8f, 0.9f, 0.3f, 1.0f};
+    case EggType::Trans:
+      return {0.75f, 0.8f, 0.9f, 1.0f};
+    default:
+      return {0.55f, 0.35f, 0.16f, 1.0f};
   }
 }
 
@@ -170,8 +178,7 @@ struct PartLook {
 };
 
 engine::Matrix4x4 at(const Vector3& p, const Vector3& eulerDegrees = Vector3(0.0f)) {
-  return glm::translate(engine::Matrix4x4(1.0f), p) *
-         glm::mat4_cast(engine::euler(eulerDegrees));
+  return glm::translate(engine::Matrix4x4(1.0f), p) * glm::mat4_cast(engine::euler(eulerDegrees));
 }
 
 constexpr engine::Rect kMainArea{0.0f, 0.25f, 1.0f, 0.75f};
@@ -188,7 +195,8 @@ engine::MeshData headExtras(EggType theme) {
       break;
     case EggType::Dinosaurs:
       for (int i = 0; i < 3; ++i)
-        m.append(cone(0.09f, 0.26f, 8), at({0.0f, 0.42f - 0.1f * i, 0.1f + 0.15f * i}, {25.0f * i, 0, 0}),
+        m.append(cone(0.09f, 0.26f, 8),
+                 at({0.0f, 0.42f - 0.1f * i, 0.1f + 0.15f * i}, {25.0f * i, 0, 0}),
                  {i / 3.0f, 0, 1 / 3.0f, 1});
       break;
     case EggType::Princess:
@@ -296,9 +304,9 @@ PartLook lookOf(const std::string& suffix, EggType theme, const Scheme& s, bool 
   if (suffix == "_Head") {
     // The face on the front of the head (u = 0.5 faces the camera), a little below the middle.
     if (auto face = engine::Sprite::load("sprites/faces/Face_" + std::to_string(s.face)))
-      picture.lay({0.5f - 0.09f, kMainArea.y + kMainArea.height * 0.3f, 0.18f,
-                   kMainArea.height * 0.34f},
-                  *face->texture());
+      picture.lay(
+          {0.5f - 0.09f, kMainArea.y + kMainArea.height * 0.3f, 0.18f, kMainArea.height * 0.34f},
+          *face->texture());
   }
   look.texture = picture.texture();
   return look;
@@ -347,7 +355,8 @@ PartDragScript& buildPart(const HeroPartModel& model, Vector3 resting, const Par
   mat->setMainTexture(look.texture);
   mat->setName(model.name);
   const auto& shape = look.mesh;
-  auto drawn = [&](SceneObject& o, const engine::Ref<engine::Material>& m) -> engine::MeshRenderer& {
+  auto drawn = [&](SceneObject& o,
+                   const engine::Ref<engine::Material>& m) -> engine::MeshRenderer& {
     o.addComponent<engine::MeshFilter>().mesh = shape;
     auto& r = o.addComponent<engine::MeshRenderer>();
     r.setSharedMaterial(m);

@@ -79,7 +79,8 @@ TEST(Sprite, AssetPicturesDecodeWhenUsedAndDropAfterAWhileUnused) {
   {
     World scratch;
     std::vector<Color> pixels;
-    for (int i = 0; i < 12; ++i) pixels.push_back({i / 12.0f, 1 - i / 12.0f, 0.5f, i % 2 ? 1 : 0.5f});
+    for (int i = 0; i < 12; ++i)
+      pixels.push_back({i / 12.0f, 1 - i / 12.0f, 0.5f, i % 2 ? 1 : 0.5f});
     auto png = textureOf(4, 3, pixels)->encodeToPNG();
     write("a.png", png);
     write("b.png", png);
