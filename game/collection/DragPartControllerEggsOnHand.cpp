@@ -12,10 +12,10 @@
 #include "game/collection/GachaMachineScript.h"
 #include "game/collection/PlayServices.h"
 #include "game/collection/ShelvesSlotScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/egg/EggScript.h"
 #include "game/monetisation/AdsController.h"
 #include "game/persistence/SaveGame.h"
-#include "game/components/PoolingScript.h"
 #include "game/shell/GameplayController.h"
 #include "game/shell/UIController.h"
 

@@ -9,9 +9,9 @@
 #include "game/collection/HeroScript.h"
 #include "game/collection/Joystick_Sticker.h"
 #include "game/collection/PlayServices.h"
+#include "game/components/PoolingScript.h"
 #include "game/monetisation/AdsController.h"
 #include "game/persistence/StickerData.h"
-#include "game/components/PoolingScript.h"
 #include "game/shell/UIController.h"
 
 namespace game {

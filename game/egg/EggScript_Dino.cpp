@@ -1,10 +1,10 @@
 #include "game/egg/EggScript_Dino.h"
 
+#include "game/components/AnimScript.h"
 #include "game/egg/EggActions.h"
 #include "game/egg/tools/DragAnimProcess.h"
 #include "game/egg/tools/EggDino_HoldOpen.h"
 #include "game/egg/tools/HammerEggJoystick.h"
-#include "game/components/AnimScript.h"
 
 namespace game {
 
@@ -74,7 +74,8 @@ void EggScript_Dino::activeActionStep_2() {
 engine::Sequence EggScript_Dino::secondLayer() {
   eventActiveEgg_2();
   co_await engine::physicsStep();
-  egg::scaleTo(egg::objectOf(scaleTransformStep_2), kGrowScale, kGrowSeconds, engine::Ease::OutBack);
+  egg::scaleTo(egg::objectOf(scaleTransformStep_2), kGrowScale, kGrowSeconds,
+               engine::Ease::OutBack);
   co_await engine::seconds(kArmSeconds);
   egg::show(eggStep_3, true);
   if (hammerEggJoystick) hammerEggJoystick->activeHammer(true, this);

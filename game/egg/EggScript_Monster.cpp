@@ -1,11 +1,11 @@
 #include "game/egg/EggScript_Monster.h"
 
 #include "engine/core/Console.h"
+#include "game/components/AnimScript.h"
 #include "game/egg/EggActions.h"
 #include "game/egg/tools/DragAnimProcess.h"
 #include "game/egg/tools/EggMonster_Step_1_Tap.h"
 #include "game/egg/tools/EggMonster_Step_2.h"
-#include "game/components/AnimScript.h"
 
 namespace game {
 

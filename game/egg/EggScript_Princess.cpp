@@ -1,10 +1,10 @@
 #include "game/egg/EggScript_Princess.h"
 
+#include "game/components/PoolingScript.h"
+#include "game/components/TweenComponent.h"
 #include "game/egg/EggActions.h"
 #include "game/egg/tools/DragAnimProcess.h"
 #include "game/egg/tools/EggHoldOpen.h"
-#include "game/components/PoolingScript.h"
-#include "game/components/TweenComponent.h"
 
 namespace game {
 

@@ -10,12 +10,13 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/json/Json.h"
-#include "engine/net/Reachability.h"
 #include "engine/math/NumberText.h"
+#include "engine/net/Reachability.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/collection/DragPartController.h"
+#include "game/components/PoolingScript.h"
 #include "game/kit/ads/Advertisements.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/kit/core/OrvFirebase.h"
@@ -26,7 +27,6 @@
 #include "game/persistence/SaveGame.h"
 #include "game/persistence/StaticKeyEnum.h"
 #include "game/persistence/StaticVar.h"
-#include "game/components/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
 #include "game/shell/DontDestroyOnload.h"
 #include "game/shell/LeaguesPanel_Element.h"
@@ -391,7 +391,8 @@ void GameplayController::rewardCoinOffer() {
         fly.cash = StaticKeyEnum::coinOfferValue;
         fly.countSeed = std::min(StaticKeyEnum::coinOfferValue, kCoinIcons);
         if (hub->coinOfferText)
-          fly.startTransform = engine::Ref<engine::Transform>(hub->coinOfferText->transform().parent());
+          fly.startTransform =
+              engine::Ref<engine::Transform>(hub->coinOfferText->transform().parent());
         fly.targetFly = hub->coinPosFly;
         fly.source = "coin_offer";
         fly.offsetCurve = {-2.0f, 2.0f};
@@ -457,7 +458,8 @@ engine::Sequence GameplayController::flyEffectSequence(FlyEffect fly, bool hints
   };
   PoolingScript* pool = (hints ? hintFlyEffectPoolingScript : cashFlyEffectPoolingScript).get();
   if (pool && count > 0 && (!ui || !fly.startTransform || !fly.targetFly)) {
-    engine::console::error(describe() + ": a flight needs the UI hub, its start and its target; "
+    engine::console::error(describe() +
+                           ": a flight needs the UI hub, its start and its target; "
                            "paid at once");
     pool = nullptr;
   }
@@ -506,8 +508,8 @@ engine::Sequence GameplayController::flyEffectSequence(FlyEffect fly, bool hints
   if (PoolingController* pools = PoolingController::instance->get())
     if (PoolingScript* splashes = pools->coinSplash.get())
       if (engine::SceneObject* splash = splashes->getPoolObject()) {
-        splash->transform().setPosition({s.x + fly.offsetStart.x, s.y + fly.offsetStart.y,
-                                         splashes->transform().position().z});
+        splash->transform().setPosition(
+            {s.x + fly.offsetStart.x, s.y + fly.offsetStart.y, splashes->transform().position().z});
         splash->setActive(true);
       }
   if (OrvAnalytics* analytics = OrvAnalytics::Instance())
@@ -588,8 +590,7 @@ engine::Transform* GameplayController::setEffectText(engine::Transform* pool,
   if (!effect) return nullptr;
   const engine::Vector3 at{position.x, position.y, effect->transform().position().z};
   if (engine::Transform* first = effect->transform().child(0))
-    if (auto* text = first->gameObject().getComponent<engine::Text>())
-      text->text = value;
+    if (auto* text = first->gameObject().getComponent<engine::Text>()) text->text = value;
   return showAt(effect, &at);
 }
 
@@ -745,7 +746,8 @@ void GameplayController::debugTool_ChooseLevel() {
 void GameplayController::debugTool_ChooseLevel(engine::Transform* t_Level) {
   debugTool_ChooseLevel();
   engine::Transform* field = t_Level ? t_Level->child(1) : nullptr;
-  auto* input = field ? field->gameObject().getComponentInChildren<engine::InputField>(true) : nullptr;
+  auto* input =
+      field ? field->gameObject().getComponentInChildren<engine::InputField>(true) : nullptr;
   if (!input) {
     engine::console::error(describe() + ": no level input field to read");
     return;

@@ -18,7 +18,8 @@ void LeaguesPanel_Element::declareMethods(engine::MethodTable& t) {
 }
 
 void LeaguesPanel_Element::showRanking(bool on) {
-  for (const auto* row : {&rankElementTop_1, &rankElementTop_2, &rankElementTop_3, &yourRankElement})
+  for (const auto* row :
+       {&rankElementTop_1, &rankElementTop_2, &rankElementTop_3, &yourRankElement})
     setShown(row->get(), on);
   if (rankListPos) setShown(&rankListPos->gameObject(), on);
 }

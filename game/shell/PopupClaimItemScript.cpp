@@ -62,7 +62,8 @@ engine::Sequence PopupClaimItemScript::reveal() {
   co_await engine::physicsStep();
   setShown(popupClaimItemPanel.get(), true);
   co_await steps(2);
-  engine::Transform* first = popupClaimItemPanel ? popupClaimItemPanel->transform().child(0) : nullptr;
+  engine::Transform* first =
+      popupClaimItemPanel ? popupClaimItemPanel->transform().child(0) : nullptr;
   engine::Transform* fitted = first ? first->child(0) : nullptr;
   auto* fitter = fitted ? fitted->gameObject().getComponent<engine::ContentSizeFitter>() : nullptr;
   if (fitter) fitter->setEnabled(false);  // off and on again: the layout rebuilds for the slots
@@ -97,10 +98,9 @@ engine::Sequence PopupClaimItemScript::claim() {
   for (std::size_t i = 0; i < itemClaimCurrent.size(); ++i) {
     const RewardItemData& item = itemClaimCurrent[i];
     if (item.typeItemProduct != RewardItemType::Coin) continue;
-    engine::Transform* slot =
-        t_ItemList && i < static_cast<std::size_t>(t_ItemList->childCount())
-            ? t_ItemList->child(static_cast<int>(i))
-            : nullptr;
+    engine::Transform* slot = t_ItemList && i < static_cast<std::size_t>(t_ItemList->childCount())
+                                  ? t_ItemList->child(static_cast<int>(i))
+                                  : nullptr;
     if (!slot || !hub) {
       extra.push_back(item);
       continue;

@@ -15,8 +15,8 @@
 #include "engine/core/Sequence.h"
 #include "engine/math/Ease.h"
 #include "engine/math/Vector.h"
-#include "game/persistence/StaticVar.h"
 #include "game/components/MoneyPosScript.h"
+#include "game/persistence/StaticVar.h"
 
 namespace engine {
 class Camera;

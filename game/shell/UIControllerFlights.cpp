@@ -220,8 +220,8 @@ void UIController::credit(const Flight& flight) {
   save->changeCash(flight.share, flight.source, false);
   if (flight.earned) return;
   if (OrvAnalytics* analytics = OrvAnalytics::Instance())
-    analytics->EarnVirtualCurrency(
-        flight.share < 0 ? -std::int64_t{flight.share} : flight.share, "coin", flight.source);
+    analytics->EarnVirtualCurrency(flight.share < 0 ? -std::int64_t{flight.share} : flight.share,
+                                   "coin", flight.source);
 }
 
 void UIController::creditFlights() {

@@ -32,7 +32,8 @@ World::World(WorldOptions options) : dataDir_(makeTempDir("se-world")), seed_(op
     std::error_code ec;
     std::filesystem::create_directories(assetsDir_ / "sprites", ec);
     std::filesystem::copy(std::filesystem::path(SE_DEFAULT_ASSETS_DIR) / "sprites" / "ui",
-                          assetsDir_ / "sprites" / "ui", std::filesystem::copy_options::recursive, ec);
+                          assetsDir_ / "sprites" / "ui", std::filesystem::copy_options::recursive,
+                          ec);
   }
   boot(kStartUnixMs, 0);
 }

@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rounding.h"
+#include "game/components/AnimScript.h"
 #include "game/egg/EggActions.h"
 #include "game/egg/tools/DragActionPoint.h"
-#include "game/components/AnimScript.h"
 
 namespace game {
 

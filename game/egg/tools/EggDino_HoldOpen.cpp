@@ -64,7 +64,8 @@ engine::Sequence EggDino_HoldOpen::doneAction() {
   for (const auto& part : partEggs) {
     if (!part) continue;
     auto& body = part->addComponent<engine::Rigidbody>();  // an existing body is reused
-    const engine::Vector3 d1 = engine::normalise(part->transform().position() - transform().position());
+    const engine::Vector3 d1 =
+        engine::normalise(part->transform().position() - transform().position());
     const engine::Vector3 d2 = engine::normalise(d1 + kLift);
     const engine::Vector3 u = random.onUnitSphere();
     const float r = random.range(0.0f, kSpreadMax);

@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "game/components/AnimScript.h"
 #include "game/egg/EggActions.h"
 #include "game/egg/EggScript_Monster.h"
-#include "game/components/AnimScript.h"
 #include "game/shell/UIController.h"
 
 namespace game {

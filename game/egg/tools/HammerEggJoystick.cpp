@@ -11,13 +11,13 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/collection/PlayServices.h"
+#include "game/components/AnimScript.h"
+#include "game/components/PoolingScript.h"
 #include "game/egg/EggActions.h"
 #include "game/egg/EggScript_Basic.h"
 #include "game/egg/EggScript_Dino.h"
 #include "game/egg/EggScript_Dragon.h"
 #include "game/egg/EggScript_SuperHero.h"
-#include "game/components/AnimScript.h"
-#include "game/components/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
 
 namespace game {
@@ -40,9 +40,13 @@ constexpr float kDoneSeconds = 0.3f;
 constexpr float kSpreadMax = 2.0f;
 const engine::Vector3 kLift{0.0f, 0.2f, 0.0f};
 
-CoreGameplay_Controller* shell() { return CoreGameplay_Controller::instance->get(); }
+CoreGameplay_Controller* shell() {
+  return CoreGameplay_Controller::instance->get();
+}
 
-engine::Input& input() { return engine::Engine::current().input(); }
+engine::Input& input() {
+  return engine::Engine::current().input();
+}
 
 engine::Vector3 pointerInWorld() {
   CoreGameplay_Controller* s = shell();
@@ -50,7 +54,9 @@ engine::Vector3 pointerInWorld() {
   return {p.x, p.y, 0.0f};
 }
 
-engine::Random& random() { return engine::Engine::current().random(); }
+engine::Random& random() {
+  return engine::Engine::current().random();
+}
 }  // namespace
 
 void HammerEggJoystick::declareMethods(engine::MethodTable& t) {
@@ -131,10 +137,10 @@ engine::Sequence HammerEggJoystick::blow(engine::Vector3 point) {
   std::vector<engine::RaycastHit> hits;
   if (camera && centerEggPoint) {
     const engine::Vector3 from = camera->transform().position();
-    hits = engine::physics::boxcastAll(
-        from, engine::Vector3(kBlowHalfExtent), engine::normalise(point - from),
-        glm::distance(from, centerEggPoint->position()), layerMaskHammer,
-        engine::TriggerMode::Collide);
+    hits = engine::physics::boxcastAll(from, engine::Vector3(kBlowHalfExtent),
+                                       engine::normalise(point - from),
+                                       glm::distance(from, centerEggPoint->position()),
+                                       layerMaskHammer, engine::TriggerMode::Collide);
   }
   std::vector<engine::Ref<engine::Rigidbody>> targets;
   for (const auto& hit : hits) {
@@ -213,8 +219,8 @@ void HammerEggJoystick::hideHandHint() {
 }
 
 int HammerEggJoystick::countPartAvailableSmash() const {
-  return static_cast<int>(std::count_if(
-      eggPartRigidbodies.begin(), eggPartRigidbodies.end(), [this](const auto& part) {
+  return static_cast<int>(
+      std::count_if(eggPartRigidbodies.begin(), eggPartRigidbodies.end(), [this](const auto& part) {
         return part && attached(*part) && facesCamera(part->transform());
       }));
 }
@@ -230,8 +236,8 @@ void HammerEggJoystick::checkRotateEgg() {
     if (countPartAvailableSmash() < targetRotate) {
       isRotate = true;
       if (EggScript* egg = eggScriptCurrent.get())
-        egg::turnBy(egg->eggStep_2_Rotate, {0.0f, 180.0f, 0.0f}, kTurnSeconds, engine::Ease::OutBack,
-                    kTurnDelay);
+        egg::turnBy(egg->eggStep_2_Rotate, {0.0f, 180.0f, 0.0f}, kTurnSeconds,
+                    engine::Ease::OutBack, kTurnDelay);
     }
     return;
   }

@@ -15,9 +15,9 @@
 #include "engine/tween/Tween.h"
 #include "game/collection/DragPartController.h"
 #include "game/collection/HeroScript.h"
+#include "game/components/AnimScript.h"
 #include "game/egg/EggOpener.h"
 #include "game/egg/tools/HammerEggJoystick.h"
-#include "game/components/AnimScript.h"
 #include "game/scenes/EggTemplates.h"
 #include "game/shell/UIController.h"
 #include "support/World.h"
@@ -206,7 +206,10 @@ struct DragBench : Bench {
     t->eggStep_1->gameObject().setActive(true);  // as the hand-off shows it
     t->activeActionStep_1();
     w.frames(3);
-    point = t->dragProcessEgg_Step_1->transform().child(0)->gameObject().getComponent<DragActionPoint>();
+    point = t->dragProcessEgg_Step_1->transform()
+                .child(0)
+                ->gameObject()
+                .getComponent<DragActionPoint>();
     point->actionEvent.add([this] { order.push_back("scrub " + std::to_string(point->process)); });
     point->doneActionEvent.add([this] { order.push_back("done"); });
     start = *testing::EggOpener::screenPoint(point->startPointTransform->gameObject());
@@ -455,7 +458,6 @@ TEST_F(Bench, TheKnifeTurnsOnlyForDragsThatStartInItsBand) {
   EXPECT_FALSE(knife.isHold);
 }
 
-
 // The turn and the release as a blow's end decides them, from the parts left attached
 // (the others knocked off and gone).
 TEST_F(Bench, TheHammerTurnsBelowSixFrontPartsAndReleasesBelowTenInAll) {
@@ -584,9 +586,9 @@ TEST_F(Bench, TheKnifeCutsOneAtATimeAndFinishesWhenSevenPartsAreLeft) {
   const float layerEnd = play->timeCountAction_End;
   double endedAt = -1;
   testing::EggOpener opener(w);
-  ASSERT_TRUE(opener.knife(knife)) << cuts.size() << " cuts, " << knife.eggPartRigidbodies.size()
-                                  << " parts left, turned to "
-                                  << knife.rotateTransform->localEulerAngles().y;
+  ASSERT_TRUE(opener.knife(knife))
+      << cuts.size() << " cuts, " << knife.eggPartRigidbodies.size() << " parts left, turned to "
+      << knife.rotateTransform->localEulerAngles().y;
   ASSERT_GE(secondsUntil([&] {
               if (play->timeCountAction_End != layerEnd) endedAt = now();
               return endedAt >= 0;

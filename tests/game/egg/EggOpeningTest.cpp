@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,8 +56,7 @@ struct Level {
     w.engine().service<engine::Device>().setScreenSize(kFrameWidth, kFrameHeight);
     registerScenes(w.engine().scenes());
     w.engine().scenes().loadSceneNow("LoadingScene");
-    while (w.engine().scenes().activeSceneName() != "Gameplay" && w.time().realTime < 20)
-      w.frame();
+    while (w.engine().scenes().activeSceneName() != "Gameplay" && w.time().realTime < 20) w.frame();
     w.advance(1.0);
     play = DragPartController::instance->get();
     shell = CoreGameplay_Controller::instance->get();
@@ -151,7 +150,8 @@ int armedTools(const EggScript& egg) {
   for (auto* t : root.getComponentsInChildren<EggMonster_Step_1_Tap>(true)) n += t->isActiveTap;
   for (auto* t : root.getComponentsInChildren<EggHoldOpen>(true)) n += t->isActiveHold;
   for (auto* t : root.getComponentsInChildren<EggDino_HoldOpen>(true)) n += t->isActiveHold;
-  for (auto* t : root.getComponentsInChildren<EggDragon_HoldOpen_Step_2>(true)) n += t->isActiveHold;
+  for (auto* t : root.getComponentsInChildren<EggDragon_HoldOpen_Step_2>(true))
+    n += t->isActiveHold;
   for (auto* t : root.getComponentsInChildren<EggHalloween_Step1_HoldOpen>(true))
     n += t->isActiveHold;
   for (auto* t : root.getComponentsInChildren<EggTrans_Step1_HoldOpen>(true)) n += t->isActiveHold;
@@ -210,13 +210,13 @@ TEST_P(FullOpening, ThroughItsThreeLayersByTouchToTheParkedEgg) {
       std::ofstream(std::filesystem::path(dir) / (std::string(engine::enumName(row.theme)) + "_" +
                                                   std::to_string(n) + ".png"),
                     std::ios::binary)
-          .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+          .write(reinterpret_cast<const char*>(png.data()),
+                 static_cast<std::streamsize>(png.size()));
     };
   opener.midSecondLayer = [&] {
-    engine::testing::expectScreenLike(std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() /
-                                      "tests" / "game" / "egg" / "reference" /
-                                      ("opening_" + std::string(engine::enumName(row.theme)) +
-                                       ".png"));
+    engine::testing::expectScreenLike(
+        std::filesystem::path(SE_DEFAULT_ASSETS_DIR).parent_path() / "tests" / "game" / "egg" /
+        "reference" / ("opening_" + std::string(engine::enumName(row.theme)) + ".png"));
   };
   const bool handedOff = opener.waitFor([&] { return level.play->processStepCurrent == 1; });
   if (!handedOff)
@@ -268,10 +268,9 @@ TEST_P(FullOpening, ThroughItsThreeLayersByTouchToTheParkedEgg) {
     }
     layers.push_back(name);
   }
-  EXPECT_EQ(layers, (std::vector<std::string>{
-                        "funnel_user:first_layer", "starter_layer_screen",
-                        "funnel_user:second_layer", "middle_layer_screen",
-                        "funnel_user:third_layer", "finisher_layer_screen"}));
+  EXPECT_EQ(layers, (std::vector<std::string>{"funnel_user:first_layer", "starter_layer_screen",
+                                              "funnel_user:second_layer", "middle_layer_screen",
+                                              "funnel_user:third_layer", "finisher_layer_screen"}));
   EXPECT_EQ(level.play->processStepCurrent, 2);
   EXPECT_EQ(level.problems(), std::vector<std::string>{});
 }
@@ -415,8 +414,8 @@ TEST(EggChoiceTwice, AnEggConfirmedWhileTheChoiceRestartsStillOpens) {
   auto& watcher = SceneObject::create("Watcher").addComponent<Watcher>();
   watcher.each = [&] {
     if (level.play->processStepCurrent < 1 || !eggRef || !eggRef->gameObject().activeSelf()) return;
-    choiceBack = choiceBack || choice.isActiveDragEgg ||
-                 level.play->textChooseEgg->activeInHierarchy();
+    choiceBack =
+        choiceBack || choice.isActiveDragEgg || level.play->textChooseEgg->activeInHierarchy();
     strayed = std::max(strayed, glm::distance(eggRef->transform().position(),
                                               level.play->eggOpenPoint->position()));
   };
@@ -429,18 +428,13 @@ TEST(EggChoiceTwice, AnEggConfirmedWhileTheChoiceRestartsStillOpens) {
   EXPECT_LT(strayed, 0.01f) << "the egg left its opening point";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FullOpening,
-                         ::testing::Values(Row{EggType::Zoos, 0.2f, 2.0},
-                                           Row{EggType::Dinosaurs, 0.5f, 2.0},
-                                           Row{EggType::Dragon, 0.0f, 2.0},
-                                           Row{EggType::Halloween, 0.2f, 2.0},
-                                           Row{EggType::Monster, 0.5f, 1.0},
-                                           Row{EggType::Princess, 0.2f, 2.0},
-                                           Row{EggType::SuperHero, 0.2f, 2.0},
-                                           Row{EggType::Trans, 0.15f, 2.0}),
-                         [](const auto& info) {
-                           return std::string(engine::enumName(info.param.theme));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Themes, FullOpening,
+    ::testing::Values(Row{EggType::Zoos, 0.2f, 2.0}, Row{EggType::Dinosaurs, 0.5f, 2.0},
+                      Row{EggType::Dragon, 0.0f, 2.0}, Row{EggType::Halloween, 0.2f, 2.0},
+                      Row{EggType::Monster, 0.5f, 1.0}, Row{EggType::Princess, 0.2f, 2.0},
+                      Row{EggType::SuperHero, 0.2f, 2.0}, Row{EggType::Trans, 0.15f, 2.0}),
+    [](const auto& info) { return std::string(engine::enumName(info.param.theme)); });
 
 }  // namespace
 }  // namespace game

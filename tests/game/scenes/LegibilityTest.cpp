@@ -40,8 +40,8 @@ TEST_P(Legibility, EveryShownLabelHasAContrastOfAtLeastFourAndAHalfToOne) {
 // At each screen size: labels clear of each other, buttons uncovered.
 TEST_P(Legibility, NoLabelRunsIntoAnotherAndNothingCoversAButton) {
   const View& v = GetParam();
-  for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{900, 1500},
-                               std::pair{1536, 2048}}) {
+  for (auto [width, height] :
+       {std::pair{540, 960}, std::pair{720, 1280}, std::pair{900, 1500}, std::pair{1536, 2048}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     engine::testing::World w;
     registerScenes(w.engine().scenes());

@@ -4,9 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
 #include "game/components/PoolingScript.h"
-#include "engine/platform/Device.h"
 #include "game/kit/core/OrvAnalytics.h"
 #include "game/monetisation/LevelTrackingController.h"
 #include "game/persistence/SaveGame.h"
@@ -180,7 +180,7 @@ TEST_F(Stage, EffectsComeFromANamedPoolOrAnIdleChild) {
   spark->gameObject().setActive(false);
   spark->setPosition({0, 0, 9});
   engine::Transform* text = hub.setEffectText(&pooled.transform(), "+5", at);
-  ASSERT_EQ(text, spark);  // the pool's free copy again
+  ASSERT_EQ(text, spark);                                   // the pool's free copy again
   EXPECT_EQ(text->position(), (engine::Vector3{1, 2, 9}));  // its own z kept
   EXPECT_EQ(text->child(0)->gameObject().getComponent<engine::Text>()->text, "+5");
 }

@@ -9,15 +9,15 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Text.h"
+#include "game/components/PoolingScript.h"
 #include "game/kit/ads/NativeAdPanel.h"
 #include "game/kit/core/OrvCommon.h"
 #include "game/kit/core/OrvCommonCanvas.h"
 #include "game/kit/core/ToastNoVideo.h"
 #include "game/persistence/StaticVar.h"
-#include "game/components/PoolingScript.h"
 #include "game/shell/CoreGameplay_Controller.h"
-#include "game/shell/PopupClaimItemScript.h"
 #include "game/shell/PeripheryWorld.h"
+#include "game/shell/PopupClaimItemScript.h"
 
 namespace game {
 namespace {
@@ -201,7 +201,7 @@ TEST_F(Daily, AClaimPaysTheRecordAndAReloadKeepsTheDayClaimed) {
   EXPECT_TRUE(days()->child(0)->child(2)->gameObject().activeSelf());  // marked claimed
   EXPECT_FALSE(buttons()->child(0)->gameObject().activeSelf());
   EXPECT_TRUE(buttons()->child(2)->gameObject().activeSelf());  // the next day by video
-  hub->claimDailyReward();  // no claimable day: nothing
+  hub->claimDailyReward();                                      // no claimable day: nothing
   w.advance(1.0);
   EXPECT_EQ(dayCount(), 1);
 }
