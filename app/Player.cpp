@@ -31,9 +31,8 @@ constexpr float kDragPast = 0.1f;       // a drag goes this much further than th
 constexpr int kHandPatienceLooks = 12;  // looks without the hand before the drag again
 constexpr int kSwipeFrames = 15;
 constexpr int kSwipeSettleFrames = 4;
-constexpr double kRewardWaitSeconds = 40;
-constexpr float kPlacedWithin = 0.1f;  // of the circle's width, an egg put in it  // past a
-                                       // rewarded video's longest time on screen
+constexpr double kRewardWaitSeconds = 40;  // past a rewarded video's longest time on screen
+constexpr float kPlacedWithin = 0.1f;      // of the circle's width, off its middle
 
 std::string format(double v, int decimals) {
   char buf[32];
